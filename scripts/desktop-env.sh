@@ -1,0 +1,68 @@
+# Sourced by the test and run scripts: starts a private X server with a window manager and
+# a system tray, a private session bus and an unlocked keyring, all torn down by
+# kerbo_env_stop. Nothing here touches the user's own desktop, bus or keyring.
+
+kerbo_env_pids=()
+kerbo_env_root=""
+
+kerbo_env_free_display() {
+  local n
+  for n in $(seq 90 199); do
+    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
+      echo "$n"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# kerbo_env_start_x WIDTHxHEIGHT: exports KERBO_TEST_DISPLAY.
+kerbo_env_start_x() {
+  local size=${1:-1920x1080}
+  local n
+  n=$(kerbo_env_free_display)
+  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -ac >"$kerbo_env_root/xvfb.log" 2>&1 &
+  kerbo_env_pids+=($!)
+  local i
+  for i in $(seq 1 100); do
+    if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then break; fi
+    sleep 0.1
+  done
+  export KERBO_TEST_DISPLAY=":$n"
+  HOME="$kerbo_env_root/wm-home" DISPLAY=":$n" openbox >"$kerbo_env_root/openbox.log" 2>&1 &
+  kerbo_env_pids+=($!)
+  HOME="$kerbo_env_root/wm-home" DISPLAY=":$n" trayer --edge top --align right --widthtype pixel --width 96 \
+    --heighttype pixel --height 24 --SetDockType true >"$kerbo_env_root/tray.log" 2>&1 &
+  kerbo_env_pids+=($!)
+  sleep 0.5
+}
+
+# kerbo_env_start_bus: exports KERBO_TEST_DBUS, with an unlocked gnome-keyring on it whose
+# keyrings live in a throw-away home.
+kerbo_env_start_bus() {
+  local out
+  out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  export KERBO_TEST_DBUS=$(echo "$out" | sed -n 1p)
+  kerbo_env_pids+=($(echo "$out" | sed -n 2p))
+  mkdir -p "$kerbo_env_root/keyring-home"
+  local kr
+  kr=$(printf 'kerbo-test' | HOME="$kerbo_env_root/keyring-home" \
+    XDG_DATA_HOME="$kerbo_env_root/keyring-home/.local/share" \
+    DBUS_SESSION_BUS_ADDRESS="$KERBO_TEST_DBUS" \
+    gnome-keyring-daemon --unlock --components=secrets --daemonize 2>/dev/null || true)
+  local pid
+  pid=$(echo "$kr" | sed -n 's/^GNOME_KEYRING_PID=//p')
+  [ -n "$pid" ] && kerbo_env_pids+=("$pid")
+}
+
+kerbo_env_init() {
+  kerbo_env_root=$(mktemp -d "${TMPDIR:-/tmp}/kerbo-env.XXXXXX")
+  mkdir -p "$kerbo_env_root/wm-home"
+}
+
+kerbo_env_stop() {
+  local p
+  for p in "${kerbo_env_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${kerbo_env_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  [ -n "$kerbo_env_root" ] && rm -rf "$kerbo_env_root"
+}

@@ -19,15 +19,27 @@ kerbo_env_free_display() {
 # kerbo_env_start_x WIDTHxHEIGHT: exports KERBO_TEST_DISPLAY.
 kerbo_env_start_x() {
   local size=${1:-1920x1080}
-  local n
-  n=$(kerbo_env_free_display)
-  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -ac >"$kerbo_env_root/xvfb.log" 2>&1 &
-  kerbo_env_pids+=($!)
-  local i
-  for i in $(seq 1 100); do
-    if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then break; fi
-    sleep 0.1
+  local n pid i up attempt
+  # Another test run may pick the same free number at the same moment: try the next one then.
+  for attempt in 1 2 3 4 5; do
+    n=$(kerbo_env_free_display)
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -ac >"$kerbo_env_root/xvfb.log" 2>&1 &
+    pid=$!
+    up=0
+    for i in $(seq 1 100); do
+      if ! kill -0 "$pid" 2>/dev/null; then break; fi
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then up=1; break; fi
+      sleep 0.1
+    done
+    if [ "$up" = 1 ]; then break; fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
+  if [ "$up" != 1 ]; then
+    echo "desktop-env: could not start Xvfb" >&2
+    return 1
+  fi
+  kerbo_env_pids+=("$pid")
   export KERBO_TEST_DISPLAY=":$n"
   HOME="$kerbo_env_root/wm-home" DISPLAY=":$n" openbox >"$kerbo_env_root/openbox.log" 2>&1 &
   kerbo_env_pids+=($!)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class UrlDialog;
+}
+
+// Shows the address of a screenshot that has just been uploaded, with one button to copy it and
+// one to open it in the browser; either button also closes the window.
+class UrlDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit UrlDialog(QWidget* parent = nullptr);
+    ~UrlDialog() override;
+
+    // Selects the whole address and focuses it, so that the user can copy it with the keyboard.
+    void setUrl(const QString& url);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void pushButtonClipboard_clicked();
+    void pushButtonOpen_clicked();
+
+private:
+    Ui::UrlDialog* ui;
+};

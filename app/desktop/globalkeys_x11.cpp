@@ -1,0 +1,327 @@
+#include "globalkeys.h"
+#include "x11connection.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
+
+#include <X11/keysym.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The keysym that stands for each virtual-key code nativeKeycode() can hand out.
+xcb_keysym_t keysymForVirtualKey(quint32 vk)
+{
+    if (vk >= 0x30 && vk <= 0x39)
+        return XK_0 + (vk - 0x30);
+    // Grabs go by key, and the letter keys carry their lower-case keysym in the first column.
+    if (vk >= 0x41 && vk <= 0x5A)
+        return XK_a + (vk - 0x41);
+    if (vk >= 0x70 && vk <= 0x87)
+        return XK_F1 + (vk - 0x70);
+
+    switch (vk) {
+    case 0x08:
+        return XK_BackSpace;
+    case 0x09:
+        return XK_Tab;
+    case 0x0C:
+        return XK_Clear;
+    case 0x0D:
+        return XK_Return;
+    case 0x13:
+        return XK_Pause;
+    case 0x1B:
+        return XK_Escape;
+    case 0x20:
+        return XK_space;
+    case 0x21:
+        return XK_Prior;
+    case 0x22:
+        return XK_Next;
+    case 0x23:
+        return XK_End;
+    case 0x24:
+        return XK_Home;
+    case 0x25:
+        return XK_Left;
+    case 0x26:
+        return XK_Up;
+    case 0x27:
+        return XK_Right;
+    case 0x28:
+        return XK_Down;
+    case 0x2A:
+        return XK_Print;
+    case 0x2D:
+        return XK_Insert;
+    case 0x2E:
+        return XK_Delete;
+    case 0x6A:
+        return XK_KP_Multiply;
+    case 0x6B:
+        return XK_KP_Add;
+    case 0x6C:
+        return XK_KP_Separator;
+    case 0x6D:
+        return XK_KP_Subtract;
+    case 0x6F:
+        return XK_KP_Divide;
+    default:
+        return XCB_NO_SYMBOL;
+    }
+}
+
+// Win is Super, which every X keyboard map puts on Mod4.
+constexpr quint32 kKnownModifiers =
+    GlobalKeys::ModAlt | GlobalKeys::ModControl | GlobalKeys::ModShift | GlobalKeys::ModWin;
+constexpr uint16_t kHotKeyMask =
+    XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+
+uint16_t xModifiers(quint32 nativeMods)
+{
+    uint16_t mask = 0;
+    if (nativeMods & GlobalKeys::ModShift)
+        mask |= XCB_MOD_MASK_SHIFT;
+    if (nativeMods & GlobalKeys::ModControl)
+        mask |= XCB_MOD_MASK_CONTROL;
+    if (nativeMods & GlobalKeys::ModAlt)
+        mask |= XCB_MOD_MASK_1;
+    if (nativeMods & GlobalKeys::ModWin)
+        mask |= XCB_MOD_MASK_4;
+    return mask;
+}
+
+struct Grab
+{
+    xcb_keycode_t keycode;
+    uint16_t modifiers;
+    friend bool operator==(Grab a, Grab b)
+    {
+        return a.keycode == b.keycode && a.modifiers == b.modifiers;
+    }
+};
+size_t qHash(Grab grab, size_t seed = 0)
+{
+    return ::qHash((uint(grab.keycode) << 16) | grab.modifiers, seed);
+}
+
+struct HotKey
+{
+    quint32 nativeKey;
+    quint32 nativeMods;
+    friend bool operator==(HotKey a, HotKey b)
+    {
+        return a.nativeKey == b.nativeKey && a.nativeMods == b.nativeMods;
+    }
+};
+
+} // namespace
+
+// Grabs each hot key on the root window, so the key press reaches Kerbo whichever window has
+// the focus, and picks the press out of Qt's event stream.
+class GlobalKeysPrivate : public QAbstractNativeEventFilter
+{
+public:
+    explicit GlobalKeysPrivate(GlobalKeys* q);
+    ~GlobalKeysPrivate() override;
+
+    bool registerHotKey(HotKey hotKey);
+    void unregisterHotKey(HotKey hotKey);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    QList<xcb_keycode_t> keycodesFor(xcb_keysym_t keysym) const;
+    uint16_t numLockMask() const;
+    QList<Grab> grabsFor(HotKey hotKey) const;
+    void ungrab(const QList<Grab>& grabs);
+
+    GlobalKeys* m_q;
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    xcb_key_symbols_t* m_symbols = nullptr;
+    QHash<Grab, HotKey> m_grabs;
+};
+
+GlobalKeysPrivate::GlobalKeysPrivate(GlobalKeys* q)
+    : m_q(q)
+    , m_connection(X11Connection::connection())
+{
+    if (!m_connection)
+        return;
+    m_root = X11Connection::rootWindow(m_connection);
+    m_symbols = xcb_key_symbols_alloc(m_connection);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+GlobalKeysPrivate::~GlobalKeysPrivate()
+{
+    if (!m_connection)
+        return;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    xcb_key_symbols_free(m_symbols);
+}
+
+QList<xcb_keycode_t> GlobalKeysPrivate::keycodesFor(xcb_keysym_t keysym) const
+{
+    QList<xcb_keycode_t> keycodes;
+    xcb_keycode_t* found = xcb_key_symbols_get_keycode(m_symbols, keysym);
+    for (xcb_keycode_t* k = found; k && *k != XCB_NO_SYMBOL; ++k) {
+        if (!keycodes.contains(*k))
+            keycodes.append(*k);
+    }
+    std::free(found);
+    return keycodes;
+}
+
+// Num Lock sits on whichever modifier the keyboard map gives it; Mod2 is only the usual one.
+uint16_t GlobalKeysPrivate::numLockMask() const
+{
+    const QList<xcb_keycode_t> numLock = keycodesFor(XK_Num_Lock);
+    if (numLock.isEmpty())
+        return 0;
+    xcb_get_modifier_mapping_reply_t* reply = xcb_get_modifier_mapping_reply(
+        m_connection, xcb_get_modifier_mapping(m_connection), nullptr);
+    if (!reply)
+        return 0;
+    uint16_t mask = 0;
+    const xcb_keycode_t* map = xcb_get_modifier_mapping_keycodes(reply);
+    const int perModifier = reply->keycodes_per_modifier;
+    for (int modifier = 0; modifier < 8 && !mask; ++modifier) {
+        for (int i = 0; i < perModifier; ++i) {
+            if (numLock.contains(map[modifier * perModifier + i])) {
+                mask = uint16_t(1 << modifier);
+                break;
+            }
+        }
+    }
+    std::free(reply);
+    return mask;
+}
+
+// One grab per key that carries the keysym and per state of Caps Lock and Num Lock, since X
+// matches a grab against the exact modifier state.
+QList<Grab> GlobalKeysPrivate::grabsFor(HotKey hotKey) const
+{
+    QList<Grab> grabs;
+    const xcb_keysym_t keysym = keysymForVirtualKey(hotKey.nativeKey);
+    if (keysym == XCB_NO_SYMBOL || (hotKey.nativeMods & ~kKnownModifiers))
+        return grabs;
+    const uint16_t modifiers = xModifiers(hotKey.nativeMods);
+    const uint16_t numLock = numLockMask();
+    QList<uint16_t> locks{0, XCB_MOD_MASK_LOCK};
+    if (numLock && !(numLock & kHotKeyMask))
+        locks << numLock << uint16_t(numLock | XCB_MOD_MASK_LOCK);
+    for (xcb_keycode_t keycode : keycodesFor(keysym)) {
+        for (uint16_t lock : locks)
+            grabs.append({keycode, uint16_t(modifiers | lock)});
+    }
+    return grabs;
+}
+
+bool GlobalKeysPrivate::registerHotKey(HotKey hotKey)
+{
+    if (!m_connection)
+        return false;
+    const QList<Grab> grabs = grabsFor(hotKey);
+    if (grabs.isEmpty())
+        return false;
+
+    // Ours already: grabbing again would succeed anyway, and undoing a failure below must not
+    // drop grabs an earlier registration made.
+    bool alreadyOurs = true;
+    for (const Grab& grab : grabs)
+        alreadyOurs = alreadyOurs && m_grabs.value(grab, HotKey{0, 0}) == hotKey;
+    if (alreadyOurs)
+        return true;
+
+    QList<xcb_void_cookie_t> cookies;
+    for (const Grab& grab : grabs) {
+        // owner_events false: the press always comes to the root window, even while one of
+        // Kerbo's own windows has the focus, so the shell decides what a press means then.
+        cookies.append(xcb_grab_key_checked(m_connection, false, m_root, grab.modifiers,
+                                            grab.keycode, XCB_GRAB_MODE_ASYNC,
+                                            XCB_GRAB_MODE_ASYNC));
+    }
+    bool refused = false;
+    for (xcb_void_cookie_t cookie : cookies) {
+        if (xcb_generic_error_t* error = xcb_request_check(m_connection, cookie)) {
+            refused = true; // BadAccess: another client holds this combination
+            std::free(error);
+        }
+    }
+    if (refused) {
+        // Half a hot key (working only with Num Lock on, say) would only puzzle the user.
+        QList<Grab> fresh;
+        for (const Grab& grab : grabs) {
+            if (!m_grabs.contains(grab))
+                fresh.append(grab);
+        }
+        ungrab(fresh);
+        return false;
+    }
+    for (const Grab& grab : grabs)
+        m_grabs.insert(grab, hotKey);
+    return true;
+}
+
+void GlobalKeysPrivate::unregisterHotKey(HotKey hotKey)
+{
+    if (!m_connection)
+        return;
+    QList<Grab> grabs;
+    for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
+        if (it.value() == hotKey)
+            grabs.append(it.key());
+    }
+    ungrab(grabs);
+    for (const Grab& grab : grabs)
+        m_grabs.remove(grab);
+}
+
+void GlobalKeysPrivate::ungrab(const QList<Grab>& grabs)
+{
+    for (const Grab& grab : grabs)
+        xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers);
+    xcb_flush(m_connection);
+}
+
+bool GlobalKeysPrivate::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_KEY_PRESS)
+        return false;
+    const auto* press = static_cast<const xcb_key_press_event_t*>(message);
+    if (press->event != m_root)
+        return false;
+    // The grab that fired matched the modifier state exactly, so the state finds it again.
+    const auto it = m_grabs.constFind({press->detail, uint16_t(press->state & 0xFF)});
+    if (it != m_grabs.cend())
+        emit m_q->onkeypressed(it->nativeKey, it->nativeMods);
+    // Qt has no window for the root, so letting the event go on costs nothing.
+    return false;
+}
+
+GlobalKeys::GlobalKeys()
+    : m_d(std::make_unique<GlobalKeysPrivate>(this))
+{}
+
+GlobalKeys::~GlobalKeys() = default;
+
+bool GlobalKeys::registerHotKey(quint32 nativeKey, quint32 nativeMods)
+{
+    return m_d->registerHotKey({nativeKey, nativeMods});
+}
+
+void GlobalKeys::unregisterHotKey(quint32 nativeKey, quint32 nativeMods)
+{
+    m_d->unregisterHotKey({nativeKey, nativeMods});
+}

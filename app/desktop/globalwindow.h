@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <qwindowdefs.h>
+
+// The window in front and where it lies, for the capture of the active window. A handle is the
+// desktop's own window id; 0 means none.
+class GlobalWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    GlobalWindow() = delete;
+
+    static WId foregroundWindow();
+    // The window's outer rectangle, frame included, in screen coordinates; the null rectangle
+    // when the desktop cannot tell (no window, a window that has gone, no X session).
+    static QRect windowRect(WId window);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+// Access to the X server through the connection Qt's xcb platform already holds, so the
+// desktop integration sees the same server, and the same event stream, as the widgets.
+namespace X11Connection {
+
+// Null when the program does not run on X (a Wayland session, the offscreen platform).
+xcb_connection_t* connection();
+
+// The root window of the first screen; every desktop Kerbo targets has a single X screen
+// spanning its monitors.
+xcb_window_t rootWindow(xcb_connection_t* connection);
+
+} // namespace X11Connection

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QString>
+#include <QTest>
+
+// Another program's window, mapped by the window manager and given the focus, so that a test
+// can press keys while Kerbo is in the background. xlogo is a plain X client whose geometry
+// the test chooses.
+class FrontWindow
+{
+public:
+    ~FrontWindow() { close(); }
+
+    // Starts the window with the client area at `geometry` and waits until it has the focus.
+    bool open(const QRect& geometry, const QString& title = QStringLiteral("kerbo-front"))
+    {
+        m_process.start(QStringLiteral("xlogo"),
+                        {QStringLiteral("-title"), title, QStringLiteral("-geometry"),
+                         QStringLiteral("%1x%2+%3+%4")
+                             .arg(geometry.width())
+                             .arg(geometry.height())
+                             .arg(geometry.x())
+                             .arg(geometry.y())});
+        if (!m_process.waitForStarted())
+            return false;
+        const QString found =
+            xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                     QStringLiteral("--onlyvisible"), QStringLiteral("--name"), '^' + title + '$'});
+        m_id = found.section(u'\n', 0, 0).toULongLong();
+        return m_id != 0 && activate();
+    }
+
+    bool activate() const
+    {
+        xdotool(
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(m_id)});
+        return activeWindow() == m_id;
+    }
+
+    void close()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+    WId id() const { return m_id; }
+
+    static WId activeWindow()
+    {
+        return xdotool({QStringLiteral("getactivewindow")}).trimmed().toULongLong();
+    }
+
+    // Runs xdotool to its end and returns what it printed.
+    static QString xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        if (!process.waitForFinished(20000))
+            process.kill();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+private:
+    QProcess m_process;
+    WId m_id = 0;
+};

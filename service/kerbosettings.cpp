@@ -1,0 +1,167 @@
+#include "kerbosettings.h"
+
+#include "secretstore.h"
+
+#include <QSettings>
+#include <QUuid>
+
+namespace {
+KerboSettings* s_instance = nullptr;
+
+const QString s_passwordKey = QStringLiteral("Password");
+
+// How the file tells a protected digest from a plain one: a protected value is this prefix
+// followed by the name of the secret-store entry that holds the digest. A plain value left
+// by an earlier installation is a hexadecimal MD5 digest, which never contains ":".
+const QString s_protectedPrefix = QStringLiteral("secret-service:");
+
+std::optional<QString> secretKeyOf(const QString& storedValue)
+{
+    if (!storedValue.startsWith(s_protectedPrefix))
+        return std::nullopt;
+    return storedValue.mid(s_protectedPrefix.size());
+}
+} // namespace
+
+KerboSettings* KerboSettings::instance()
+{
+    if (!s_instance)
+        s_instance = new KerboSettings;
+    return s_instance;
+}
+
+KerboSettings::KerboSettings()
+    : m_settings(new QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                               QStringLiteral("Kerbo"), QStringLiteral("Kerbo")))
+{}
+
+KerboSettings::~KerboSettings()
+{
+    delete m_settings;
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+QString KerboSettings::stored(const QString& key) const
+{
+    // Picks up what the updater (or another instance) wrote since the last read.
+    m_settings->sync();
+    return m_settings->value(key, QString()).toString();
+}
+
+void KerboSettings::store(const QString& key, const QString& text)
+{
+    m_settings->setValue(key, text);
+    m_settings->sync();
+}
+
+void KerboSettings::erase(const QString& key)
+{
+    m_settings->remove(key);
+    m_settings->sync();
+}
+
+// The digest is reachable through the generic operations too, so no caller can put it in
+// the file in clear by going round setPassword.
+QString KerboSettings::value(const QString& key) const
+{
+    return key == s_passwordKey ? password() : stored(key);
+}
+
+void KerboSettings::setValue(const QString& key, const QString& text)
+{
+    if (key == s_passwordKey)
+        setPassword(text);
+    else
+        store(key, text);
+}
+
+void KerboSettings::remove(const QString& key)
+{
+    if (key != s_passwordKey) {
+        erase(key);
+        return;
+    }
+    const std::optional<QString> secretKey = secretKeyOf(stored(s_passwordKey));
+    m_unstoredPassword.reset();
+    erase(s_passwordKey);
+    if (secretKey)
+        SecretStore::remove(*secretKey);
+}
+
+QString KerboSettings::password() const
+{
+    const QString value = stored(s_passwordKey);
+    if (const std::optional<QString> secretKey = secretKeyOf(value))
+        return SecretStore::read(*secretKey).value_or(QString());
+    if (value.isEmpty() && m_unstoredPassword)
+        return *m_unstoredPassword;
+    return value;
+}
+
+void KerboSettings::setPassword(const QString& text)
+{
+    const std::optional<QString> oldSecretKey = secretKeyOf(stored(s_passwordKey));
+
+    if (text.isEmpty()) {
+        m_unstoredPassword.reset();
+        store(s_passwordKey, QString());
+    } else {
+        // A fresh entry per write: the file points at the new digest only once it is safely
+        // in the store, and the old entry goes after that.
+        const QString secretKey =
+            QStringLiteral("Password-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        if (SecretStore::write(secretKey, text)) {
+            m_unstoredPassword.reset();
+            store(s_passwordKey, s_protectedPrefix + secretKey);
+        } else {
+            // No secret store: keep the digest for this run and leave nothing in the file,
+            // not even an older plain value that no longer matches the account.
+            m_unstoredPassword = text;
+            erase(s_passwordKey);
+        }
+    }
+
+    if (oldSecretKey)
+        SecretStore::remove(*oldSecretKey);
+}
+
+QString KerboSettings::username() const
+{
+    return stored(QStringLiteral("Username"));
+}
+
+void KerboSettings::setUsername(const QString& text)
+{
+    store(QStringLiteral("Username"), text);
+}
+
+QString KerboSettings::autostart() const
+{
+    return stored(QStringLiteral("Autostart"));
+}
+
+void KerboSettings::setAutostart(const QString& text)
+{
+    store(QStringLiteral("Autostart"), text);
+}
+
+QString KerboSettings::autoupdate() const
+{
+    return stored(QStringLiteral("Autoupdate"));
+}
+
+void KerboSettings::setAutoupdate(const QString& text)
+{
+    store(QStringLiteral("Autoupdate"), text);
+}
+
+QString KerboSettings::saveDialogPath() const
+{
+    return stored(QStringLiteral("SaveDialogPath"));
+}
+
+void KerboSettings::setSaveDialogPath(const QString& text)
+{
+    store(QStringLiteral("SaveDialogPath"), text);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QSettings;
+
+// The program's persistent settings: text values under fixed keys in the "Kerbo" scope
+// ($XDG_CONFIG_HOME/Kerbo/Kerbo.conf), shared with the updater. An absent key reads as "".
+// Every write is on disk when the setter returns, and every read sees what another process
+// wrote last.
+class KerboSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    static KerboSettings* instance();
+
+    KerboSettings();
+    ~KerboSettings() override;
+
+    QString value(const QString& key) const;
+    void setValue(const QString& key, const QString& text);
+    void remove(const QString& key);
+
+    QString username() const;
+    void setUsername(const QString& text);
+    // The account's password digest. Kept in the desktop's secret store, never in the
+    // settings file; see kerbosettings.cpp for how the file refers to it.
+    QString password() const;
+    void setPassword(const QString& text);
+    QString autostart() const;
+    void setAutostart(const QString& text);
+    QString autoupdate() const;
+    void setAutoupdate(const QString& text);
+    QString saveDialogPath() const;
+    void setSaveDialogPath(const QString& text);
+
+private:
+    QString stored(const QString& key) const;
+    void store(const QString& key, const QString& text);
+    void erase(const QString& key);
+
+    QSettings* m_settings;
+    // The digest of this run when no secret store took it: it lives in memory only.
+    std::optional<QString> m_unstoredPassword;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+
+// Reads a service reply as an XML document. The request client hands the body over as
+// Latin-1 text, one character per byte; the bytes are recovered from it so the document's
+// own encoding (UTF-8 unless it says otherwise) decides how names and messages read.
+//
+// A reply nested deeper than MaxDepth reads as the empty document: the DOM parser slows to
+// seconds or minutes on deeply nested input, and no reply of the service goes beyond a few
+// levels. A reply that is not well-formed reads as whatever the parser made of it; the
+// callers only look for elements, and a missing one counts as failure.
+class XmlReply
+{
+public:
+    static constexpr int MaxDepth = 64;
+
+    static QDomDocument parse(const QString& response);
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QTcpServer>
+
+#include <functional>
+#include <optional>
+
+// A small HTTP/1.1 server on the loopback for the client tests: it records every request
+// byte for byte and answers with exactly the bytes a test asks for (or never answers).
+struct RecordedRequest
+{
+    QByteArray method;
+    QByteArray target;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    bool hasHeader(const QByteArray& name) const;
+    QByteArray header(const QByteArray& name) const;
+};
+
+class HttpFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The raw bytes to send back; nullopt keeps the connection open without a word.
+    using Handler = std::function<std::optional<QByteArray>(const RecordedRequest&)>;
+
+    HttpFixture();
+
+    QString url() const;
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
+    const QList<RecordedRequest>& requests() const { return m_requests; }
+
+    static QByteArray reply(int status, const QByteArray& body,
+                            const QByteArray& extraHeaders = {});
+    // A 200 reply with body as its content.
+    static Handler answer(const QByteArray& body);
+
+private:
+    void serve(QTcpSocket* socket);
+
+    QTcpServer m_server;
+    Handler m_handler;
+    QList<RecordedRequest> m_requests;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+};
+
+// Splits an application/x-www-form-urlencoded text as every form decoder does: "+" is a
+// space, %XX a byte, the bytes UTF-8.
+QList<QPair<QString, QString>> formDecode(const QByteArray& form);

@@ -1,0 +1,268 @@
+#include "httpfixture.h"
+#include "kerborestclient.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+// The main program's build of the request client, against a real HTTP server on the loopback.
+class TestKerboRestClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { KerboRestClient::setIdleTimeout(30 * 1000); }
+
+    void getAddress_data();
+    void getAddress();
+    void credentials_data();
+    void credentials();
+    void postSendsFormBody();
+    void replyBody_data();
+    void replyBody();
+    void failures_data();
+    void failures();
+    void sameOriginRedirectIsFollowed();
+    void noProgressAfterFinished();
+
+private:
+    // Runs one request through a fresh client and returns the one response it delivered.
+    QString finish(KerboRestClient& client, QSignalSpy& spy);
+};
+
+QString TestKerboRestClient::finish(KerboRestClient& client, QSignalSpy& spy)
+{
+    [&]() { QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 20000); }();
+    if (spy.isEmpty())
+        return QStringLiteral("<no answer>");
+    // Nothing more arrives afterwards.
+    QTest::qWait(50);
+    [&]() { QCOMPARE(spy.size(), 1); }();
+    [&]() { QCOMPARE(spy.first().at(1).value<KerboRestClient*>(), &client); }();
+    return spy.first().at(0).toString();
+}
+
+void TestKerboRestClient::getAddress_data()
+{
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QByteArray>("target");
+
+    QTest::newRow("empty query keeps a lone ?") << QByteArray() << QByteArray("/api2/version?");
+    QTest::newRow("encoded bytes sent unchanged")
+        << QByteArray("email=a%2Bb%40example.com&password=%25%26%3D%C3%A9")
+        << QByteArray("/api2/version?email=a%2Bb%40example.com&password=%25%26%3D%C3%A9");
+    QTest::newRow("query cut at a zero byte")
+        << QByteArray("a=1\0b=2", 7) << QByteArray("/api2/version?a=1");
+}
+
+void TestKerboRestClient::getAddress()
+{
+    QFETCH(QByteArray, query);
+    QFETCH(QByteArray, target);
+    HttpFixture server;
+    KerboRestClient client;
+    QSignalSpy spy(&client, &KerboRestClient::onRequestFinished);
+
+    client.get(server.url() + "/api2/version", query);
+
+    QCOMPARE(finish(client, spy), QStringLiteral("ok"));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().method, QByteArray("GET"));
+    QCOMPARE(server.requests().first().target, target);
+    QVERIFY(!server.requests().first().hasHeader("Authorization"));
+}
+
+void TestKerboRestClient::credentials_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("authorization");
+
+    QTest::newRow("no user, no header") << QString() << QString() << QByteArray();
+    QTest::newRow("no user, password alone sends nothing")
+        << QString() << QStringLiteral("secret") << QByteArray();
+    QTest::newRow("user without password")
+        << QStringLiteral("user") << QString() << "Basic " + QByteArray("user:").toBase64();
+    QTest::newRow("user and digest")
+        << QStringLiteral("a+b@example.com") << QStringLiteral("0cc175b9c0f1b6a831c399e269772661")
+        << "Basic " + QByteArray("a+b@example.com:0cc175b9c0f1b6a831c399e269772661").toBase64();
+    QTest::newRow("Latin-1 bytes, ? outside Latin-1")
+        << QStringLiteral("J\u00f6rg\u0141") << QStringLiteral(":x")
+        << "Basic " + QByteArray("J\xf6rg?::x").toBase64();
+}
+
+void TestKerboRestClient::credentials()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QByteArray, authorization);
+
+    for (const bool usePost : {false, true}) {
+        HttpFixture server;
+        KerboRestClient client;
+        QSignalSpy spy(&client, &KerboRestClient::onRequestFinished);
+        if (usePost)
+            client.post(server.url() + "/api2/screenshot", "a=1", user, password);
+        else
+            client.get(server.url() + "/api2/groups", "sessionId=s", user, password);
+
+        QCOMPARE(finish(client, spy), QStringLiteral("ok"));
+        const RecordedRequest& request = server.requests().first();
+        QCOMPARE(request.hasHeader("Authorization"), !authorization.isEmpty());
+        QCOMPARE(request.header("Authorization"), authorization);
+    }
+}
+
+void TestKerboRestClient::postSendsFormBody()
+{
+    HttpFixture server;
+    KerboRestClient client;
+    QSignalSpy spy(&client, &KerboRestClient::onRequestFinished);
+    const QByteArray body("sessionId=&title=%2B%26&stream=" + QByteArray(100000, 'A'));
+
+    client.post(server.url() + "/api2/screenshot", body);
+
+    QCOMPARE(finish(client, spy), QStringLiteral("ok"));
+    const RecordedRequest& request = server.requests().first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.target, QByteArray("/api2/screenshot"));
+    QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(request.body, body);
+}
+
+void TestKerboRestClient::replyBody_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("response");
+
+    QTest::newRow("text") << QByteArray("<version>111</version>")
+                          << QStringLiteral("<version>111</version>");
+    QTest::newRow("cut at the first zero byte")
+        << QByteArray("<a>1</a>\0<b>2</b>", 17) << QStringLiteral("<a>1</a>");
+    QTest::newRow("bytes above 127 one character each")
+        << QByteArray("caf\xc3\xa9\xff") << QStringLiteral("caf\u00c3\u00a9\u00ff");
+    QTest::newRow("empty body") << QByteArray() << QString();
+}
+
+void TestKerboRestClient::replyBody()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, response);
+    HttpFixture server;
+    server.setHandler(HttpFixture::answer(body));
+    KerboRestClient client;
+    QSignalSpy spy(&client, &KerboRestClient::onRequestFinished);
+
+    client.get(server.url() + "/x", {});
+
+    QCOMPARE(finish(client, spy), response);
+}
+
+void TestKerboRestClient::failures_data()
+{
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("HTTP 500") << "500";
+    QTest::newRow("HTTP 404") << "404";
+    QTest::newRow("connection refused") << "refused";
+    QTest::newRow("unknown host") << "unknown host";
+    QTest::newRow("server never answers") << "silent";
+    QTest::newRow("answer stops half way") << "stalls";
+    QTest::newRow("redirect to another origin") << "cross-origin";
+    QTest::newRow("50 MiB body") << "huge";
+    QTest::newRow("endless chunked body") << "chunked";
+}
+
+void TestKerboRestClient::failures()
+{
+    QFETCH(QString, failure);
+    KerboRestClient::setIdleTimeout(300);
+    HttpFixture server;
+    HttpFixture otherOrigin;
+    QString url = server.url() + "/api2/version";
+
+    if (failure == "500" || failure == "404") {
+        const int status = failure.toInt();
+        server.setHandler([status](const RecordedRequest&) {
+            return HttpFixture::reply(status, "<message>server error</message>");
+        });
+    } else if (failure == "refused") {
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost, 0);
+        url = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    } else if (failure == "unknown host") {
+        url = QStringLiteral("http://kerbo-test.invalid/api2/version");
+    } else if (failure == "silent") {
+        server.setHandler([](const RecordedRequest&) { return std::nullopt; });
+    } else if (failure == "stalls") {
+        server.setHandler([](const RecordedRequest&) {
+            return QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<version>");
+        });
+    } else if (failure == "cross-origin") {
+        const QByteArray location = otherOrigin.url().toLatin1() + "/api2/version";
+        server.setHandler([location](const RecordedRequest&) {
+            return HttpFixture::reply(302, {}, "Location: " + location + "\r\n");
+        });
+    } else if (failure == "huge") {
+        server.setHandler([](const RecordedRequest&) {
+            return HttpFixture::reply(200, QByteArray(50 * 1024 * 1024, 'x'));
+        });
+    } else if (failure == "chunked") {
+        server.setHandler([](const RecordedRequest&) {
+            QByteArray bytes("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+            const QByteArray chunk(64 * 1024, 'x');
+            for (int i = 0; i < 80; ++i)
+                bytes += "10000\r\n" + chunk + "\r\n";
+            return bytes;
+        });
+    }
+
+    KerboRestClient client;
+    QSignalSpy spy(&client, &KerboRestClient::onRequestFinished);
+    client.get(url, {}, QStringLiteral("user"), QStringLiteral("digest"));
+
+    QCOMPARE(finish(client, spy), QString());
+    QVERIFY(otherOrigin.requests().isEmpty());
+}
+
+void TestKerboRestClient::sameOriginRedirectIsFollowed()
+{
+    HttpFixture server;
+    server.setHandler([](const RecordedRequest& request) {
+        if (request.target.startsWith("/old"))
+            return HttpFixture::reply(302, {}, "Location: /new\r\n");
+        return HttpFixture::reply(200, "<version>7</version>");
+    });
+    KerboRestClient client;
+    QSignalSpy spy(&client, &KerboRestClient::onRequestFinished);
+
+    client.get(server.url() + "/old", {});
+
+    QCOMPARE(finish(client, spy), QStringLiteral("<version>7</version>"));
+    QCOMPARE(server.requests().size(), 2);
+}
+
+void TestKerboRestClient::noProgressAfterFinished()
+{
+    HttpFixture server;
+    KerboRestClient client;
+    QList<QString> events;
+    connect(&client, &KerboRestClient::onRequestProcess, this, [&events](qint64 i, qint64 total) {
+        events.append(QStringLiteral("progress %1/%2").arg(i).arg(total));
+    });
+    connect(&client, &KerboRestClient::onRequestFinished, this,
+            [&events](const QString&) { events.append(QStringLiteral("finished")); });
+    const QByteArray body(3 * 1024 * 1024, 'A');
+
+    client.post(server.url() + "/api2/screenshot", body);
+
+    QTRY_VERIFY(events.contains(QStringLiteral("finished")));
+    QTest::qWait(100);
+    QCOMPARE(events.last(), QStringLiteral("finished"));
+    QCOMPARE(events.count(QStringLiteral("finished")), 1);
+    const QString complete = QStringLiteral("progress %1/%1").arg(body.size());
+    QVERIFY2(events.contains(complete), qPrintable(events.join(", ")));
+}
+
+QTEST_GUILESS_MAIN(TestKerboRestClient)
+#include "tst_kerborestclient.moc"

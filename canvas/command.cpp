@@ -1,0 +1,5 @@
+#include "command.h"
+
+Command::Command() = default;
+
+Command::~Command() = default;

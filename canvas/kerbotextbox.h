@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QPushButton>
+#include <QSize>
+#include <QWidget>
+
+class KPlainTextEdit;
+
+// A yellow text note on the canvas. It moves itself when dragged, resizes itself when dragged
+// by its bottom-right corner, and has a close button sticking out over its top-right corner.
+class KerboTextBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KerboTextBox(QWidget* parent);
+    ~KerboTextBox() override;
+
+    // Shows the close button with the note, hidden with it, centred on its top-right corner.
+    void updateCloseButton();
+    KPlainTextEdit* edit() const { return m_edit; }
+    QPushButton* closeButton() const { return m_closeButton; }
+
+    // The 11 by 11 corner at the note's bottom right, and as far again outside it.
+    static bool isOnGrip(const QSize& size, const QPoint& point);
+    static constexpr int MinimumSize = 15;
+
+signals:
+    void s_created(KerboTextBox* tb);
+    void s_deleted(KerboTextBox* tb);
+    void s_moved(KerboTextBox* tb, QPoint oldPos, QPoint newPos);
+    void s_resized(KerboTextBox* tb, QSize oldSize, QSize newSize);
+
+public slots:
+    void sl_m_closeButton_clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum Mode { None = 0, Moving = 1, Resizing = 2 };
+
+    void placeCloseButton();
+
+    QPoint m_pressPos;
+    QPoint m_startPos;
+    QSize m_startSize{-1, -1};
+    KPlainTextEdit* m_edit;
+    // A child of the canvas, not of the note, so that it can stick out over the note's corner.
+    QPointer<QPushButton> m_closeButton;
+    int m_mode = None;
+    bool m_dragging = false;
+};

@@ -1,0 +1,29 @@
+#include "kplaintextedit.h"
+
+#include <QMouseEvent>
+
+KPlainTextEdit::KPlainTextEdit(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setMouseTracking(true);
+    setFont(QFont(QStringLiteral("Arial"), 18, QFont::Normal, false));
+    setStyleSheet(QStringLiteral("KPlainTextEdit {  border-width: 2px; border-color: #FFC400; "
+                                 "border-style: solid; background-color: yellow;}"));
+}
+
+KPlainTextEdit::~KPlainTextEdit() = default;
+
+void KPlainTextEdit::mousePressEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void KPlainTextEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void KPlainTextEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->ignore();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QRect>
+
+#include "operation.h"
+
+class Command;
+class QKeyEvent;
+class QMouseEvent;
+class QWidget;
+
+// One picture of the canvas stack (transparent where nothing is drawn) and the link to the
+// layer above it. Painting the bottom layer paints the whole stack.
+//
+// Drawing layers allocate their canvas-size pixmap on first use, so a tool the user never
+// picks costs no memory; a null pixmap paints nothing.
+class Layer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
+    Q_PROPERTY(Layer* innerLayer READ innerLayer WRITE setInnerLayer)
+    Q_PROPERTY(QList<Operation*>* operations READ operations)
+public:
+    explicit Layer(QWidget* canvas);
+    ~Layer() override;
+
+    virtual QPixmap pixmap() const;
+    virtual void setPixmap(const QPixmap& pixmap);
+    virtual Layer* innerLayer() const;
+    virtual void setInnerLayer(Layer* layer);
+    // The operations painted over this layer; the list belongs to the layer, the operations
+    // in it to the canvas.
+    virtual QList<Operation*>* operations() const;
+    virtual QString layerName() const;
+    // `target` has the size of `rect`, which is in canvas coordinates.
+    virtual void paint(QPixmap* target, QRect rect);
+    virtual void clearPixmap();
+    virtual void mousePressEvent(QMouseEvent* event);
+    virtual void mouseReleaseEvent(QMouseEvent* event);
+    virtual void mouseMoveEvent(QMouseEvent* event);
+    virtual void keyPressEvent(QKeyEvent* event);
+    virtual void keyReleaseEvent(QKeyEvent* event);
+    // Called on every layer just before the stack is flattened into the final picture, and
+    // finishRender() right after it.
+    virtual void prepareRender();
+    virtual void finishRender();
+
+    void setFinalRender(bool finalRender) { m_finalRender = finalRender; }
+    bool isDrawing() const { return m_drawing; }
+
+signals:
+    void s_repainted(QRect rect);
+    void s_commandexecuted(Command* command);
+
+protected:
+    QRect canvasRect() const;
+    // m_pixmap, made a transparent canvas-size picture first if the layer has none yet.
+    QPixmap& drawingPixmap();
+    // Paints the part `rect` of `source` over the whole of `target`.
+    static void paintPart(QPixmap* target, const QPixmap& source, const QRect& rect);
+
+    QPixmap m_pixmap;
+    Layer* m_innerLayer = nullptr;
+    QList<Operation*>* m_operations;
+    QWidget* m_canvas;
+    bool m_drawing = false;
+    bool m_showOperations = false;
+    bool m_finalRender = false;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+
+#include "cropoperation.h"
+
+class BackgroundLayer;
+class Command;
+class Layer;
+class LinesLayer;
+class Operation;
+class PenLayer;
+class ShapeLayer;
+class TextLayer;
+class UndoRedo;
+
+// The annotation canvas: a stack of layers over the captured screen, the crop operation and
+// the edit history. It routes the mouse to the current tool, repaints only what changed, and
+// flattens everything into the final picture.
+class LayerManager : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(State state READ state WRITE setState)
+    Q_PROPERTY(CropOperation* cropOperation READ cropOperation)
+public:
+    enum State { Pen = 0, Text = 1, Crop = 2, CropCancel = 3, Line = 4, Shape = 5 };
+    Q_ENUM(State)
+
+    explicit LayerManager(QWidget* parent = nullptr);
+    ~LayerManager() override;
+
+    // Starts a new picture: grabs the screen and drops every annotation, step and crop.
+    void resetLayers();
+    void setCropRect(const QRect& rect);
+    void setState(State state);
+    State state() const { return m_state; }
+    // Null until the first resetLayers().
+    CropOperation* cropOperation() const { return m_cropOperation; }
+
+    void undo();
+    void redo();
+
+    // Every layer flattened, with every enabled operation applied (the crop).
+    QPixmap resultPixmap();
+
+    // The layers in paint order, bottom first; empty before the first resetLayers().
+    const QList<Layer*>& layers() const { return m_layers; }
+    Layer* currentLayer() const { return m_currentLayer; }
+    UndoRedo* history() const { return m_undoRedo; }
+
+public slots:
+    void sl_repainted(QRect rec);
+    void sl_commandexecuted(Command* command);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void resetOperations();
+    void deleteLayers();
+    // Ends a drag still in progress as its release would, so that no step, tool change or new
+    // picture ever meets a half-drawn figure.
+    void finishGesture();
+    bool cropTakesMouse() const;
+
+    State m_state = Pen;
+    QPixmap m_resultPixmap;
+    BackgroundLayer* m_backgroundLayer = nullptr;
+    LinesLayer* m_linesLayer = nullptr;
+    PenLayer* m_penLayer = nullptr;
+    ShapeLayer* m_shapeLayer = nullptr;
+    TextLayer* m_textLayer = nullptr;
+    Layer* m_currentLayer = nullptr;
+    Layer* m_rootLayer = nullptr;
+    QList<Layer*> m_layers;
+    CropOperation* m_cropOperation = nullptr;
+    QList<Operation*> m_operations;
+    UndoRedo* m_undoRedo;
+};

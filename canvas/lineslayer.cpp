@@ -1,0 +1,76 @@
+#include "lineslayer.h"
+
+#include "commanddrawline.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+// Room for the arrowhead and the pen's width around the rectangle spanned by the shaft.
+constexpr int ArrowMargin = 30;
+} // namespace
+
+LinesLayer::LinesLayer(QWidget* canvas)
+    : DragLayer(canvas, ArrowMargin)
+{}
+
+LinesLayer::~LinesLayer() = default;
+
+QString LinesLayer::layerName() const
+{
+    return QStringLiteral("LinesLayer");
+}
+
+QPen LinesLayer::arrowPen()
+{
+    return QPen(QBrush(Qt::red, Qt::SolidPattern), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+}
+
+void LinesLayer::drawLine(const QLine& line)
+{
+    drawFinished(line);
+}
+
+void LinesLayer::redrawLines()
+{
+    redrawAll();
+}
+
+void LinesLayer::drawFigure(QPainter* painter, const QLine& line) const
+{
+    painter->setPen(arrowPen());
+    painter->setBrush(Qt::NoBrush);
+    painter->drawLine(line);
+    drawArrowHead(painter, line);
+}
+
+QPolygon LinesLayer::arrowHead(const QLine& line)
+{
+    // The angles are kept in single precision and the vertices truncated toward zero, which
+    // fixes the head's pixels exactly.
+    const float a = std::atan2(double(line.dy()), double(line.dx()));
+    const float b = a - 0.42;
+    const float c = a + 0.42;
+    const double x2 = line.x2();
+    const double y2 = line.y2();
+    QPolygon head(3);
+    head.setPoint(0, int(x2 + 10 * std::cos(double(a))), int(y2 + 10 * std::sin(double(a))));
+    head.setPoint(1, int(x2 - 15 * std::cos(double(b))), int(y2 - 15 * std::sin(double(b))));
+    head.setPoint(2, int(x2 - 15 * std::cos(double(c))), int(y2 - 15 * std::sin(double(c))));
+    return head;
+}
+
+void LinesLayer::drawArrowHead(QPainter* painter, const QLine& line)
+{
+    const QPolygon head = arrowHead(line);
+    const QPointF points[3] = {head.point(0), head.point(1), head.point(2)};
+    painter->setBrush(QBrush(Qt::red, Qt::SolidPattern));
+    painter->setPen(QPen(QBrush(Qt::red), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    painter->drawPolygon(points, 3, Qt::OddEvenFill);
+}
+
+Command* LinesLayer::createCommand(const QLine& line)
+{
+    return new CommandDrawLine(this, line);
+}

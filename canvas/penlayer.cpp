@@ -1,0 +1,95 @@
+#include "penlayer.h"
+
+#include "commanddrawpen.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PenLayer::PenLayer(QWidget* canvas)
+    : Layer(canvas)
+    , m_segments(new QList<QList<QPoint>>)
+{}
+
+PenLayer::~PenLayer()
+{
+    delete m_segments;
+}
+
+QString PenLayer::layerName() const
+{
+    return QStringLiteral("PenLayer");
+}
+
+QPen PenLayer::strokePen()
+{
+    return QPen(QBrush(Qt::red, Qt::SolidPattern), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+}
+
+void PenLayer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    m_horizontal = event->modifiers() == Qt::ShiftModifier;
+    m_segments->append(QList<QPoint>{pos});
+    m_lastPos = m_startPos = pos;
+    m_drawing = true;
+}
+
+void PenLayer::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_drawing) {
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    m_segments->last().append(pos);
+    drawSegment(pos);
+    repaintAround(pos);
+    m_lastPos = pos;
+}
+
+void PenLayer::mouseReleaseEvent(QMouseEvent*)
+{
+    if (!m_drawing) {
+        return;
+    }
+    m_horizontal = false;
+    m_drawing = false;
+    emit s_commandexecuted(new CommandDrawPen(this, m_segments->last()));
+}
+
+void PenLayer::drawSegment(QPoint pos)
+{
+    QPainter painter(&drawingPixmap());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(strokePen());
+    if (m_horizontal) {
+        painter.drawLine(QPoint(m_lastPos.x(), m_startPos.y()), QPoint(pos.x(), m_startPos.y()));
+    } else {
+        painter.drawLine(m_lastPos, pos);
+    }
+}
+
+void PenLayer::redrawSegments()
+{
+    if (m_segments->isEmpty()) {
+        m_pixmap = QPixmap();
+    } else {
+        clearPixmap();
+    }
+    for (const QList<QPoint>& stroke : std::as_const(*m_segments)) {
+        m_lastPos = stroke.first();
+        for (const QPoint& point : stroke) {
+            drawSegment(point);
+            m_lastPos = point;
+        }
+    }
+    emit s_repainted(canvasRect());
+}
+
+void PenLayer::repaintAround(QPoint pos)
+{
+    const QPoint corner(RepaintRadius, RepaintRadius);
+    emit s_repainted(QRect(pos - corner, pos + corner));
+}

@@ -1,0 +1,119 @@
+#include "textlayer.h"
+
+#include "commandcreatetext.h"
+#include "commanddeletetext.h"
+#include "commandmovetext.h"
+#include "commandresizetext.h"
+#include "kerbotextbox.h"
+#include "kplaintextedit.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+
+TextLayer::TextLayer(QWidget* canvas)
+    : Layer(canvas)
+    , m_controls(new QList<QWidget*>)
+{}
+
+TextLayer::~TextLayer()
+{
+    qDeleteAll(m_notes);
+    delete m_controls;
+}
+
+QString TextLayer::layerName() const
+{
+    return QStringLiteral("TextLayer");
+}
+
+void TextLayer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    m_startPos = event->position().toPoint();
+    auto* note = new KerboTextBox(m_canvas);
+    note->resize(0, 0);
+    note->move(m_startPos);
+    note->show();
+    connect(note, &KerboTextBox::s_moved, this, &TextLayer::sl_moved);
+    connect(note, &KerboTextBox::s_resized, this, &TextLayer::sl_resized);
+    connect(note, &KerboTextBox::s_deleted, this, &TextLayer::sl_deleted);
+    m_notes.append(note);
+    m_controls->append(note);
+    m_drawing = true;
+}
+
+void TextLayer::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_drawing) {
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    m_controls->last()->resize(std::max(KerboTextBox::MinimumSize, pos.x() - m_startPos.x()),
+                               std::max(KerboTextBox::MinimumSize, pos.y() - m_startPos.y()));
+}
+
+void TextLayer::mouseReleaseEvent(QMouseEvent*)
+{
+    if (!m_drawing) {
+        return;
+    }
+    auto* note = static_cast<KerboTextBox*>(m_controls->last());
+    note->resize(std::max(MinimumNoteSize, note->width()),
+                 std::max(MinimumNoteSize, note->height()));
+    note->setMouseTracking(true);
+    note->updateCloseButton();
+    // The user opened the note to write in it.
+    note->edit()->setFocus();
+    m_drawing = false;
+    emit s_commandexecuted(new CommandCreateText(this, note));
+}
+
+void TextLayer::prepareRender()
+{
+    // Drawn afresh each time, so that a second final picture never shows a note twice.
+    m_pixmap = QPixmap();
+    for (QWidget* note : std::as_const(*m_controls)) {
+        note->render(&drawingPixmap(), note->pos(), QRegion(),
+                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+}
+
+void TextLayer::finishRender()
+{
+    // Editing goes on with the live notes; a picture of them underneath would show through
+    // wherever a note moves.
+    m_pixmap = QPixmap();
+}
+
+void TextLayer::showNote(KerboTextBox* note)
+{
+    m_controls->append(note);
+    note->show();
+    note->updateCloseButton();
+}
+
+void TextLayer::hideNote(KerboTextBox* note)
+{
+    note->hide();
+    note->updateCloseButton();
+    m_controls->removeOne(note);
+}
+
+void TextLayer::sl_moved(KerboTextBox* tb, QPoint oldPos, QPoint newPos)
+{
+    emit s_commandexecuted(new CommandMoveText(this, tb, oldPos, newPos));
+}
+
+void TextLayer::sl_resized(KerboTextBox* tb, QSize oldSize, QSize newSize)
+{
+    emit s_commandexecuted(new CommandResizeText(this, tb, oldSize, newSize));
+}
+
+void TextLayer::sl_deleted(KerboTextBox* tb)
+{
+    m_controls->removeOne(tb);
+    emit s_commandexecuted(new CommandDeleteText(this, tb));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "backgroundlayer.h"
+#include "layermanager.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QtTest>
+
+#include <memory>
+
+// A shown canvas over a known picture instead of the screen: white, or whatever a test paints.
+// Mouse input goes through the application as a user's would, so that ignored events travel on
+// to the parent widgets and a pressed canvas keeps the mouse.
+class CanvasFixture
+{
+public:
+    static constexpr QSize Size{800, 600};
+
+    explicit CanvasFixture(const QImage& screen = whiteScreen())
+        : canvas(new LayerManager)
+    {
+        BackgroundLayer::setGrabber([screen] { return QPixmap::fromImage(screen); });
+        canvas->setFixedSize(Size);
+        canvas->show();
+        canvas->resetLayers();
+        canvas->setCropRect(QRect());
+    }
+    ~CanvasFixture() { BackgroundLayer::setGrabber({}); }
+
+    static QImage whiteScreen()
+    {
+        QImage image(Size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }
+
+    static void mouse(QWidget* widget, QEvent::Type type, QPoint pos,
+                      Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Qt::MouseButtons buttons = button;
+        if (type == QEvent::MouseButtonRelease) {
+            buttons = Qt::NoButton;
+        }
+        if (type == QEvent::MouseMove) {
+            buttons = heldButtons;
+            button = Qt::NoButton;
+        }
+        const QPointF global = widget->mapToGlobal(QPointF(pos));
+        QMouseEvent event(type, QPointF(pos), global, button, buttons, modifiers);
+        QApplication::sendEvent(widget, &event);
+        if (type == QEvent::MouseButtonPress) {
+            heldButtons |= button;
+        } else if (type == QEvent::MouseButtonRelease) {
+            heldButtons &= ~button;
+        }
+    }
+    static void press(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        mouse(w, QEvent::MouseButtonPress, pos, button, modifiers);
+    }
+    static void move(QWidget* w, QPoint pos) { mouse(w, QEvent::MouseMove, pos); }
+    static void release(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(w, QEvent::MouseButtonRelease, pos, button);
+    }
+    // Press at `from`, move to each of `through` and release at the last point.
+    void drag(QPoint from, std::initializer_list<QPoint> through,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        press(canvas.get(), from, Qt::LeftButton, modifiers);
+        QPoint last = from;
+        for (const QPoint& p : through) {
+            move(canvas.get(), p);
+            last = p;
+        }
+        release(canvas.get(), last);
+    }
+    void drag(QPoint from, QPoint to) { drag(from, {to}); }
+
+    QImage result() { return canvas->resultPixmap().toImage(); }
+    // What the canvas shows on screen.
+    QImage screen() { return canvas->grab().toImage(); }
+
+    static bool isRed(const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+
+    std::unique_ptr<LayerManager> canvas;
+    static inline Qt::MouseButtons heldButtons = Qt::NoButton;
+};

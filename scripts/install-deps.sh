@@ -12,7 +12,7 @@ packages=(
   libsodium-dev libboost1.81-dev libsqlite3-dev libspng-dev sqlite3
   xvfb xauth openbox xdotool xclip x11-utils x11-apps dbus-x11 gnome-keyring libsecret-tools
   librsvg2-bin python3 imagemagick trayer curl
-  libglib2.0-bin
+  libglib2.0-bin x11-xkb-utils
 )
 
 missing=()

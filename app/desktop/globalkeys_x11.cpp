@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QTimer>
 
 #include <X11/keysym.h>
 #include <xcb/xcb_keysyms.h>
@@ -139,12 +140,18 @@ private:
     QList<xcb_keycode_t> keycodesFor(xcb_keysym_t keysym) const;
     uint16_t numLockMask() const;
     QList<Grab> grabsFor(HotKey hotKey) const;
+    bool grab(HotKey hotKey);
     void ungrab(const QList<Grab>& grabs);
+    bool isKeyboardMapChange(const xcb_generic_event_t* event) const;
+    void followKeyboardMap();
 
     GlobalKeys* m_q;
     xcb_connection_t* m_connection;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     xcb_key_symbols_t* m_symbols = nullptr;
+    uint8_t m_xkbFirstEvent = 0;
+    bool m_mapChangePending = false;
+    QList<HotKey> m_hotKeys;
     QHash<Grab, HotKey> m_grabs;
 };
 
@@ -156,6 +163,14 @@ GlobalKeysPrivate::GlobalKeysPrivate(GlobalKeys* q)
         return;
     m_root = X11Connection::rootWindow(m_connection);
     m_symbols = xcb_key_symbols_alloc(m_connection);
+    // Qt reads the keyboard through XKB, so a new keyboard map reaches it as an XKB event
+    // rather than the core MappingNotify.
+    const char xkb[] = "XKEYBOARD";
+    xcb_query_extension_reply_t* extension = xcb_query_extension_reply(
+        m_connection, xcb_query_extension(m_connection, sizeof xkb - 1, xkb), nullptr);
+    if (extension && extension->present)
+        m_xkbFirstEvent = extension->first_event;
+    std::free(extension);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -225,21 +240,11 @@ QList<Grab> GlobalKeysPrivate::grabsFor(HotKey hotKey) const
     return grabs;
 }
 
-bool GlobalKeysPrivate::registerHotKey(HotKey hotKey)
+bool GlobalKeysPrivate::grab(HotKey hotKey)
 {
-    if (!m_connection)
-        return false;
     const QList<Grab> grabs = grabsFor(hotKey);
     if (grabs.isEmpty())
         return false;
-
-    // Ours already: grabbing again would succeed anyway, and undoing a failure below must not
-    // drop grabs an earlier registration made.
-    bool alreadyOurs = true;
-    for (const Grab& grab : grabs)
-        alreadyOurs = alreadyOurs && m_grabs.value(grab, HotKey{0, 0}) == hotKey;
-    if (alreadyOurs)
-        return true;
 
     QList<xcb_void_cookie_t> cookies;
     for (const Grab& grab : grabs) {
@@ -258,6 +263,7 @@ bool GlobalKeysPrivate::registerHotKey(HotKey hotKey)
     }
     if (refused) {
         // Half a hot key (working only with Num Lock on, say) would only puzzle the user.
+        // Grabs this client already held for another hot key stay.
         QList<Grab> fresh;
         for (const Grab& grab : grabs) {
             if (!m_grabs.contains(grab))
@@ -271,9 +277,21 @@ bool GlobalKeysPrivate::registerHotKey(HotKey hotKey)
     return true;
 }
 
-void GlobalKeysPrivate::unregisterHotKey(HotKey hotKey)
+bool GlobalKeysPrivate::registerHotKey(HotKey hotKey)
 {
     if (!m_connection)
+        return false;
+    if (m_hotKeys.contains(hotKey))
+        return true;
+    if (!grab(hotKey))
+        return false;
+    m_hotKeys.append(hotKey);
+    return true;
+}
+
+void GlobalKeysPrivate::unregisterHotKey(HotKey hotKey)
+{
+    if (!m_connection || !m_hotKeys.removeOne(hotKey))
         return;
     QList<Grab> grabs;
     for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
@@ -292,11 +310,54 @@ void GlobalKeysPrivate::ungrab(const QList<Grab>& grabs)
     xcb_flush(m_connection);
 }
 
+bool GlobalKeysPrivate::isKeyboardMapChange(const xcb_generic_event_t* event) const
+{
+    const uint8_t type = event->response_type & ~0x80;
+    if (type == XCB_MAPPING_NOTIFY)
+        return reinterpret_cast<const xcb_mapping_notify_event_t*>(event)->request !=
+               XCB_MAPPING_POINTER;
+    // The second byte of every XKB event is its kind: 0 a new keyboard, 1 a new map.
+    return m_xkbFirstEvent && type == m_xkbFirstEvent && event->pad0 <= 1;
+}
+
+// A new keyboard map (the desktop applying the user's layout after Kerbo started, say) may
+// move the keys: grab the hot keys again on the keys that now carry them.
+void GlobalKeysPrivate::followKeyboardMap()
+{
+    m_mapChangePending = false;
+    xcb_key_symbols_free(m_symbols);
+    m_symbols = xcb_key_symbols_alloc(m_connection);
+
+    QHash<Grab, HotKey> wanted;
+    for (const HotKey& hotKey : std::as_const(m_hotKeys)) {
+        for (const Grab& grab : grabsFor(hotKey))
+            wanted.insert(grab, hotKey);
+    }
+    if (wanted == m_grabs)
+        return;
+    ungrab(m_grabs.keys());
+    m_grabs.clear();
+    // A hot key whose keys another client took meanwhile is gone, as if refused at start.
+    const QList<HotKey> hotKeys = m_hotKeys;
+    for (const HotKey& hotKey : hotKeys) {
+        if (!grab(hotKey))
+            m_hotKeys.removeOne(hotKey);
+    }
+}
+
 bool GlobalKeysPrivate::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (isKeyboardMapChange(event)) {
+        // One layout change arrives as a burst of events: follow it once, after the burst.
+        if (!m_hotKeys.isEmpty() && !m_mapChangePending) {
+            m_mapChangePending = true;
+            QTimer::singleShot(0, m_q, [this] { followKeyboardMap(); });
+        }
+        return false;
+    }
     if ((event->response_type & ~0x80) != XCB_KEY_PRESS)
         return false;
     const auto* press = static_cast<const xcb_key_press_event_t*>(message);

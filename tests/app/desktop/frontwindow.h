@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
@@ -15,8 +16,14 @@ public:
     ~FrontWindow() { close(); }
 
     // Starts the window with the client area at `geometry` and waits until it has the focus.
-    bool open(const QRect& geometry, const QString& title = QStringLiteral("kerbo-front"))
+    bool open(const QRect& geometry)
     {
+        // A title of its own, so a window of an earlier test that is still going away is
+        // never taken for this one.
+        static int serial = 0;
+        const QString title = QStringLiteral("kerbo-front-%1-%2")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(++serial);
         m_process.start(QStringLiteral("xlogo"),
                         {QStringLiteral("-title"), title, QStringLiteral("-geometry"),
                          QStringLiteral("%1x%2+%3+%4")

@@ -113,6 +113,8 @@ private slots:
         for (const QString& lock : std::as_const(m_locksOn))
             toggle(lock);
         m_locksOn.clear();
+        if (!m_restoreLayout.isEmpty())
+            QVERIFY(setKeyboardLayout(std::exchange(m_restoreLayout, QString())));
     }
 
     void pressWhileAnotherWindowHasTheFocus_data()
@@ -148,10 +150,11 @@ private slots:
         QCOMPARE(FrontWindow::activeWindow(), m_front.id());
     }
 
+    // Not Super+D alone: openbox shows the desktop on it.
     void otherCombinationsAreNotCaught()
     {
         QSignalSpy spy(GlobalKeys::instance(), &GlobalKeys::onkeypressed);
-        for (const char* key : {"super+d", "ctrl+d", "ctrl+shift+super+d", "ctrl+alt+super+r",
+        for (const char* key : {"shift+super+d", "ctrl+d", "ctrl+shift+super+d", "ctrl+alt+super+r",
                                 "ctrl+super+e", "ctrl+super+F12"})
             FrontWindow::xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
         QTRY_COMPARE(spy.count(), 1);
@@ -199,6 +202,42 @@ private slots:
         QCOMPARE(received(spy), (QList<HotKey>{{kKeyD, kCtrlWin}, {kSentinel, kCtrlWin}}));
     }
 
+    // The desktop may apply the user's layout after Kerbo started; the French map puts W on the
+    // key that carries Z in the US one.
+    void hotKeyFollowsANewKeyboardMap()
+    {
+        const QString layout = keyboardLayout();
+        QVERIFY(!layout.isEmpty());
+        m_restoreLayout = layout;
+        QVERIFY(setKeyboardLayout(QStringLiteral("fr")));
+        QVERIFY(m_front.activate());
+
+        QSignalSpy spy(GlobalKeys::instance(), &GlobalKeys::onkeypressed);
+        // Kerbo grabs the keys again once its event loop has seen the new map; until then a
+        // press goes to the old key.
+        const bool followed = QTest::qWaitFor(
+            [&] {
+                spy.clear();
+                FrontWindow::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+w")});
+                FrontWindow::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+F12")});
+                (void)QTest::qWaitFor(
+                    [&] {
+                        return received(spy).contains({kSentinel, kCtrlWin});
+                    },
+                    500);
+                return received(spy).contains({kKeyW, kCtrlWin});
+            },
+            10000);
+        QVERIFY(followed);
+
+        // The key that carried W before is free again.
+        spy.clear();
+        FrontWindow::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+z")});
+        FrontWindow::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+F12")});
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(received(spy), (QList<HotKey>{{kSentinel, kCtrlWin}}));
+    }
+
     void unregistrableCombinations_data()
     {
         QTest::addColumn<quint32>("key");
@@ -218,9 +257,27 @@ private slots:
 private:
     static void toggle(const QString& lock) { FrontWindow::xdotool({QStringLiteral("key"), lock}); }
 
+    static QString keyboardLayout()
+    {
+        QProcess query;
+        query.start(QStringLiteral("setxkbmap"), {QStringLiteral("-query")});
+        query.waitForFinished();
+        for (const QString& line : QString::fromUtf8(query.readAllStandardOutput()).split('\n')) {
+            if (line.startsWith(QLatin1String("layout:")))
+                return line.mid(7).trimmed();
+        }
+        return QString();
+    }
+
+    static bool setKeyboardLayout(const QString& layout)
+    {
+        return QProcess::execute(QStringLiteral("setxkbmap"), {layout}) == 0;
+    }
+
     FrontWindow m_front;
     OtherClient m_other;
     QStringList m_locksOn;
+    QString m_restoreLayout;
 };
 
 QTEST_MAIN(TestGlobalKeysX11)

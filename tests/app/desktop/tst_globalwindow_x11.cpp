@@ -10,13 +10,17 @@
 
 namespace {
 
-// The frame rectangle as the window manager announces it: the client's position on the root
-// plus the frame extents the manager publishes (left, right, top, bottom).
-QRect announcedFrame(WId client)
+struct Placement
+{
+    QRect client; // where the X server has the client window, in root coordinates
+    QRect frame;  // the client grown by the frame extents the window manager announces
+};
+
+Placement placement(WId client)
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    QRect frame;
+    Placement placed;
 
     const char name[] = "_NET_FRAME_EXTENTS";
     auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, true, strlen(name), name), nullptr);
@@ -27,15 +31,15 @@ QRect announcedFrame(WId client)
         c, xcb_translate_coordinates(c, client, root, 0, 0), nullptr);
     if (extents && xcb_get_property_value_length(extents) == 16 && geometry && origin) {
         const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(extents));
-        frame = QRect(origin->dst_x - int(e[0]), origin->dst_y - int(e[2]),
-                      geometry->width + int(e[0] + e[1]), geometry->height + int(e[2] + e[3]));
+        placed.client = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        placed.frame = placed.client.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
     }
     std::free(atom);
     std::free(extents);
     std::free(geometry);
     std::free(origin);
     xcb_disconnect(c);
-    return frame;
+    return placed;
 }
 
 } // namespace
@@ -54,16 +58,17 @@ private slots:
 
     void frontWindowWithItsFrame()
     {
-        const QRect client(140, 90, 400, 300);
         FrontWindow front;
-        QVERIFY(front.open(client));
+        QVERIFY(front.open(QRect(140, 90, 400, 300)));
         QTRY_COMPARE(GlobalWindow::foregroundWindow(), front.id());
 
-        const QRect frame = GlobalWindow::windowRect(front.id());
-        QCOMPARE(frame, announcedFrame(front.id()));
+        // The window manager may still be settling the frame right after mapping.
+        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), placement(front.id()).frame);
+        const Placement placed = placement(front.id());
+        QCOMPARE(placed.client.size(), QSize(400, 300));
         // The title bar is part of it, as on every desktop's "window" capture.
-        QVERIFY(frame.contains(client));
-        QVERIFY(frame.height() > client.height());
+        QVERIFY(placed.frame.contains(placed.client));
+        QVERIFY(placed.frame.height() > placed.client.height());
     }
 
     void frameFollowsAMove()
@@ -73,7 +78,7 @@ private slots:
         FrontWindow::xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"),
                               QString::number(front.id()), QStringLiteral("700"),
                               QStringLiteral("400")});
-        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), announcedFrame(front.id()));
+        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), placement(front.id()).frame);
         QVERIFY(GlobalWindow::windowRect(front.id()).left() >= 690);
     }
 

@@ -57,14 +57,25 @@ kerbo_env_start_bus() {
   export KERBO_TEST_DBUS=$(echo "$out" | sed -n 1p)
   kerbo_env_pids+=($(echo "$out" | sed -n 2p))
   mkdir -p "$kerbo_env_root/keyring-home"
-  local kr
-  kr=$(printf 'kerbo-test' | HOME="$kerbo_env_root/keyring-home" \
+  # In the foreground the daemon is our child, so it can be stopped with the rest; it reads the
+  # password that unlocks its fresh login keyring from standard input.
+  printf 'kerbo-test' | HOME="$kerbo_env_root/keyring-home" \
     XDG_DATA_HOME="$kerbo_env_root/keyring-home/.local/share" \
     DBUS_SESSION_BUS_ADDRESS="$KERBO_TEST_DBUS" \
-    gnome-keyring-daemon --unlock --components=secrets --daemonize 2>/dev/null || true)
-  local pid
-  pid=$(echo "$kr" | sed -n 's/^GNOME_KEYRING_PID=//p')
-  [ -n "$pid" ] && kerbo_env_pids+=("$pid")
+    gnome-keyring-daemon --foreground --unlock --components=secrets \
+    >"$kerbo_env_root/keyring.log" 2>&1 &
+  kerbo_env_pids+=($!)
+  local i
+  for i in $(seq 1 50); do
+    if DBUS_SESSION_BUS_ADDRESS="$KERBO_TEST_DBUS" dbus-send --session --print-reply \
+      --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+      string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "desktop-env: the keyring did not come up" >&2
+  return 1
 }
 
 kerbo_env_init() {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class QPixmap;
+
+// Names and writes the PNG files of the save-as dialog.
+class ScreenshotFile
+{
+public:
+    // "Screenshot_yyyy-MM-dd_hh-mm.png", inside folder when one is given.
+    static QString proposedPath(const QString& folder, const QDateTime& now);
+
+    // Writes the picture as PNG; on failure returns the reason, and an existing file of that
+    // name is left as it was.
+    static QString write(const QPixmap& picture, const QString& path);
+};

@@ -1,0 +1,298 @@
+#include "uploaddialog.h"
+
+#include "kerboservice.h"
+#include "kerbosettings.h"
+#include "screenshotfile.h"
+#include "ui_uploaddialog.h"
+#include "urldialog.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+// Centred on the primary screen by the screen's size alone, as the dialogs always were.
+void centreOnPrimaryScreen(QWidget* window)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    window->move(screen.width() / 2 - window->width() / 2,
+                 screen.height() / 2 - window->height() / 2);
+}
+
+// Where the whole picture goes in the preview: across the full width when it is wider than
+// tall, else the full height, keeping its proportions as far as the preview allows.
+QRect previewTarget(const QSize& picture, const QSize& preview)
+{
+    const float ratio = float(picture.width()) / float(picture.height());
+    if (ratio > 1) {
+        const int height = qMin(preview.height(), int(float(preview.width()) / ratio));
+        return QRect(0, int((preview.height() - height) / 2.5), preview.width(), height);
+    }
+    const int width = qMin(preview.width(), int(float(preview.height()) * ratio));
+    return QRect(int((preview.width() - width) / 2.5), 0, width, preview.height());
+}
+
+constexpr int descriptionHeightWithGroups = 131;
+constexpr int descriptionHeightAlone = 181;
+
+} // namespace
+
+UploadDialog::UploadDialog(QWidget* parent)
+    : QDialog(parent)
+    , m_service(nullptr)
+    , m_settings(nullptr)
+    , m_urlDialog(nullptr)
+    , ui(new Ui::UploadDialog)
+{
+    ui->setupUi(this);
+    ui->groupBoxUpload->hide();
+    centreOnPrimaryScreen(this);
+
+    m_urlDialog = new UrlDialog;
+    centreOnPrimaryScreen(m_urlDialog);
+
+    m_service = KerboService::instance();
+    m_settings = KerboSettings::instance();
+}
+
+UploadDialog::~UploadDialog()
+{
+    if (m_service)
+        disconnectService();
+    delete m_urlDialog;
+    delete ui;
+}
+
+void UploadDialog::setScreenshot(const QPixmap& picture)
+{
+    QPixmap preview(ui->previewLabel->size());
+    preview.fill(QPalette().color(QPalette::Current, QPalette::Window));
+
+    m_screenshot = picture;
+    ui->previewLabel->clear();
+
+    if (!picture.isNull()) {
+        QPainter painter(&preview);
+        painter.setOpacity(1.0);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(previewTarget(picture.size(), preview.size()), picture, picture.rect());
+    }
+    ui->previewLabel->setPixmap(preview);
+}
+
+void UploadDialog::startUpload()
+{
+    ui->uploadBtn->setEnabled(false);
+    setGroupsShown(false);
+    if (!checkPicture(tr("There is nothing to upload: the picture is empty.")))
+        return;
+
+    disconnectService();
+    connect(m_service, &KerboService::logged, this, &UploadDialog::logged);
+    connect(m_service, &KerboService::notlogged, this, &UploadDialog::notlogged);
+    m_service->login(m_settings->username(), m_settings->password());
+}
+
+void UploadDialog::quickUpload()
+{
+    setGroupsShown(false);
+    if (!checkPicture(tr("There is nothing to upload: the picture is empty.")))
+        return;
+
+    if (m_service->isLogged()) {
+        auto_logged();
+        return;
+    }
+    setControlsEnabled(false);
+    ui->uploadBtn->setEnabled(false);
+    disconnectService();
+    connect(m_service, &KerboService::logged, this, &UploadDialog::auto_logged);
+    connect(m_service, &KerboService::notlogged, this, &UploadDialog::notlogged);
+    m_service->login(m_settings->username(), m_settings->password());
+}
+
+void UploadDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
+void UploadDialog::on_cancelBtn_clicked()
+{
+    setControlsEnabled(true);
+    ui->title->clear();
+    ui->description->clear();
+    close();
+}
+
+void UploadDialog::on_uploadBtn_clicked()
+{
+    if (!checkPicture(tr("There is nothing to upload: the picture is empty.")))
+        return;
+
+    int groupId = 0;
+    const int index = ui->groupsBox->currentIndex();
+    if (m_service->canUseGroups() && index >= 0 && index < m_groups.size())
+        groupId = m_groups.at(index).id;
+    startPosting(groupId);
+}
+
+void UploadDialog::on_saveBtn_clicked()
+{
+    if (!checkPicture(tr("There is nothing to save: the picture is empty.")))
+        return;
+
+    const QString proposed =
+        ScreenshotFile::proposedPath(m_settings->saveDialogPath(), QDateTime::currentDateTime());
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Image As"), proposed,
+                                                      tr("Image Files (*.png)"));
+    if (path.isEmpty())
+        return;
+
+    const QString error = ScreenshotFile::write(m_screenshot, path);
+    if (!error.isEmpty()) {
+        QMessageBox::warning(this, tr("Save fail"),
+                             tr("The picture could not be saved to %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    m_settings->setSaveDialogPath(QFileInfo(path).absolutePath());
+}
+
+void UploadDialog::on_copyBtn_clicked()
+{
+    if (!checkPicture(tr("There is nothing to copy: the picture is empty.")))
+        return;
+    QGuiApplication::clipboard()->setPixmap(m_screenshot, QClipboard::Clipboard);
+}
+
+void UploadDialog::notposted(const QString& error)
+{
+    disconnectService();
+    ui->groupBoxUpload->hide();
+    ui->uploadBtn->setEnabled(true);
+    setControlsEnabled(true);
+    QMessageBox::critical(nullptr, tr("Upload fail"), error, QMessageBox::Ok);
+}
+
+void UploadDialog::posted(const QString& url)
+{
+    disconnectService();
+    ui->groupBoxUpload->hide();
+    setControlsEnabled(true);
+    ui->title->clear();
+    ui->description->clear();
+
+    m_urlDialog->setUrl(url);
+    m_urlDialog->show();
+    m_urlDialog->raise();
+    hide();
+}
+
+void UploadDialog::postprogress(qint64 progress, qint64 total)
+{
+    ui->progressBar->setMaximum(int(total));
+    ui->progressBar->setValue(int(progress));
+}
+
+void UploadDialog::logged()
+{
+    disconnectService();
+    if (m_service->canUseGroups()) {
+        connect(m_service, &KerboService::getgroups, this, &UploadDialog::getgroups);
+        connect(m_service, &KerboService::getgroupsfail, this, &UploadDialog::getgroupsfail);
+        m_service->getGroups();
+    } else {
+        ui->uploadBtn->setEnabled(true);
+    }
+}
+
+void UploadDialog::notlogged(const QString& message)
+{
+    disconnectService();
+    setControlsEnabled(true);
+    ui->uploadBtn->setEnabled(false);
+    ui->groupBoxUpload->hide();
+    const QString text = message.isEmpty() ? tr("Invalid login information") : message;
+    QMessageBox::critical(nullptr, tr("Login fail"), text, QMessageBox::Ok);
+}
+
+void UploadDialog::auto_logged()
+{
+    // Connected to every later log-in until dropped here, including the settings dialog's.
+    disconnectService();
+    startPosting(0);
+}
+
+void UploadDialog::getgroups(const QList<Group>& groups)
+{
+    m_groups = groups;
+    ui->uploadBtn->setEnabled(true);
+    setGroupsShown(true);
+    ui->groupsBox->clear();
+    for (const Group& group : groups)
+        ui->groupsBox->addItem(group.title);
+}
+
+void UploadDialog::getgroupsfail(const QString& message)
+{
+    Q_UNUSED(message);
+    // Without groups the user can still save, copy or cancel; Upload stays disabled.
+    disconnectService();
+}
+
+void UploadDialog::setControlsEnabled(bool enabled)
+{
+    const QList<QWidget*> controls{ui->cancelBtn, ui->uploadBtn, ui->previewLabel, ui->label,
+                                   ui->label_2,   ui->title,     ui->description};
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+void UploadDialog::setGroupsShown(bool shown)
+{
+    ui->groupsBox->setVisible(shown);
+    ui->groupLabel->setVisible(shown);
+    ui->description->setFixedHeight(shown ? descriptionHeightWithGroups : descriptionHeightAlone);
+}
+
+void UploadDialog::disconnectService()
+{
+    QObject::disconnect(m_service, nullptr, this, nullptr);
+}
+
+void UploadDialog::connectPostSignals()
+{
+    connect(m_service, &KerboService::postprogress, this, &UploadDialog::postprogress,
+            Qt::UniqueConnection);
+    connect(m_service, &KerboService::notposted, this, &UploadDialog::notposted,
+            Qt::UniqueConnection);
+    connect(m_service, &KerboService::posted, this, &UploadDialog::posted, Qt::UniqueConnection);
+}
+
+void UploadDialog::startPosting(int groupId)
+{
+    setControlsEnabled(false);
+    ui->uploadBtn->setEnabled(false);
+    ui->progressBar->setValue(0);
+    ui->groupBoxUpload->show();
+    connectPostSignals();
+    m_service->postScreenshot(ui->title->text(), ui->description->toPlainText(), m_screenshot,
+                              groupId);
+}
+
+bool UploadDialog::checkPicture(const QString& nothingText)
+{
+    if (!m_screenshot.isNull())
+        return true;
+    QMessageBox::information(this, tr("Nothing to send"), nothingText, QMessageBox::Ok);
+    return false;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "group.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+
+class KerboService;
+class KerboSettings;
+class UrlDialog;
+
+namespace Ui {
+class UploadDialog;
+}
+
+// The window that takes a finished capture: previews it, logs in, offers the account's groups,
+// uploads with title and description and then shows the address; it also saves the picture as
+// PNG or copies it to the clipboard.
+class UploadDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit UploadDialog(QWidget* parent = nullptr);
+    ~UploadDialog() override;
+
+    void setScreenshot(const QPixmap& picture);
+    // Logs in, fetches the groups when the account has them, then waits for Upload.
+    void startUpload();
+    // Uploads at once, without title, description or group; logs in first when needed.
+    void quickUpload();
+
+    UrlDialog* urlDialog() const { return m_urlDialog; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void on_cancelBtn_clicked();
+    void on_uploadBtn_clicked();
+    void on_saveBtn_clicked();
+    void on_copyBtn_clicked();
+    void notposted(const QString& error);
+    void posted(const QString& url);
+    void postprogress(qint64 progress, qint64 total);
+    void logged();
+    void notlogged(const QString& message);
+    void auto_logged();
+    void getgroups(const QList<Group>& groups);
+    void getgroupsfail(const QString& message);
+
+private:
+    void setControlsEnabled(bool enabled);
+    void setGroupsShown(bool shown);
+    void disconnectService();
+    void connectPostSignals();
+    void startPosting(int groupId);
+    // A region capture ended before a rectangle was dragged gives the null picture: tells the
+    // user instead of sending, saving or copying nothing.
+    bool checkPicture(const QString& nothingText);
+
+    QList<Group> m_groups;
+    KerboService* m_service;
+    KerboSettings* m_settings;
+    UrlDialog* m_urlDialog;
+    Ui::UploadDialog* ui;
+    QPixmap m_screenshot;
+};

@@ -1,0 +1,239 @@
+#include "kerbosettings.h"
+#include "modalcatcher.h"
+#include "uploaddialog.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// What the upload dialog does without the service: the preview, Save as and the clipboard.
+class TestUploadDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void previewShowsTheWholePicture_data();
+    void previewShowsTheWholePicture();
+    void saveProposesNameInLastFolder_data();
+    void saveProposesNameInLastFolder();
+    void saveWritesPngAndRemembersFolder();
+    void cancelledSaveChangesNothing();
+    void failedSaveIsReportedAndFolderKept();
+    void copyPutsThePictureOnTheClipboard();
+    void nullPictureIsNotSavedOrCopied();
+
+private:
+    QPushButton* button(const char* name) const { return m_dialog->findChild<QPushButton*>(name); }
+    static QPixmap picture(int width, int height, QColor colour = Qt::red);
+    static bool canCreateFileIn(const QString& folder);
+
+    UploadDialog* m_dialog = nullptr;
+    ModalCatcher* m_catcher = nullptr;
+    QTemporaryDir m_dir;
+};
+
+QPixmap TestUploadDialog::picture(int width, int height, QColor colour)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+bool TestUploadDialog::canCreateFileIn(const QString& folder)
+{
+    QFile probe(folder + "/probe");
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.remove();
+    return true;
+}
+
+void TestUploadDialog::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+}
+
+void TestUploadDialog::init()
+{
+    KerboSettings::instance()->setSaveDialogPath(QString());
+    m_dialog = new UploadDialog;
+    m_catcher = new ModalCatcher;
+}
+
+void TestUploadDialog::cleanup()
+{
+    delete m_catcher;
+    delete m_dialog;
+}
+
+void TestUploadDialog::previewShowsTheWholePicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    // Points of the 271 by 231 preview that show the picture, and points that show the
+    // background.
+    QTest::addColumn<QList<QPoint>>("inside");
+    QTest::addColumn<QList<QPoint>>("outside");
+
+    // 400x100 spans the width, 67 rows high, (231 - 67) / 2.5 = 65 rows down.
+    QTest::newRow("wide") << QSize(400, 100) << QList<QPoint>{{0, 66}, {270, 130}}
+                          << QList<QPoint>{{135, 63}, {135, 133}};
+    // 100x400 spans the height, 57 columns wide, (271 - 57) / 2.5 = 85 columns in.
+    QTest::newRow("tall") << QSize(100, 400) << QList<QPoint>{{86, 0}, {140, 230}}
+                          << QList<QPoint>{{83, 115}, {143, 115}};
+    // Barely wider than tall: spans the width and is kept inside the preview's height.
+    QTest::newRow("nearly square")
+        << QSize(1050, 1000) << QList<QPoint>{{0, 0}, {270, 230}} << QList<QPoint>{};
+}
+
+void TestUploadDialog::previewShowsTheWholePicture()
+{
+    QFETCH(QSize, size);
+    QFETCH(QList<QPoint>, inside);
+    QFETCH(QList<QPoint>, outside);
+
+    m_dialog->setScreenshot(picture(size.width(), size.height()));
+    auto* label = m_dialog->findChild<QLabel*>("previewLabel");
+    const QImage preview = label->pixmap().toImage();
+    QCOMPARE(preview.size(), QSize(271, 231));
+    const QColor background = QPalette().color(QPalette::Current, QPalette::Window);
+    for (const QPoint& point : inside)
+        QCOMPARE(preview.pixelColor(point), QColor(Qt::red));
+    for (const QPoint& point : outside)
+        QCOMPARE(preview.pixelColor(point), background);
+}
+
+void TestUploadDialog::saveProposesNameInLastFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("nothing saved yet") << QString();
+    QTest::newRow("last folder") << m_dir.path();
+}
+
+void TestUploadDialog::saveProposesNameInLastFolder()
+{
+    QFETCH(QString, folder);
+    KerboSettings::instance()->setSaveDialogPath(folder);
+    m_dialog->setScreenshot(picture(20, 10));
+
+    QString proposed, caption;
+    m_catcher->onFileDialog = [&](QFileDialog* dialog) {
+        proposed = dialog->selectedFiles().value(0);
+        caption = dialog->windowTitle();
+        QCOMPARE(dialog->nameFilters(), QStringList{"Image Files (*.png)"});
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->reject();
+    };
+    const QDateTime before = QDateTime::currentDateTime();
+    QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
+    const QDateTime after = QDateTime::currentDateTime();
+
+    QCOMPARE(m_catcher->fileDialogs, 1);
+    QCOMPARE(caption, QString("Save Image As"));
+    // A bare name is proposed in the dialog's current folder.
+    const QDir expectedFolder(folder.isEmpty() ? QDir::currentPath() : folder);
+    QStringList names;
+    for (const QDateTime& time : {before, after})
+        names << expectedFolder.absoluteFilePath("Screenshot_" + time.toString("yyyy-MM-dd_hh-mm") +
+                                                 ".png");
+    QVERIFY2(names.contains(proposed), qPrintable(proposed));
+}
+
+void TestUploadDialog::saveWritesPngAndRemembersFolder()
+{
+    QTemporaryDir target;
+    const QString path = target.filePath("shot.png");
+    m_dialog->setScreenshot(picture(30, 20, Qt::blue));
+    m_catcher->onFileDialog = [&](QFileDialog* dialog) {
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
+
+    const QImage saved(path, "PNG");
+    QCOMPARE(saved.size(), QSize(30, 20));
+    QCOMPARE(saved.pixelColor(5, 5), QColor(Qt::blue));
+    QCOMPARE(KerboSettings::instance()->saveDialogPath(), QDir(target.path()).absolutePath());
+    QVERIFY(m_catcher->messages.isEmpty());
+}
+
+void TestUploadDialog::cancelledSaveChangesNothing()
+{
+    KerboSettings::instance()->setSaveDialogPath(m_dir.path());
+    m_dialog->setScreenshot(picture(30, 20));
+    QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
+    QCOMPARE(m_catcher->fileDialogs, 1);
+    QCOMPARE(KerboSettings::instance()->saveDialogPath(), m_dir.path());
+    QVERIFY(m_catcher->messages.isEmpty());
+}
+
+void TestUploadDialog::failedSaveIsReportedAndFolderKept()
+{
+    // A folder the test cannot write to; as root, permissions do not stop writes, but sysfs
+    // does.
+    QTemporaryDir locked;
+    QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QString folder = locked.path();
+    if (canCreateFileIn(folder))
+        folder = "/sys";
+    if (canCreateFileIn(folder))
+        QSKIP("no folder here refuses writes");
+
+    KerboSettings::instance()->setSaveDialogPath(m_dir.path());
+    const QString path = folder + "/shot.png";
+    m_dialog->setScreenshot(picture(30, 20));
+    m_catcher->onFileDialog = [&](QFileDialog* dialog) {
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
+    QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(m_catcher->messages.size(), 1);
+    const ModalCatcher::Message message = m_catcher->messages.first();
+    QCOMPARE(message.icon, QMessageBox::Warning);
+    QVERIFY2(message.text.contains(path), qPrintable(message.text));
+    QVERIFY2(message.text.contains("Permission denied"), qPrintable(message.text));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(KerboSettings::instance()->saveDialogPath(), m_dir.path());
+}
+
+void TestUploadDialog::copyPutsThePictureOnTheClipboard()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    image.setPixelColor(39, 29, Qt::red);
+    m_dialog->setScreenshot(QPixmap::fromImage(image));
+    QTest::mouseClick(button("copyBtn"), Qt::LeftButton);
+
+    const QImage copied = QGuiApplication::clipboard()->image(QClipboard::Clipboard);
+    QCOMPARE(copied.size(), image.size());
+    QCOMPARE(copied.pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(copied.pixelColor(39, 29), QColor(Qt::red));
+}
+
+void TestUploadDialog::nullPictureIsNotSavedOrCopied()
+{
+    QGuiApplication::clipboard()->setText("untouched");
+    m_dialog->setScreenshot(QPixmap());
+    QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
+    QTest::mouseClick(button("copyBtn"), Qt::LeftButton);
+
+    QCOMPARE(m_catcher->fileDialogs, 0);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
+    QCOMPARE(m_catcher->messages.size(), 2);
+    for (const ModalCatcher::Message& message : m_catcher->messages)
+        QVERIFY2(message.text.startsWith("There is nothing to"), qPrintable(message.text));
+}
+
+QTEST_MAIN(TestUploadDialog)
+#include "tst_uploaddialog.moc"

@@ -36,7 +36,6 @@ SettingsDialog::SettingsDialog(QWidget* parent)
 
 SettingsDialog::~SettingsDialog()
 {
-    disconnectCheck();
     delete ui;
 }
 

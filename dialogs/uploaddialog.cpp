@@ -64,8 +64,6 @@ UploadDialog::UploadDialog(QWidget* parent)
 
 UploadDialog::~UploadDialog()
 {
-    if (m_service)
-        disconnectService();
     delete m_urlDialog;
     delete ui;
 }

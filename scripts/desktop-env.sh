@@ -52,16 +52,21 @@ kerbo_env_start_x() {
 # kerbo_env_start_bus: exports KERBO_TEST_DBUS, with an unlocked gnome-keyring on it whose
 # keyrings live in a throw-away home.
 kerbo_env_start_bus() {
+  # The bus hands its environment to every service it starts on demand (a second keyring
+  # daemon among them), so it too sees only throw-away folders, never the user's own.
+  local home="$kerbo_env_root/keyring-home"
+  local runtime="$kerbo_env_root/keyring-runtime"
+  mkdir -p "$home/.local/share" "$home/.config" "$home/.cache" "$runtime"
+  chmod 700 "$runtime"
+  local -a private_env=(HOME="$home" XDG_DATA_HOME="$home/.local/share"
+    XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$runtime")
   local out
-  out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  out=$(env "${private_env[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1)
   export KERBO_TEST_DBUS=$(echo "$out" | sed -n 1p)
   kerbo_env_pids+=($(echo "$out" | sed -n 2p))
-  mkdir -p "$kerbo_env_root/keyring-home"
   # In the foreground the daemon is our child, so it can be stopped with the rest; it reads the
   # password that unlocks its fresh login keyring from standard input.
-  printf 'kerbo-test' | HOME="$kerbo_env_root/keyring-home" \
-    XDG_DATA_HOME="$kerbo_env_root/keyring-home/.local/share" \
-    DBUS_SESSION_BUS_ADDRESS="$KERBO_TEST_DBUS" \
+  printf 'kerbo-test' | env "${private_env[@]}" DBUS_SESSION_BUS_ADDRESS="$KERBO_TEST_DBUS" \
     gnome-keyring-daemon --foreground --unlock --components=secrets \
     >"$kerbo_env_root/keyring.log" 2>&1 &
   kerbo_env_pids+=($!)

@@ -1,0 +1,255 @@
+#include "kerbosettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+#include <iostream>
+
+// The settings store on a private XDG_CONFIG_HOME, with the real keyring of the test bus.
+// Other processes are this program again, started with --child and a list of operations.
+class TestKerboSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void freshSystemReadsEmpty();
+    void setReadRemove_data();
+    void setReadRemove();
+    void passwordIsNeverInTheFile();
+    void legacyPlainPassword();
+    void secondProcessSeesWritesAtOnce();
+    void withoutSecretStoreNothingIsWrittenInClear();
+
+private:
+    static QString settingsPath();
+    static QByteArray fileContents();
+    static void requireKeyring();
+    // Runs this program as another process: "get:KEY" prints the value, "set:KEY=TEXT" and
+    // "remove:KEY" write. Returns the printed lines.
+    static QStringList child(const QStringList& operations, bool withBus = true);
+
+    KerboSettings* m_settings = nullptr;
+};
+
+QString TestKerboSettings::settingsPath()
+{
+    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Kerbo/Kerbo.conf");
+}
+
+QByteArray TestKerboSettings::fileContents()
+{
+    QFile file(settingsPath());
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void TestKerboSettings::requireKeyring()
+{
+    if (qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == QLatin1String("disabled:"))
+        QSKIP("needs the test bus with its keyring (run scripts/test.sh)");
+}
+
+QStringList TestKerboSettings::child(const QStringList& operations, bool withBus)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!withBus)
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(), QStringList("--child") + operations);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {QStringLiteral("<child failed>")};
+    QStringList values;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("value:"))
+            values.append(line.mid(6));
+    }
+    return values;
+}
+
+void TestKerboSettings::init()
+{
+    QFile::remove(settingsPath());
+    m_settings = new KerboSettings;
+}
+
+void TestKerboSettings::cleanup()
+{
+    m_settings->remove("Password");
+    delete m_settings;
+}
+
+void TestKerboSettings::freshSystemReadsEmpty()
+{
+    QCOMPARE(m_settings->username(), QString());
+    QCOMPARE(m_settings->password(), QString());
+    QCOMPARE(m_settings->autostart(), QString());
+    QCOMPARE(m_settings->autoupdate(), QString());
+    QCOMPARE(m_settings->saveDialogPath(), QString());
+    QCOMPARE(m_settings->value("successful_update"), QString());
+    QCOMPARE(KerboSettings::instance(), KerboSettings::instance());
+    delete KerboSettings::instance();
+}
+
+using Getter = QString (KerboSettings::*)() const;
+using Setter = void (KerboSettings::*)(const QString&);
+Q_DECLARE_METATYPE(Getter)
+Q_DECLARE_METATYPE(Setter)
+
+void TestKerboSettings::setReadRemove_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Getter>("getter");
+    QTest::addColumn<Setter>("setter");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Username") << "Username" << &KerboSettings::username
+                              << &KerboSettings::setUsername << "a+b@example.com";
+    QTest::newRow("Autostart") << "Autostart" << &KerboSettings::autostart
+                               << &KerboSettings::setAutostart << "false";
+    // Kept exactly: only "true" means yes to the readers.
+    QTest::newRow("Autoupdate capitalised")
+        << "Autoupdate" << &KerboSettings::autoupdate << &KerboSettings::setAutoupdate << "True";
+    QTest::newRow("Autoupdate digit")
+        << "Autoupdate" << &KerboSettings::autoupdate << &KerboSettings::setAutoupdate << "1";
+    QTest::newRow("SaveDialogPath")
+        << "SaveDialogPath" << &KerboSettings::saveDialogPath << &KerboSettings::setSaveDialogPath
+        << QStringLiteral("/home/j\u00f6rg/Bilder, \"neu\"");
+    QTest::newRow("Password") << "Password" << &KerboSettings::password
+                              << &KerboSettings::setPassword << "0cc175b9c0f1b6a831c399e269772661";
+}
+
+void TestKerboSettings::setReadRemove()
+{
+    QFETCH(QString, key);
+    QFETCH(Getter, getter);
+    QFETCH(Setter, setter);
+    QFETCH(QString, text);
+    if (key == "Password")
+        requireKeyring();
+
+    (m_settings->*setter)(text);
+    QCOMPARE((m_settings->*getter)(), text);
+    QCOMPARE(m_settings->value(key), text);
+    // On disk already: a fresh store reads it back.
+    QCOMPARE((KerboSettings().*getter)(), text);
+
+    m_settings->remove(key);
+    QCOMPARE((m_settings->*getter)(), QString());
+    QCOMPARE(KerboSettings().value(key), QString());
+
+    m_settings->setValue(key, text);
+    QCOMPARE((m_settings->*getter)(), text);
+    m_settings->setValue("successful_update", "false");
+    QCOMPARE(m_settings->value("successful_update"), QStringLiteral("false"));
+    m_settings->remove("successful_update");
+    QCOMPARE(m_settings->value("successful_update"), QString());
+}
+
+void TestKerboSettings::passwordIsNeverInTheFile()
+{
+    requireKeyring();
+    const QString first = "0cc175b9c0f1b6a831c399e269772661";
+    const QString second = "92eb5ffee6ae2fec3ad71c777531578f";
+
+    m_settings->setPassword(first);
+    QVERIFY(!fileContents().contains(first.toLatin1()));
+    QCOMPARE(child({"get:Password"}), QStringList(first));
+
+    m_settings->setPassword(second);
+    QVERIFY(!fileContents().contains(second.toLatin1()));
+    QCOMPARE(m_settings->password(), second);
+    // Even the generic write goes to the secret store.
+    m_settings->setValue("Password", first);
+    QVERIFY(!fileContents().contains(first.toLatin1()));
+    QCOMPARE(KerboSettings().password(), first);
+}
+
+void TestKerboSettings::legacyPlainPassword()
+{
+    requireKeyring();
+    const QString digest = "0cc175b9c0f1b6a831c399e269772661";
+    {
+        QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, "Kerbo", "Kerbo");
+        earlier.setValue("Password", digest);
+    }
+    QVERIFY(fileContents().contains(digest.toLatin1()));
+
+    QCOMPARE(m_settings->password(), digest);
+
+    m_settings->setPassword(m_settings->password());
+    QVERIFY(!fileContents().contains(digest.toLatin1()));
+    QCOMPARE(m_settings->password(), digest);
+    QCOMPARE(child({"get:Password"}), QStringList(digest));
+}
+
+void TestKerboSettings::secondProcessSeesWritesAtOnce()
+{
+    m_settings->setUsername("first@example.com");
+    m_settings->setValue("successful_update", "false");
+    QCOMPARE(child({"get:Username", "get:successful_update"}),
+             QStringList({"first@example.com", "false"}));
+
+    // And this process sees the other's writes without being restarted.
+    QCOMPARE(child({"set:successful_update=true", "set:Autoupdate=false", "remove:Username"}),
+             QStringList());
+    QCOMPARE(m_settings->value("successful_update"), QStringLiteral("true"));
+    QCOMPARE(m_settings->autoupdate(), QStringLiteral("false"));
+    QCOMPARE(m_settings->username(), QString());
+}
+
+void TestKerboSettings::withoutSecretStoreNothingIsWrittenInClear()
+{
+    const QString digest = "0cc175b9c0f1b6a831c399e269772661";
+    const QString legacy = "92eb5ffee6ae2fec3ad71c777531578f";
+    {
+        QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, "Kerbo", "Kerbo");
+        earlier.setValue("Password", legacy);
+    }
+
+    // One run: the legacy value still reads; a new digest holds for the run alone and the
+    // file keeps neither.
+    QCOMPARE(child({"get:Password", "set:Password=" + digest, "get:Password"}, false),
+             QStringList({legacy, digest}));
+    QVERIFY(!fileContents().contains(digest.toLatin1()));
+    QVERIFY(!fileContents().contains(legacy.toLatin1()));
+
+    // The next run has nothing.
+    QCOMPARE(child({"get:Password"}, false), QStringList({""}));
+}
+
+static int runChild(const QStringList& operations)
+{
+    KerboSettings settings;
+    for (const QString& operation : operations) {
+        const QString argument = operation.section(':', 1);
+        if (operation.startsWith("get:")) {
+            // Marked, so an empty value still makes a line.
+            std::cout << "value:" << settings.value(argument).toStdString() << std::endl;
+        } else if (operation.startsWith("set:")) {
+            settings.setValue(argument.section('=', 0, 0), argument.section('=', 1));
+        } else if (operation.startsWith("remove:")) {
+            settings.remove(argument);
+        }
+    }
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments();
+    if (arguments.value(1) == "--child")
+        return runChild(arguments.mid(2));
+    TestKerboSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kerbosettings.moc"

@@ -14,7 +14,9 @@ public:
     GlobalWindow() = delete;
 
     static WId foregroundWindow();
-    // The window's outer rectangle, frame included, in screen coordinates; the null rectangle
-    // when the desktop cannot tell (no window, a window that has gone, no X session).
+    // The window's outer rectangle, frame included, in screen coordinates, with right() and
+    // bottom() one past the window's last column and row (so one pixel wider and taller than
+    // the window); the null rectangle when the desktop cannot tell (no window, a window that
+    // has gone, no X session).
     static QRect windowRect(WId window);
 };

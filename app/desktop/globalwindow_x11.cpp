@@ -65,7 +65,11 @@ QRect GlobalWindow::windowRect(WId window)
         adopt(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, topLevel), nullptr));
     if (!geometry)
         return QRect();
+    // Right and bottom are the first column and row past the window, as Windows' window
+    // rectangle has them; the crop treats the rectangle's edge as its border line and keeps
+    // what lies inside it.
     const int border = geometry->border_width;
-    return QRect(geometry->x, geometry->y, geometry->width + 2 * border,
-                 geometry->height + 2 * border);
+    const QPoint topLeft(geometry->x, geometry->y);
+    return QRect(topLeft,
+                 topLeft + QPoint(geometry->width + 2 * border, geometry->height + 2 * border));
 }

@@ -33,11 +33,23 @@ public:
                              .arg(geometry.y())});
         if (!m_process.waitForStarted())
             return false;
-        const QString found =
-            xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                     QStringLiteral("--onlyvisible"), QStringLiteral("--name"), '^' + title + '$'});
-        m_id = found.section(u'\n', 0, 0).toULongLong();
-        return m_id != 0 && activate();
+        // Searched again until found: xdotool gives up on the whole search when any window
+        // it walks past goes away meanwhile.
+        (void)QTest::qWaitFor(
+            [&] {
+                const QString found =
+                    xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--name"), '^' + title + '$'});
+                m_id = found.section(u'\n', 0, 0).toULongLong();
+                return m_id != 0;
+            },
+            20000);
+        if (m_id == 0)
+            qWarning("FrontWindow: %s never showed", qPrintable(title));
+        else if (!activate())
+            qWarning("FrontWindow: %s did not take the focus (active: %llu)", qPrintable(title),
+                     activeWindow());
+        return m_id != 0 && activeWindow() == m_id;
     }
 
     bool activate() const

@@ -14,6 +14,9 @@ struct Placement
 {
     QRect client; // where the X server has the client window, in root coordinates
     QRect frame;  // the client grown by the frame extents the window manager announces
+
+    // What windowRect() gives for it: right and bottom one past the frame's last pixel.
+    QRect windowRect() const { return QRect(frame.topLeft(), frame.bottomRight() + QPoint(1, 1)); }
 };
 
 Placement placement(WId client)
@@ -63,7 +66,7 @@ private slots:
         QTRY_COMPARE(GlobalWindow::foregroundWindow(), front.id());
 
         // The window manager may still be settling the frame right after mapping.
-        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), placement(front.id()).frame);
+        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), placement(front.id()).windowRect());
         const Placement placed = placement(front.id());
         QCOMPARE(placed.client.size(), QSize(400, 300));
         // The title bar is part of it, as on every desktop's "window" capture.
@@ -78,7 +81,7 @@ private slots:
         FrontWindow::xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"),
                               QString::number(front.id()), QStringLiteral("700"),
                               QStringLiteral("400")});
-        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), placement(front.id()).frame);
+        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), placement(front.id()).windowRect());
         QVERIFY(GlobalWindow::windowRect(front.id()).left() >= 690);
     }
 

@@ -1,0 +1,353 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <kerboconfig.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QUrl>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , m_ui(new Ui::MainWindow)
+{
+    m_ui->setupUi(this);
+    createTrayIcon();
+    setupEditor();
+}
+
+MainWindow::~MainWindow()
+{
+    m_trayIcon->hide();
+    delete m_ui;
+    m_ui = nullptr;
+    delete m_trayIcon;
+    delete m_trayMenu;
+}
+
+void MainWindow::createTrayIcon()
+{
+    m_trayIconImage = QIcon(QStringLiteral(":/images/kerbo-icon16x16.png"));
+    m_trayIcon = new QSystemTrayIcon(m_trayIconImage, this);
+    m_trayMenu = new QMenu(this);
+    m_trayIcon->setIcon(m_trayIconImage);
+    setWindowIcon(m_trayIconImage);
+    m_trayIcon->setToolTip(QStringLiteral("Press Ctrl+Win+D to start"));
+
+    // The capture entries name their fixed hot keys and are not translated.
+    m_captureScreenAction = new QAction(QStringLiteral("Capture screen Ctrl+Win+D"), this);
+    connect(m_captureScreenAction, &QAction::triggered, this, &MainWindow::captureScreen);
+    m_captureRegionAction = new QAction(QStringLiteral("Capture region Ctrl+Win+R"), this);
+    connect(m_captureRegionAction, &QAction::triggered, this, &MainWindow::captureRegion);
+    m_settingsAction = new QAction(this);
+    m_helpAction = new QAction(this);
+    connect(m_helpAction, &QAction::triggered, this, &MainWindow::help);
+    m_quitAction = new QAction(this);
+    // exit() rather than quit(): quit() first asks every window to close, and this one refuses.
+    connect(m_quitAction, &QAction::triggered, qApp, [] { QCoreApplication::exit(0); });
+    retranslateTrayMenu();
+
+    m_trayMenu->addAction(m_captureScreenAction);
+    m_trayMenu->addAction(m_captureRegionAction);
+    m_trayMenu->addAction(m_settingsAction);
+    m_trayMenu->addAction(m_helpAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_quitAction);
+    m_trayIcon->setContextMenu(m_trayMenu);
+
+    connect(m_trayIcon, &QSystemTrayIcon::messageClicked, this, &MainWindow::messageClicked);
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
+    m_trayIcon->show();
+}
+
+void MainWindow::retranslateTrayMenu()
+{
+    m_settingsAction->setText(tr("Settings"));
+    m_helpAction->setText(tr("Help"));
+    m_quitAction->setText(tr("&Quit"));
+}
+
+void MainWindow::setupEditor()
+{
+    LayerManager* canvas = m_ui->layerManager;
+    fitToScreen();
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    canvas->setFocus(Qt::OtherFocusReason);
+    canvas->installEventFilter(this);
+    // The tool panel and every button lie on top of the canvas.
+    canvas->lower();
+    canvas->show();
+
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // The empty status bar would sit below the screen-sized canvas and make the window taller
+    // than the screen, spilling onto a monitor below.
+    m_ui->statusBar->hide();
+
+    m_ui->penBtn->setEnabled(false);
+    m_ui->cropCancelBtn->hide();
+    m_ui->toolsPanel->installEventFilter(this);
+
+    connect(m_ui->penBtn, &QPushButton::clicked, this, &MainWindow::penBtn_clicked);
+    connect(m_ui->lineBtn, &QPushButton::clicked, this, &MainWindow::lineBtn_clicked);
+    connect(m_ui->shapeBtn, &QPushButton::clicked, this, &MainWindow::shapeBtn_clicked);
+    connect(m_ui->textBtn, &QPushButton::clicked, this, &MainWindow::textBtn_clicked);
+    connect(m_ui->undoBtn, &QPushButton::clicked, this, &MainWindow::undoBtn_clicked);
+    connect(m_ui->redoBtn, &QPushButton::clicked, this, &MainWindow::redoBtn_clicked);
+    connect(m_ui->cropBtn, &QPushButton::clicked, this, &MainWindow::cropBtn_clicked);
+    connect(m_ui->cropCancelBtn, &QPushButton::clicked, this, &MainWindow::cropCancelBtn_clicked);
+    connect(m_ui->escButton, &QPushButton::clicked, this, &MainWindow::start_upload);
+}
+
+void MainWindow::fitToScreen()
+{
+    // Applied again before every capture, so the editor follows a change of resolution while
+    // the program sits in the tray.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize size = screen->geometry().size();
+    m_ui->centralWidget->setFixedSize(size);
+    m_ui->layerManager->setFixedSize(size);
+    QPushButton* esc = m_ui->escButton;
+    esc->move((size.width() - esc->width()) / 2, esc->y());
+}
+
+void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason)
+{
+    // A click on the tray icon starts nothing; the menu opens through the context-menu gesture.
+    m_trayIcon->setIcon(m_trayIconImage);
+}
+
+void MainWindow::help()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral(KERBO_SERVICE_URL "/help")));
+}
+
+void MainWindow::messageClicked() {}
+
+void MainWindow::selectTool(LayerManager::State state, QPushButton* button)
+{
+    m_ui->layerManager->setState(state);
+    enableToolButtons();
+    button->setEnabled(false);
+    // The crop button also brings up its cancel button, before the canvas takes the keys.
+    if (button == m_ui->cropBtn)
+        m_ui->cropCancelBtn->show();
+    m_ui->layerManager->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::penBtn_clicked()
+{
+    selectTool(LayerManager::Pen, m_ui->penBtn);
+}
+
+void MainWindow::lineBtn_clicked()
+{
+    selectTool(LayerManager::Line, m_ui->lineBtn);
+}
+
+void MainWindow::shapeBtn_clicked()
+{
+    selectTool(LayerManager::Shape, m_ui->shapeBtn);
+}
+
+void MainWindow::textBtn_clicked()
+{
+    selectTool(LayerManager::Text, m_ui->textBtn);
+}
+
+void MainWindow::cropBtn_clicked()
+{
+    selectTool(LayerManager::Crop, m_ui->cropBtn);
+}
+
+void MainWindow::cropCancelBtn_clicked()
+{
+    m_ui->cropCancelBtn->hide();
+    m_ui->layerManager->setState(LayerManager::CropCancel);
+    m_ui->layerManager->setFocus(Qt::OtherFocusReason);
+    penBtn_clicked();
+}
+
+void MainWindow::undoBtn_clicked()
+{
+    m_ui->layerManager->undo();
+    m_ui->layerManager->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::redoBtn_clicked()
+{
+    m_ui->layerManager->redo();
+    m_ui->layerManager->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::enableToolButtons()
+{
+    for (QPushButton* button :
+         {m_ui->penBtn, m_ui->lineBtn, m_ui->shapeBtn, m_ui->textBtn, m_ui->cropBtn})
+        button->setEnabled(true);
+}
+
+bool MainWindow::cropInForce() const
+{
+    const CropOperation* crop = m_ui->layerManager->cropOperation();
+    return crop && crop->isEnabled();
+}
+
+void MainWindow::toolsPanel_clicked()
+{
+    // Collapsed, the panel sits 20 pixels up with only its lower edge showing as a handle.
+    const bool collapsed = m_ui->toolsPanel->y() < 0;
+    moveToolsPanel(collapsed ? 20 : -20);
+    for (QPushButton* button : {m_ui->penBtn, m_ui->lineBtn, m_ui->shapeBtn, m_ui->textBtn,
+                                m_ui->redoBtn, m_ui->undoBtn, m_ui->cropBtn})
+        button->setVisible(collapsed);
+    m_ui->cropCancelBtn->setVisible(collapsed && cropInForce());
+}
+
+void MainWindow::moveToolsPanel(int dy)
+{
+    QLabel* panel = m_ui->toolsPanel;
+    panel->move(panel->x(), panel->y() + dy);
+}
+
+void MainWindow::captureScreen()
+{
+    setCursor(Qt::ArrowCursor);
+    prepareScreenCapture();
+    showEditor();
+}
+
+void MainWindow::captureRegion()
+{
+    setCursor(Qt::ArrowCursor);
+    prepareRegionCapture();
+    showEditor();
+}
+
+void MainWindow::prepareScreenCapture()
+{
+    enableToolButtons();
+    m_ui->penBtn->setEnabled(false);
+    m_ui->cropCancelBtn->hide();
+    fitToScreen();
+    LayerManager* canvas = m_ui->layerManager;
+    canvas->resetLayers();
+    canvas->setCropRect(QRect());
+    canvas->setState(LayerManager::Pen);
+}
+
+void MainWindow::prepareRegionCapture()
+{
+    fitToScreen();
+    LayerManager* canvas = m_ui->layerManager;
+    canvas->resetLayers();
+    canvas->setCropRect(QRect());
+    enableToolButtons();
+    m_ui->cropBtn->setEnabled(false);
+    // The window is hidden here, so ask whether the button is hidden, not whether it shows.
+    if (!m_ui->cropBtn->isHidden())
+        m_ui->cropCancelBtn->show();
+    canvas->setState(LayerManager::Crop);
+}
+
+void MainWindow::showEditor()
+{
+    setVisible(true);
+    setFocus(Qt::ActiveWindowFocusReason);
+    raise();
+    showFullScreen();
+    move(0, 0);
+    activateWindow();
+}
+
+void MainWindow::start_upload()
+{
+    showUploadDialog();
+}
+
+void MainWindow::showUploadDialog()
+{
+    setVisible(false);
+    setCursor(Qt::ArrowCursor);
+    // Flattens every annotation and applies the crop; the upload dialog takes the picture.
+    const QPixmap picture = m_ui->layerManager->resultPixmap();
+    Q_UNUSED(picture)
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->toolsPanel && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        toolsPanel_clicked();
+    } else if ((watched == m_ui->layerManager || watched == m_ui->toolsPanel) &&
+               event->type() == QEvent::KeyPress) {
+        // An editor key stops here: the panel and the canvas's layers do not take keys, so the
+        // event would otherwise bubble up to the window and run the same command twice.
+        return handleEditorKey(static_cast<QKeyEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!handleEditorKey(event))
+        QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::handleEditorKey(QKeyEvent* event)
+{
+    // Escape leaves the editor with any modifiers; the tool keys want Ctrl and nothing else,
+    // so Ctrl+Shift+Z does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        showUploadDialog();
+    } else if (event->modifiers() != Qt::ControlModifier) {
+        return false;
+    } else {
+        switch (event->key()) {
+        case Qt::Key_A:
+            lineBtn_clicked();
+            break;
+        case Qt::Key_D:
+            penBtn_clicked();
+            break;
+        case Qt::Key_R:
+            shapeBtn_clicked();
+            break;
+        case Qt::Key_T:
+            textBtn_clicked();
+            break;
+        case Qt::Key_Y:
+            redoBtn_clicked();
+            break;
+        case Qt::Key_Z:
+            undoBtn_clicked();
+            break;
+        default:
+            return false;
+        }
+    }
+    event->accept();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The editor is left only through Escape or the finish button, never by closing it.
+    event->ignore();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_ui) {
+        m_ui->retranslateUi(this);
+        retranslateTrayMenu();
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QSystemTrayIcon>
+
+#include "layermanager.h"
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The editor window and the tray. Hidden while idle; shown borderless and full screen over the
+// primary screen while the user annotates a capture. It turns tray entries, tool buttons and
+// keys into calls on the canvas and keeps the tool buttons in step with the canvas state; the
+// canvas itself does all drawing.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void help();
+    void messageClicked();
+
+    void penBtn_clicked();
+    void lineBtn_clicked();
+    void shapeBtn_clicked();
+    void textBtn_clicked();
+    void cropBtn_clicked();
+    void cropCancelBtn_clicked();
+    void undoBtn_clicked();
+    void redoBtn_clicked();
+    void toolsPanel_clicked();
+    void start_upload();
+
+    void captureScreen();
+    void captureRegion();
+
+private:
+    void createTrayIcon();
+    void retranslateTrayMenu();
+    void setupEditor();
+    void fitToScreen();
+
+    // The capture flows. Each one grabs the screen anew into the canvas and sets the tool
+    // buttons; showEditor() then brings the window up over the grabbed picture.
+    void prepareScreenCapture();
+    void prepareRegionCapture();
+    void showEditor();
+
+    // Runs the editor's key table; returns whether the key was one of its keys.
+    bool handleEditorKey(QKeyEvent* event);
+    void selectTool(LayerManager::State state, QPushButton* button);
+    void enableToolButtons();
+    bool cropInForce() const;
+    void showUploadDialog();
+    void moveToolsPanel(int dy);
+
+    Ui::MainWindow* m_ui = nullptr;
+    QAction* m_settingsAction = nullptr;
+    QAction* m_captureScreenAction = nullptr;
+    QAction* m_captureRegionAction = nullptr;
+    QAction* m_helpAction = nullptr;
+    QAction* m_quitAction = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QIcon m_trayIconImage;
+    QMenu* m_trayMenu = nullptr;
+};

@@ -1,0 +1,483 @@
+#include "editorprobe.h"
+
+#include <kerboconfig.h>
+
+#include <QDesktopServices>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+static void initKerboResources()
+{
+    Q_INIT_RESOURCE(kerbo);
+}
+
+// Stands in for the browser: records the addresses the program asks the desktop to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsInTheTrayOnly();
+    void trayMenuListsItsEntriesInOrder();
+    void trayIconClickStartsNothing_data();
+    void trayIconClickStartsNothing();
+    void buttonsShowTheirPictureByMode_data();
+    void buttonsShowTheirPictureByMode();
+    void toolTipsAndTexts_data();
+    void toolTipsAndTexts();
+
+    void buttonsFollowTheTool_data();
+    void buttonsFollowTheTool();
+    void twoPanelClicksRestoreIt();
+
+    void toolKeys_data();
+    void toolKeys();
+    void undoAndRedoRunOnceWhateverHasFocus_data();
+    void undoAndRedoRunOnceWhateverHasFocus();
+    void leavingTheEditorHidesItAndFlattens_data();
+    void leavingTheEditorHidesItAndFlattens();
+
+    void closeRequestIsRefused();
+    void helpOpensTheServiceHelpPage();
+    void quitEndsTheProgramEvenWhileEditing();
+    void languageChangeSetsTheTextsAgain();
+
+private:
+    EditorProbe probe() const { return EditorProbe(m_window.get()); }
+    void drawTwoRectangles();
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+// Two rectangles, two steps in the history.
+static const QRect firstRect(100, 100, 80, 60);
+static const QRect secondRect(300, 250, 80, 60);
+
+void TestMainWindow::initTestCase()
+{
+    initKerboResources();
+}
+
+void TestMainWindow::init()
+{
+    m_window = std::make_unique<MainWindow>();
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+}
+
+void TestMainWindow::startsInTheTrayOnly()
+{
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(probe().tray()->isVisible());
+    QCOMPARE(probe().tray()->toolTip(), QString("Press Ctrl+Win+D to start"));
+    QCOMPARE(m_window->windowFlags() & (Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+             Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    QCOMPARE(probe().canvas()->size(), QGuiApplication::primaryScreen()->geometry().size());
+}
+
+void TestMainWindow::trayMenuListsItsEntriesInOrder()
+{
+    QStringList texts;
+    for (QAction* action : probe().trayMenu()->actions())
+        texts << (action->isSeparator() ? QString("--") : action->text());
+    const QStringList expected = {"Capture screen Ctrl+Win+D",
+                                  "Capture region Ctrl+Win+R",
+                                  "Settings",
+                                  "Help",
+                                  "--",
+                                  "&Quit"};
+    QCOMPARE(texts, expected);
+}
+
+void TestMainWindow::trayIconClickStartsNothing_data()
+{
+    QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+    QTest::newRow("click") << QSystemTrayIcon::Trigger;
+    QTest::newRow("double click") << QSystemTrayIcon::DoubleClick;
+    QTest::newRow("middle click") << QSystemTrayIcon::MiddleClick;
+    QTest::newRow("context") << QSystemTrayIcon::Context;
+}
+
+void TestMainWindow::trayIconClickStartsNothing()
+{
+    QFETCH(QSystemTrayIcon::ActivationReason, reason);
+    emit probe().tray()->activated(reason);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!probe().tray()->icon().isNull());
+}
+
+void TestMainWindow::buttonsShowTheirPictureByMode_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("normal");
+    QTest::addColumn<QString>("disabled");
+
+    // A disabled tool button marks the current tool, so it must show the highlighted picture.
+    QTest::newRow("pen") << "penBtn"
+                         << "ui_drawing_button"
+                         << "ui_drawing_button_hover";
+    QTest::newRow("arrow") << "lineBtn"
+                           << "ui_arrow_button"
+                           << "ui_arrow_button_hover";
+    QTest::newRow("rectangle") << "shapeBtn"
+                               << "ui_rect_button"
+                               << "ui_rect_button_hover";
+    QTest::newRow("text") << "textBtn"
+                          << "ui_text_button"
+                          << "ui_text_button_hover";
+    QTest::newRow("crop") << "cropBtn"
+                          << "ui_crop_button"
+                          << "ui_crop_button_hover";
+    QTest::newRow("cancel crop") << "cropCancelBtn"
+                                 << "ui_crop_button_cancel"
+                                 << "";
+    QTest::newRow("undo") << "undoBtn"
+                          << "ui_undo_button"
+                          << "";
+    QTest::newRow("redo") << "redoBtn"
+                          << "ui_redo_button"
+                          << "";
+    QTest::newRow("finish") << "escButton"
+                            << "ui_esc_button"
+                            << "";
+}
+
+static QImage picture(const QString& name)
+{
+    return QImage(":/images/" + name + ".png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void TestMainWindow::buttonsShowTheirPictureByMode()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, normal);
+    QFETCH(QString, disabled);
+
+    const QPushButton* button = probe().button(name);
+    const QImage expected = picture(normal);
+    const QImage shown = button->icon()
+                             .pixmap(expected.size(), QIcon::Normal)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown, expected);
+    if (!disabled.isEmpty()) {
+        const QImage marked = button->icon()
+                                  .pixmap(expected.size(), QIcon::Disabled)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(marked, picture(disabled));
+    }
+    QVERIFY(button->isFlat());
+    QVERIFY(!button->isCheckable());
+}
+
+void TestMainWindow::toolTipsAndTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("pen") << "penBtn"
+                         << "Pen (Ctrl+D)";
+    QTest::newRow("arrow") << "lineBtn"
+                           << "Arrow Line (Ctrl+A)";
+    // The rectangle button's tip names Ctrl+L, which is bound to nothing; Ctrl+R selects it.
+    QTest::newRow("rectangle") << "shapeBtn"
+                               << "Line (Ctrl+L)";
+    QTest::newRow("text") << "textBtn"
+                          << "Text (Ctrl+T)";
+    QTest::newRow("crop") << "cropBtn"
+                          << "Crop";
+    QTest::newRow("cancel crop") << "cropCancelBtn"
+                                 << "Cancel Crop";
+    QTest::newRow("undo") << "undoBtn"
+                          << "Undo Ctrl+Z";
+    QTest::newRow("redo") << "redoBtn"
+                          << "Redo Ctrl+Y";
+    QTest::newRow("finish") << "escButton"
+                            << "";
+}
+
+void TestMainWindow::toolTipsAndTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    QCOMPARE(probe().button(name)->toolTip(), toolTip);
+    QVERIFY(probe().button(name)->text().isEmpty());
+    QVERIFY(probe().panel()->text().isEmpty());
+}
+
+// Steps a user takes in the editor, one word each.
+static void runSteps(const EditorProbe& editor, const QStringList& steps)
+{
+    static const QHash<QString, QString> buttons = {
+        {"pen", "penBtn"},   {"line", "lineBtn"}, {"shape", "shapeBtn"},
+        {"text", "textBtn"}, {"crop", "cropBtn"}, {"cancel", "cropCancelBtn"},
+        {"undo", "undoBtn"}, {"redo", "redoBtn"}};
+    for (const QString& step : steps) {
+        if (step == "screen")
+            editor.captureScreen();
+        else if (step == "region")
+            editor.captureRegion();
+        else if (step == "panel")
+            editor.clickPanel();
+        else if (step == "drag")
+            editor.drag(QPoint(50, 60), QPoint(400, 300));
+        else if (buttons.contains(step))
+            editor.click(buttons.value(step));
+        else
+            qFatal("unknown step %s", qPrintable(step));
+    }
+}
+
+void TestMainWindow::buttonsFollowTheTool_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("cropInForce");
+
+    QTest::newRow("screen capture")
+        << QStringList{"screen"} << "penBtn" << int(LayerManager::Pen) << false;
+    QTest::newRow("region capture")
+        << QStringList{"region"} << "cropBtn" << int(LayerManager::Crop) << true;
+    QTest::newRow("arrow") << QStringList{"screen", "line"} << "lineBtn" << int(LayerManager::Line)
+                           << false;
+    QTest::newRow("rectangle") << QStringList{"screen", "shape"} << "shapeBtn"
+                               << int(LayerManager::Shape) << false;
+    QTest::newRow("text") << QStringList{"screen", "text"} << "textBtn" << int(LayerManager::Text)
+                          << false;
+    QTest::newRow("crop button") << QStringList{"screen", "crop"} << "cropBtn"
+                                 << int(LayerManager::Crop) << true;
+    QTest::newRow("tool change keeps the crop")
+        << QStringList{"region", "drag", "line"} << "lineBtn" << int(LayerManager::Line) << true;
+    QTest::newRow("cancel returns to the pen")
+        << QStringList{"region", "drag", "cancel"} << "penBtn" << int(LayerManager::Pen) << false;
+    QTest::newRow("undo and redo leave the tool")
+        << QStringList{"screen", "shape", "undo", "redo"} << "shapeBtn" << int(LayerManager::Shape)
+        << false;
+    QTest::newRow("new screen capture drops the crop")
+        << QStringList{"region", "drag", "screen"} << "penBtn" << int(LayerManager::Pen) << false;
+    QTest::newRow("region capture while collapsed")
+        << QStringList{"screen", "panel", "region"} << "cropBtn" << int(LayerManager::Crop) << true;
+    QTest::newRow("collapsed during a crop")
+        << QStringList{"region", "drag", "panel"} << "cropBtn" << int(LayerManager::Crop) << true;
+    QTest::newRow("expanded again during a crop")
+        << QStringList{"screen", "panel", "region", "panel"} << "cropBtn" << int(LayerManager::Crop)
+        << true;
+}
+
+void TestMainWindow::buttonsFollowTheTool()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, current);
+    QFETCH(int, state);
+    QFETCH(bool, cropInForce);
+
+    const EditorProbe editor = probe();
+    runSteps(editor, steps);
+
+    QCOMPARE(editor.disabledTools(), QStringList{current});
+    QCOMPARE(int(editor.canvas()->state()), state);
+    QCOMPARE(editor.cropInForce(), cropInForce);
+    for (const char* name : {"undoBtn", "redoBtn", "escButton"})
+        QVERIFY2(editor.button(name)->isEnabled(), name);
+    QVERIFY(editor.button("escButton")->isVisible());
+    const bool expanded = editor.panel()->y() >= 0;
+    QCOMPARE(editor.button("cropCancelBtn")->isVisible(), cropInForce && expanded);
+}
+
+void TestMainWindow::twoPanelClicksRestoreIt()
+{
+    const EditorProbe editor = probe();
+    editor.captureScreen();
+    const QPoint start = editor.panel()->pos();
+
+    editor.clickPanel();
+    QCOMPARE(editor.panel()->pos(), start - QPoint(0, 20));
+    for (const QString& name : EditorProbe::toolButtonNames() + QStringList{"undoBtn", "redoBtn"})
+        QVERIFY2(!editor.button(name)->isVisible(), qPrintable(name));
+    QVERIFY(editor.button("escButton")->isVisible());
+
+    // Only the left button folds the panel.
+    QTest::mouseClick(editor.panel(), Qt::RightButton);
+    QCOMPARE(editor.panel()->pos(), start - QPoint(0, 20));
+
+    editor.clickPanel();
+    QCOMPARE(editor.panel()->pos(), start);
+    for (const QString& name : EditorProbe::toolButtonNames() + QStringList{"undoBtn", "redoBtn"})
+        QVERIFY2(editor.button(name)->isVisible(), qPrintable(name));
+    QVERIFY(!editor.button("cropCancelBtn")->isVisible());
+}
+
+void TestMainWindow::toolKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("current");
+
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << "lineBtn";
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << "shapeBtn";
+    QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ctrl << "textBtn";
+    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << ctrl << "penBtn";
+    QTest::newRow("Ctrl+L is bound to nothing") << int(Qt::Key_L) << ctrl << "cropBtn";
+    QTest::newRow("Ctrl+Shift+A") << int(Qt::Key_A) << (ctrl | Qt::ShiftModifier) << "cropBtn";
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << "cropBtn";
+    QTest::newRow("A alone") << int(Qt::Key_A) << Qt::KeyboardModifiers() << "cropBtn";
+}
+
+void TestMainWindow::toolKeys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, current);
+
+    // Start in crop mode so that every key, Ctrl+D included, has something to change.
+    const EditorProbe editor = probe();
+    editor.captureRegion();
+    QTest::keyClick(editor.canvas(), Qt::Key(key), modifiers);
+    QCOMPARE(editor.disabledTools(), QStringList{current});
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMainWindow::drawTwoRectangles()
+{
+    const EditorProbe editor = probe();
+    editor.captureScreen();
+    editor.click("shapeBtn");
+    editor.drag(firstRect.topLeft(), firstRect.bottomRight());
+    editor.drag(secondRect.topLeft(), secondRect.bottomRight());
+}
+
+void TestMainWindow::undoAndRedoRunOnceWhateverHasFocus_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("window") << "window";
+    QTest::newRow("canvas") << "canvas";
+    QTest::newRow("tool panel") << "panel";
+}
+
+void TestMainWindow::undoAndRedoRunOnceWhateverHasFocus()
+{
+    QFETCH(QString, focus);
+    drawTwoRectangles();
+    const EditorProbe editor = probe();
+    QWidget* target = focus == "window"   ? static_cast<QWidget*>(m_window.get())
+                      : focus == "canvas" ? static_cast<QWidget*>(editor.canvas())
+                                          : static_cast<QWidget*>(editor.panel());
+    const UndoRedo* history = editor.canvas()->history();
+    QCOMPARE(history->undoCount(), 2);
+
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(history->undoCount(), 1);
+    QCOMPARE(history->redoCount(), 1);
+
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(history->undoCount(), 1);
+
+    QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(history->undoCount(), 2);
+    QCOMPARE(history->redoCount(), 0);
+    QCOMPARE(editor.disabledTools(), QStringList{"shapeBtn"});
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMainWindow::leavingTheEditorHidesItAndFlattens_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Escape on the canvas") << "escape";
+    QTest::newRow("Shift+Escape") << "shift-escape";
+    QTest::newRow("Ctrl+Escape") << "ctrl-escape";
+    QTest::newRow("Escape on the window") << "window-escape";
+    QTest::newRow("finish button") << "button";
+}
+
+void TestMainWindow::leavingTheEditorHidesItAndFlattens()
+{
+    QFETCH(QString, way);
+    drawTwoRectangles();
+    const EditorProbe editor = probe();
+    if (way == "escape")
+        QTest::keyClick(editor.canvas(), Qt::Key_Escape);
+    else if (way == "shift-escape")
+        QTest::keyClick(editor.canvas(), Qt::Key_Escape, Qt::ShiftModifier);
+    else if (way == "ctrl-escape")
+        QTest::keyClick(editor.canvas(), Qt::Key_Escape, Qt::ControlModifier);
+    else if (way == "window-escape")
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    else
+        editor.click("escButton");
+
+    QVERIFY(!m_window->isVisible());
+    // Leaving keeps the picture: both steps are still there to flatten.
+    QCOMPARE(editor.canvas()->history()->undoCount(), 2);
+    QCOMPARE(editor.canvas()->resultPixmap().size(),
+             QGuiApplication::primaryScreen()->geometry().size());
+}
+
+void TestMainWindow::closeRequestIsRefused()
+{
+    probe().captureScreen();
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMainWindow::helpOpensTheServiceHelpPage()
+{
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler("http", &browser, "open");
+    QDesktopServices::setUrlHandler("https", &browser, "open");
+    probe().trayAction("Help")->trigger();
+    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(KERBO_SERVICE_URL "/help")});
+}
+
+void TestMainWindow::quitEndsTheProgramEvenWhileEditing()
+{
+    const EditorProbe editor = probe();
+    editor.captureScreen();
+    QTimer::singleShot(0, editor.trayAction("&Quit"), &QAction::trigger);
+    // Only reached when the entry fails to end the loop: a clear failure instead of a hang.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(30000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestMainWindow::languageChangeSetsTheTextsAgain()
+{
+    const EditorProbe editor = probe();
+    editor.button("lineBtn")->setToolTip("stale");
+    editor.trayAction("Help")->setText("stale");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window.get(), &change);
+    QCOMPARE(editor.button("lineBtn")->toolTip(), QString("Arrow Line (Ctrl+A)"));
+    QCOMPARE(m_window->windowTitle(), QString("Kerbo"));
+    QVERIFY(editor.trayMenu()->actions().at(3)->text() == "Help");
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -43,6 +43,13 @@ kerbo_env_start_x() {
   export KERBO_TEST_DISPLAY=":$n"
   HOME="$kerbo_env_root/wm-home" DISPLAY=":$n" openbox >"$kerbo_env_root/openbox.log" 2>&1 &
   kerbo_env_pids+=($!)
+  # Tests place and focus windows at once: wait until the window manager has taken the screen.
+  for i in $(seq 1 100); do
+    if DISPLAY=":$n" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      break
+    fi
+    sleep 0.1
+  done
   HOME="$kerbo_env_root/wm-home" DISPLAY=":$n" trayer --edge top --align right --widthtype pixel --width 96 \
     --heighttype pixel --height 24 --SetDockType true >"$kerbo_env_root/tray.log" 2>&1 &
   kerbo_env_pids+=($!)

@@ -64,10 +64,14 @@ void PenLayer::drawSegment(QPoint pos)
     QPainter painter(&drawingPixmap());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(strokePen());
-    if (m_horizontal) {
-        painter.drawLine(QPoint(m_lastPos.x(), m_startPos.y()), QPoint(pos.x(), m_startPos.y()));
+    const QLine segment = m_horizontal
+                              ? QLine(m_lastPos.x(), m_startPos.y(), pos.x(), m_startPos.y())
+                              : QLine(m_lastPos, pos);
+    // The toolkit strokes nothing for a line of no length; the round pen's dot is wanted.
+    if (segment.p1() == segment.p2()) {
+        painter.drawPoint(segment.p1());
     } else {
-        painter.drawLine(m_lastPos, pos);
+        painter.drawLine(segment);
     }
 }
 

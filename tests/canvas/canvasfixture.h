@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backgroundlayer.h"
+#include "layer.h"
 #include "layermanager.h"
 
 #include <QApplication>
@@ -92,3 +93,13 @@ public:
     std::unique_ptr<LayerManager> canvas;
     static inline Qt::MouseButtons heldButtons = Qt::NoButton;
 };
+
+// The picture of one layer; a layer that has drawn nothing has no picture and reads as clear.
+inline int alphaAt(const Layer* layer, QPoint p)
+{
+    const QPixmap pixmap = layer->pixmap();
+    if (pixmap.isNull()) {
+        return 0;
+    }
+    return pixmap.toImage().pixelColor(p).alpha();
+}

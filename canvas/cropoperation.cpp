@@ -48,7 +48,8 @@ void CropOperation::apply(QPixmap* picture)
     // rectangle moved partly off the canvas must not bring undefined pixels into the result.
     const QRect inside(m_rect.left() + 1, m_rect.top() + 1, m_rect.width() - 2,
                        m_rect.height() - 2);
-    const QRect kept = inside.intersected(picture->rect());
+    // QRect's intersection normalises an inverted rectangle, so an empty one is caught first.
+    const QRect kept = inside.isEmpty() ? QRect() : inside.intersected(picture->rect());
     *picture = kept.isEmpty() ? QPixmap() : picture->copy(kept);
 }
 

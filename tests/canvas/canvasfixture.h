@@ -27,6 +27,10 @@ public:
         BackgroundLayer::setGrabber([screen] { return QPixmap::fromImage(screen); });
         canvas->setFixedSize(Size);
         canvas->show();
+        // Until the window is exposed, repaints are dropped rather than painted.
+        if (!QTest::qWaitForWindowExposed(canvas.get())) {
+            qWarning("the canvas window was never exposed");
+        }
         canvas->resetLayers();
         canvas->setCropRect(QRect());
     }

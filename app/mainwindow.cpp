@@ -1,6 +1,11 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "kerboservice.h"
+#include "kerbosettings.h"
+#include "settingsdialog.h"
+#include "uploaddialog.h"
+
 #include <kerboconfig.h>
 
 #include <QAction>
@@ -18,8 +23,12 @@ MainWindow::MainWindow(QWidget* parent)
     , m_ui(new Ui::MainWindow)
 {
     m_ui->setupUi(this);
+    m_uploadDialog = new UploadDialog;
+    m_settingsDialog = new SettingsDialog;
+    m_service = KerboService::instance();
     createTrayIcon();
     setupEditor();
+    checkFirstRun();
 }
 
 MainWindow::~MainWindow()
@@ -29,6 +38,11 @@ MainWindow::~MainWindow()
     m_ui = nullptr;
     delete m_trayIcon;
     delete m_trayMenu;
+    // The dialogs hold the service and the settings store, so they go first.
+    delete m_uploadDialog;
+    delete m_settingsDialog;
+    delete m_service;
+    delete KerboSettings::instance();
 }
 
 void MainWindow::createTrayIcon()
@@ -46,6 +60,7 @@ void MainWindow::createTrayIcon()
     m_captureRegionAction = new QAction(QStringLiteral("Capture region Ctrl+Win+R"), this);
     connect(m_captureRegionAction, &QAction::triggered, this, &MainWindow::captureRegion);
     m_settingsAction = new QAction(this);
+    connect(m_settingsAction, &QAction::triggered, this, &MainWindow::showSettings);
     m_helpAction = new QAction(this);
     connect(m_helpAction, &QAction::triggered, this, &MainWindow::help);
     m_quitAction = new QAction(this);
@@ -71,6 +86,16 @@ void MainWindow::retranslateTrayMenu()
     m_settingsAction->setText(tr("Settings"));
     m_helpAction->setText(tr("Help"));
     m_quitAction->setText(tr("&Quit"));
+}
+
+void MainWindow::checkFirstRun()
+{
+    KerboSettings* settings = KerboSettings::instance();
+    if (settings->username().isEmpty()) {
+        m_settingsDialog->show();
+        m_settingsDialog->selectConnectionTab();
+        m_settingsDialog->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::setupEditor()
@@ -124,9 +149,18 @@ void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason)
     m_trayIcon->setIcon(m_trayIconImage);
 }
 
+void MainWindow::showSettings()
+{
+    m_settingsDialog->show();
+    // Opened from the tray, the dialog would otherwise stay behind the window in front.
+    m_settingsDialog->raise();
+    m_settingsDialog->activateWindow();
+    m_settingsDialog->setFocus(Qt::OtherFocusReason);
+}
+
 void MainWindow::help()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(KERBO_SERVICE_URL "/help")));
+    QDesktopServices::openUrl(QUrl(m_service->baseUrl() + QStringLiteral("/help")));
 }
 
 void MainWindow::messageClicked() {}
@@ -278,7 +312,10 @@ void MainWindow::showUploadDialog()
     setCursor(Qt::ArrowCursor);
     // Flattens every annotation and applies the crop; the upload dialog takes the picture.
     const QPixmap picture = m_ui->layerManager->resultPixmap();
-    Q_UNUSED(picture)
+    m_uploadDialog->setScreenshot(picture);
+    m_uploadDialog->show();
+    m_uploadDialog->raise();
+    m_uploadDialog->activateWindow();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -307,6 +344,11 @@ bool MainWindow::handleEditorKey(QKeyEvent* event)
     // so Ctrl+Shift+Z does nothing.
     if (event->key() == Qt::Key_Escape) {
         showUploadDialog();
+        // Shift+Escape uploads at once; Escape with any other modifiers offers the upload.
+        if (event->modifiers() == Qt::ShiftModifier)
+            m_uploadDialog->quickUpload();
+        else
+            m_uploadDialog->startUpload();
     } else if (event->modifiers() != Qt::ControlModifier) {
         return false;
     } else {

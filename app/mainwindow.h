@@ -6,9 +6,12 @@
 
 #include "layermanager.h"
 
+class KerboService;
 class QAction;
 class QMenu;
 class QPushButton;
+class SettingsDialog;
+class UploadDialog;
 
 namespace Ui {
 class MainWindow;
@@ -34,6 +37,7 @@ protected:
 
 private slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void showSettings();
     void help();
     void messageClicked();
 
@@ -54,6 +58,7 @@ private slots:
 private:
     void createTrayIcon();
     void retranslateTrayMenu();
+    void checkFirstRun();
     void setupEditor();
     void fitToScreen();
 
@@ -72,6 +77,9 @@ private:
     void moveToolsPanel(int dy);
 
     Ui::MainWindow* m_ui = nullptr;
+    UploadDialog* m_uploadDialog = nullptr;
+    SettingsDialog* m_settingsDialog = nullptr;
+    KerboService* m_service = nullptr;
     QAction* m_settingsAction = nullptr;
     QAction* m_captureScreenAction = nullptr;
     QAction* m_captureRegionAction = nullptr;

@@ -3,11 +3,11 @@
 #include "globalautorun.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
+#include "notice.h"
 #include "ui_settingsdialog.h"
 
 #include <QCryptographicHash>
 #include <QEvent>
-#include <QMessageBox>
 
 namespace {
 const QString yes = QStringLiteral("true");
@@ -95,10 +95,8 @@ void SettingsDialog::loginfail(const QString& message)
 {
     disconnectCheck();
     show();
-    QMessageBox box(this);
-    box.setText(message.isEmpty() ? tr("Invalid login information") : message);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    Notice::show(QMessageBox::NoIcon, QString(),
+                 message.isEmpty() ? tr("Invalid login information") : message, this);
 }
 
 void SettingsDialog::lineEditUsername_changed(const QString& text)

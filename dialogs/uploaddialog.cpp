@@ -2,6 +2,7 @@
 
 #include "kerboservice.h"
 #include "kerbosettings.h"
+#include "notice.h"
 #include "screenshotfile.h"
 #include "ui_uploaddialog.h"
 #include "urldialog.h"
@@ -12,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 
@@ -157,9 +157,10 @@ void UploadDialog::on_saveBtn_clicked()
 
     const QString error = ScreenshotFile::write(m_screenshot, path);
     if (!error.isEmpty()) {
-        QMessageBox::warning(this, tr("Save fail"),
-                             tr("The picture could not be saved to %1:\n%2")
-                                 .arg(QDir::toNativeSeparators(path), error));
+        Notice::show(QMessageBox::Warning, tr("Save fail"),
+                     tr("The picture could not be saved to %1:\n%2")
+                         .arg(QDir::toNativeSeparators(path), error),
+                     this);
         return;
     }
     m_settings->setSaveDialogPath(QFileInfo(path).absolutePath());
@@ -178,7 +179,7 @@ void UploadDialog::notposted(const QString& error)
     ui->groupBoxUpload->hide();
     ui->uploadBtn->setEnabled(true);
     setControlsEnabled(true);
-    QMessageBox::critical(nullptr, tr("Upload fail"), error, QMessageBox::Ok);
+    Notice::show(QMessageBox::Critical, tr("Upload fail"), error);
 }
 
 void UploadDialog::posted(const QString& url)
@@ -220,7 +221,7 @@ void UploadDialog::notlogged(const QString& message)
     ui->uploadBtn->setEnabled(false);
     ui->groupBoxUpload->hide();
     const QString text = message.isEmpty() ? tr("Invalid login information") : message;
-    QMessageBox::critical(nullptr, tr("Login fail"), text, QMessageBox::Ok);
+    Notice::show(QMessageBox::Critical, tr("Login fail"), text);
 }
 
 void UploadDialog::auto_logged()
@@ -291,6 +292,6 @@ bool UploadDialog::checkPicture(const QString& nothingText)
 {
     if (!m_screenshot.isNull())
         return true;
-    QMessageBox::information(this, tr("Nothing to send"), nothingText, QMessageBox::Ok);
+    Notice::show(QMessageBox::Information, tr("Nothing to send"), nothingText, this);
     return false;
 }

@@ -198,7 +198,7 @@ void TestUploadDialog::failedSaveIsReportedAndFolderKept()
     QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
     QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QCOMPARE(m_catcher->messages.size(), 1);
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
     const ModalCatcher::Message message = m_catcher->messages.first();
     QCOMPARE(message.icon, QMessageBox::Warning);
     QVERIFY2(message.text.contains(path), qPrintable(message.text));
@@ -230,7 +230,7 @@ void TestUploadDialog::nullPictureIsNotSavedOrCopied()
 
     QCOMPARE(m_catcher->fileDialogs, 0);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
-    QCOMPARE(m_catcher->messages.size(), 2);
+    QTRY_COMPARE(m_catcher->messages.size(), 2);
     for (const ModalCatcher::Message& message : m_catcher->messages)
         QVERIFY2(message.text.startsWith("There is nothing to"), qPrintable(message.text));
 }

@@ -3,6 +3,7 @@
 #include "formencoder.h"
 #include "kerborestclient.h"
 #include "pngencoder.h"
+#include "uploadbody.h"
 #include "xmlreply.h"
 
 #include <kerboconfig.h>
@@ -101,20 +102,12 @@ void KerboService::getGroups()
 void KerboService::postScreenshot(const QString& title, const QString& description,
                                   const QPixmap& picture, int groupId)
 {
-    const QByteArray stream = PngEncoder::encode(picture.toImage()).toBase64();
-    FormEncoder body;
-    // Base64 grows by a third under percent-encoding at most ("+" and "/" are 2 of its 64
-    // letters), so this is one allocation for the whole body in practice.
-    body.reserve(stream.size() + stream.size() / 8 + 3 * (title.size() + description.size()) + 256);
-    body.add("sessionId", m_sessionId);
-    body.add("title", title);
-    body.add("description", description);
-    body.add("stream", QByteArrayView(stream));
-    body.add("groupId", QString::number(groupId));
+    const QByteArray body = UploadBody::build(
+        m_sessionId, title, description, PngEncoder::encode(picture.toImage()).toBase64(), groupId);
 
     KerboRestClient* client = newClient(&KerboService::onPostScreenshot);
     connect(client, &KerboRestClient::onRequestProcess, this, &KerboService::onPostProgress);
-    client->post(m_baseUrl + "/api2/screenshot", body.encoded(), m_email, m_password);
+    client->post(m_baseUrl + "/api2/screenshot", body, m_email, m_password);
 }
 
 void KerboService::getVersion()

@@ -30,6 +30,7 @@ BackgroundLayer::BackgroundLayer(QWidget* canvas)
         }
         m_pixmap = opaque;
     }
+    m_drawnRect = m_pixmap.rect();
     m_showOperations = true;
 }
 

@@ -85,18 +85,14 @@ void DragLayer::removeLastLine()
 
 void DragLayer::drawFinished(const QLine& line)
 {
-    QPainter painter(&drawingPixmap());
+    QPainter painter(&drawingPixmap(reach(line)));
     painter.setRenderHint(QPainter::Antialiasing);
     drawFigure(&painter, line);
 }
 
 void DragLayer::redrawAll()
 {
-    if (m_lines->isEmpty()) {
-        m_pixmap = QPixmap();
-    } else {
-        clearPixmap();
-    }
+    releasePixmap();
     for (const QLine& line : std::as_const(*m_lines)) {
         drawFinished(line);
     }

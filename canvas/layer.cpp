@@ -21,6 +21,7 @@ QPixmap Layer::pixmap() const
 void Layer::setPixmap(const QPixmap& pixmap)
 {
     m_pixmap = pixmap;
+    m_drawnRect = pixmap.rect();
 }
 
 Layer* Layer::innerLayer() const
@@ -45,7 +46,7 @@ QString Layer::layerName() const
 
 void Layer::paint(QPixmap* target, QRect rect)
 {
-    paintPart(target, m_pixmap, rect);
+    paintPart(target, m_pixmap, rect, m_drawnRect);
     if (!m_finalRender && m_showOperations) {
         for (Operation* operation : *m_operations) {
             if (operation->isEnabled()) {
@@ -58,28 +59,37 @@ void Layer::paint(QPixmap* target, QRect rect)
     }
 }
 
-void Layer::paintPart(QPixmap* target, const QPixmap& source, const QRect& rect)
+void Layer::paintPart(QPixmap* target, const QPixmap& source, const QRect& rect, const QRect& drawn)
 {
-    if (source.isNull()) {
+    const QRect part = rect.intersected(drawn);
+    if (source.isNull() || part.isEmpty()) {
         return;
     }
     QPainter painter(target);
     painter.setOpacity(1.0);
-    painter.drawPixmap(QRectF(target->rect()), source, QRectF(rect));
+    painter.drawPixmap(QRectF(part.translated(-rect.topLeft())), source, QRectF(part));
 }
 
 void Layer::clearPixmap()
 {
     m_pixmap = QPixmap(m_canvas->width(), m_canvas->height());
     m_pixmap.fill(Qt::transparent);
+    m_drawnRect = QRect();
 }
 
-QPixmap& Layer::drawingPixmap()
+QPixmap& Layer::drawingPixmap(const QRect& area)
 {
     if (m_pixmap.isNull()) {
         clearPixmap();
     }
+    m_drawnRect |= area;
     return m_pixmap;
+}
+
+void Layer::releasePixmap()
+{
+    m_pixmap = QPixmap();
+    m_drawnRect = QRect();
 }
 
 QRect Layer::canvasRect() const
@@ -98,5 +108,3 @@ void Layer::keyPressEvent(QKeyEvent*) {}
 void Layer::keyReleaseEvent(QKeyEvent*) {}
 
 void Layer::prepareRender() {}
-
-void Layer::finishRender() {}

@@ -16,7 +16,8 @@ class QWidget;
 // layer above it. Painting the bottom layer paints the whole stack.
 //
 // Drawing layers allocate their canvas-size pixmap on first use, so a tool the user never
-// picks costs no memory; a null pixmap paints nothing.
+// picks costs no memory, and remember which part of it they have drawn on, so that composing
+// the stack skips the transparent rest.
 class Layer : public QObject
 {
     Q_OBJECT
@@ -43,10 +44,8 @@ public:
     virtual void mouseMoveEvent(QMouseEvent* event);
     virtual void keyPressEvent(QKeyEvent* event);
     virtual void keyReleaseEvent(QKeyEvent* event);
-    // Called on every layer just before the stack is flattened into the final picture, and
-    // finishRender() right after it.
+    // Called on every layer just before the stack is flattened into the final picture.
     virtual void prepareRender();
-    virtual void finishRender();
 
     void setFinalRender(bool finalRender) { m_finalRender = finalRender; }
     bool isDrawing() const { return m_drawing; }
@@ -57,12 +56,19 @@ signals:
 
 protected:
     QRect canvasRect() const;
-    // m_pixmap, made a transparent canvas-size picture first if the layer has none yet.
-    QPixmap& drawingPixmap();
-    // Paints the part `rect` of `source` over the whole of `target`.
-    static void paintPart(QPixmap* target, const QPixmap& source, const QRect& rect);
+    // m_pixmap, about to be drawn on within `area`; made a transparent canvas-size picture
+    // first if the layer has none yet.
+    QPixmap& drawingPixmap(const QRect& area);
+    // Drops the picture: the layer shows nothing until it draws again.
+    void releasePixmap();
+    // Paints the part `rect` of `source` over the whole of `target`, leaving out what lies
+    // outside `drawn`.
+    static void paintPart(QPixmap* target, const QPixmap& source, const QRect& rect,
+                          const QRect& drawn);
 
     QPixmap m_pixmap;
+    // Outside this rectangle m_pixmap is known to be transparent.
+    QRect m_drawnRect;
     Layer* m_innerLayer = nullptr;
     QList<Operation*>* m_operations;
     QWidget* m_canvas;

@@ -167,7 +167,6 @@ QPixmap LayerManager::resultPixmap()
     // The picture is taken without side effects: the canvas looks and edits as before.
     for (Layer* layer = m_rootLayer; layer; layer = layer->innerLayer()) {
         layer->setFinalRender(false);
-        layer->finishRender();
     }
     for (Operation* operation : std::as_const(m_operations)) {
         if (operation->isEnabled()) {

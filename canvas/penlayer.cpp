@@ -61,12 +61,15 @@ void PenLayer::mouseReleaseEvent(QMouseEvent*)
 
 void PenLayer::drawSegment(QPoint pos)
 {
-    QPainter painter(&drawingPixmap());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(strokePen());
     const QLine segment = m_horizontal
                               ? QLine(m_lastPos.x(), m_startPos.y(), pos.x(), m_startPos.y())
                               : QLine(m_lastPos, pos);
+    // Half the pen's width and a pixel of antialiasing beyond the points.
+    const int reach = 4;
+    QPainter painter(&drawingPixmap(
+        QRect(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach)));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(strokePen());
     // The toolkit strokes nothing for a line of no length; the round pen's dot is wanted.
     if (segment.p1() == segment.p2()) {
         painter.drawPoint(segment.p1());
@@ -77,11 +80,7 @@ void PenLayer::drawSegment(QPoint pos)
 
 void PenLayer::redrawSegments()
 {
-    if (m_segments->isEmpty()) {
-        m_pixmap = QPixmap();
-    } else {
-        clearPixmap();
-    }
+    releasePixmap();
     for (const QList<QPoint>& stroke : std::as_const(*m_segments)) {
         m_lastPos = stroke.first();
         for (const QPoint& point : stroke) {

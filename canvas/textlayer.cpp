@@ -71,21 +71,19 @@ void TextLayer::mouseReleaseEvent(QMouseEvent*)
     emit s_commandexecuted(new CommandCreateText(this, note));
 }
 
-void TextLayer::prepareRender()
+void TextLayer::paint(QPixmap* target, QRect rect)
 {
-    // Drawn afresh each time, so that a second final picture never shows a note twice.
-    m_pixmap = QPixmap();
+    Layer::paint(target, rect);
+    if (!m_finalRender) {
+        return;
+    }
+    // Straight into the final picture rather than through a canvas-size picture of this
+    // layer: the result is the same, without the memory and the extra pass. The close buttons
+    // are not children of the notes and stay out.
     for (QWidget* note : std::as_const(*m_controls)) {
-        note->render(&drawingPixmap(), note->pos(), QRegion(),
+        note->render(target, note->pos() - rect.topLeft(), QRegion(),
                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
-}
-
-void TextLayer::finishRender()
-{
-    // Editing goes on with the live notes; a picture of them underneath would show through
-    // wherever a note moves.
-    m_pixmap = QPixmap();
 }
 
 void TextLayer::showNote(KerboTextBox* note)

@@ -24,8 +24,8 @@ public:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void prepareRender() override;
-    void finishRender() override;
+    // For the final picture the notes are rendered straight into it.
+    void paint(QPixmap* target, QRect rect) override;
 
     // Put a note on the picture or take it off, for the text commands.
     void showNote(KerboTextBox* note);

@@ -1,0 +1,147 @@
+// Measures, on the primary screen of the display it runs on: one pen mouse move with its
+// repaint, one arrow-drag move, resetLayers(), resultPixmap() with a few annotations, and the
+// process's peak memory with the editor in use.
+
+#include "layermanager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+void send(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void drag(QWidget* widget, QPoint from, QPoint to)
+{
+    send(widget, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(widget, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    send(widget, QEvent::MouseMove, to, Qt::LeftButton);
+    send(widget, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// A wandering path across the middle of the screen, a few pixels per step as a hand moves.
+QPoint pathPoint(const QSize& size, int i)
+{
+    const double t = i * 0.01;
+    return QPoint(int(size.width() * (0.5 + 0.35 * std::sin(t * 1.3))),
+                  int(size.height() * (0.5 + 0.35 * std::sin(t * 2.1))));
+}
+
+// Microseconds per call of `step`, over `count` calls.
+double perCall(int count, const std::function<void(int)>& step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        step(i);
+    }
+    return timer.nsecsElapsed() / 1000.0 / count;
+}
+
+long statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+#ifdef KERBO_HAVE_RESOURCES
+    Q_INIT_RESOURCE(kerbo);
+#endif
+    QApplication app(argc, argv);
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+
+    LayerManager canvas;
+    canvas.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    canvas.setFixedSize(size);
+    canvas.resetLayers();
+    canvas.setCropRect(QRect());
+    canvas.setState(LayerManager::Pen);
+    canvas.move(0, 0);
+    canvas.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(canvas.windowHandle() && canvas.windowHandle()->isExposed()) &&
+           waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (!canvas.windowHandle()->isExposed()) {
+        std::fprintf(stderr, "the canvas window was never exposed\n");
+        return 1;
+    }
+    QApplication::processEvents();
+
+    const double reset = perCall(20, [&](int) { canvas.resetLayers(); });
+    canvas.setCropRect(QRect());
+    canvas.setState(LayerManager::Pen);
+    QApplication::processEvents();
+
+    constexpr int moves = 2000;
+    send(&canvas, QEvent::MouseButtonPress, pathPoint(size, 0), Qt::LeftButton);
+    const double penMove = perCall(moves, [&](int i) {
+        send(&canvas, QEvent::MouseMove, pathPoint(size, i + 1), Qt::LeftButton);
+    });
+    send(&canvas, QEvent::MouseButtonRelease, pathPoint(size, moves), Qt::NoButton);
+
+    canvas.setState(LayerManager::Line);
+    QApplication::processEvents();
+    const QPoint tail(size.width() / 2, size.height() / 2);
+    send(&canvas, QEvent::MouseButtonPress, tail, Qt::LeftButton);
+    // The head wanders within a few hundred pixels of the tail, as arrows on a screenshot do.
+    const double arrowMove = perCall(moves, [&](int i) {
+        const QPoint head = tail + (pathPoint(size, i) - tail) / 3;
+        send(&canvas, QEvent::MouseMove, head, Qt::LeftButton);
+    });
+    send(&canvas, QEvent::MouseButtonRelease, tail + QPoint(200, 100), Qt::NoButton);
+
+    // A few of every kind, and a crop.
+    for (int i = 0; i < 3; ++i) {
+        const QPoint at(100 + 300 * i, 200 + 100 * i);
+        canvas.setState(LayerManager::Line);
+        drag(&canvas, at, at + QPoint(250, 80));
+        canvas.setState(LayerManager::Shape);
+        drag(&canvas, at + QPoint(0, 300), at + QPoint(220, 450));
+        canvas.setState(LayerManager::Text);
+        drag(&canvas, at + QPoint(50, 500), at + QPoint(250, 600));
+    }
+    canvas.setState(LayerManager::Crop);
+    drag(&canvas, QPoint(40, 40), QPoint(size.width() - 40, size.height() - 40));
+    canvas.setState(LayerManager::Pen);
+    QApplication::processEvents();
+    QSize resultSize;
+    const double result = perCall(10, [&](int) { resultSize = canvas.resultPixmap().size(); });
+
+    std::printf("screen                      %dx%d\n", size.width(), size.height());
+    std::printf("pen mouse move + repaint    %8.1f us\n", penMove);
+    std::printf("arrow drag move + repaint   %8.1f us\n", arrowMove);
+    std::printf("resetLayers()               %8.1f us\n", reset);
+    std::printf("resultPixmap() (%dx%d)   %8.1f us\n", resultSize.width(), resultSize.height(),
+                result);
+    std::printf("peak memory (VmHWM)         %8.1f MiB\n", statusKiB("VmHWM:") / 1024.0);
+    return 0;
+}

@@ -1,6 +1,10 @@
 #include "httpfixture.h"
 
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
+
+HttpFixture* HttpFixture::s_serving = nullptr;
 
 bool RecordedRequest::hasHeader(const QByteArray& name) const
 {
@@ -80,9 +84,34 @@ void HttpFixture::serve(QTcpSocket* socket)
         request.body = buffer.mid(end + 4, length);
         buffer.remove(0, end + 4 + length);
         m_requests.append(request);
-        if (const std::optional<QByteArray> bytes = m_handler(request))
+        s_serving = this;
+        const std::optional<QByteArray> bytes = m_handler(request);
+        s_serving = nullptr;
+        if (bytes)
             socket->write(*bytes);
+        else if (!m_trickle.isEmpty())
+            sendLater(socket, std::exchange(m_trickle, {}), m_trickleInterval);
     }
+}
+
+HttpFixture::Handler HttpFixture::trickle(QList<QByteArray> pieces, int intervalMs)
+{
+    return [pieces, intervalMs](const RecordedRequest&) -> std::optional<QByteArray> {
+        s_serving->m_trickle = pieces;
+        s_serving->m_trickleInterval = intervalMs;
+        return std::nullopt;
+    };
+}
+
+void HttpFixture::sendLater(QTcpSocket* socket, QList<QByteArray> pieces, int intervalMs)
+{
+    QPointer<QTcpSocket> alive(socket);
+    QTimer::singleShot(intervalMs, this, [this, alive, pieces, intervalMs]() mutable {
+        if (!alive || pieces.isEmpty())
+            return;
+        alive->write(pieces.takeFirst());
+        sendLater(alive, pieces, intervalMs);
+    });
 }
 
 QList<QPair<QString, QString>> formDecode(const QByteArray& form)

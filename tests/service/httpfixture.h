@@ -28,10 +28,14 @@ class HttpFixture : public QObject
     Q_OBJECT
 
 public:
-    // The raw bytes to send back; nullopt keeps the connection open without a word.
+    // The raw bytes to send back; nullopt keeps the connection open without a word (or lets
+    // a trickle answer).
     using Handler = std::function<std::optional<QByteArray>(const RecordedRequest&)>;
 
     HttpFixture();
+
+    // Sends pieces one by one, intervalMs apart, in place of a whole answer.
+    static Handler trickle(QList<QByteArray> pieces, int intervalMs);
 
     QString url() const;
     void setHandler(Handler handler) { m_handler = std::move(handler); }
@@ -44,11 +48,16 @@ public:
 
 private:
     void serve(QTcpSocket* socket);
+    void sendLater(QTcpSocket* socket, QList<QByteArray> pieces, int intervalMs);
 
     QTcpServer m_server;
     Handler m_handler;
     QList<RecordedRequest> m_requests;
     QHash<QTcpSocket*, QByteArray> m_buffers;
+    // Set by a trickle handler for the request being served.
+    QList<QByteArray> m_trickle;
+    int m_trickleInterval = 0;
+    static HttpFixture* s_serving;
 };
 
 // Splits an application/x-www-form-urlencoded text as every form decoder does: "+" is a

@@ -23,6 +23,7 @@ private slots:
     void failures_data();
     void failures();
     void sameOriginRedirectIsFollowed();
+    void slowButMovingReplyIsNotAborted();
     void noProgressAfterFinished();
 
 private:
@@ -240,6 +241,23 @@ void TestKerboRestClient::sameOriginRedirectIsFollowed()
 
     QCOMPARE(finish(client, spy), QStringLiteral("<version>7</version>"));
     QCOMPARE(server.requests().size(), 2);
+}
+
+void TestKerboRestClient::slowButMovingReplyIsNotAborted()
+{
+    // Only a transfer that stops is cut off, not one that takes long.
+    KerboRestClient::setIdleTimeout(400);
+    HttpFixture server;
+    QList<QByteArray> pieces{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n"};
+    for (int i = 0; i < 10; ++i)
+        pieces.append(QByteArray::number(i));
+    server.setHandler(HttpFixture::trickle(pieces, 150));
+    KerboRestClient client;
+    QSignalSpy spy(&client, &KerboRestClient::onRequestFinished);
+
+    client.get(server.url() + "/slow", {});
+
+    QCOMPARE(finish(client, spy), QStringLiteral("0123456789"));
 }
 
 void TestKerboRestClient::noProgressAfterFinished()

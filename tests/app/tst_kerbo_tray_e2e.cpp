@@ -105,7 +105,10 @@ void TestKerboTray::capturesFromTheTrayAndQuits()
     xdotool({"key", "Down", "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(editorShown(), 10000);
 
-    xdotool({"key", "Escape"});
+    // The finish button, centred at the top of the screen, hands the picture on and closes
+    // the editor.
+    const QRect whole = screen();
+    xdotool({"mousemove", QString::number(whole.center().x()), "15", "click", "1"});
     QTRY_VERIFY(!editorShown());
 
     // "&Quit" by its mnemonic.

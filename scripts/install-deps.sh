@@ -9,7 +9,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   libxcb1-dev libxcb-keysyms1-dev x11proto-dev
   qtkeychain-qt6-dev
-  libsodium-dev libboost1.81-dev libsqlite3-dev libspng-dev sqlite3
+  libsodium-dev libboost1.81-dev libsqlite3-dev libspng-dev sqlite3 zlib1g-dev
   xvfb xauth openbox xdotool xclip x11-utils x11-apps dbus-x11 gnome-keyring libsecret-tools
   librsvg2-bin python3 imagemagick trayer curl
   libglib2.0-bin x11-xkb-utils

@@ -5,6 +5,25 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <zlib.h>
+
+namespace {
+QByteArray gzip(const QByteArray& data)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+} // namespace
+
 // The main program's build of the request client, against a real HTTP server on the loopback.
 class TestKerboRestClient : public QObject
 {
@@ -171,7 +190,9 @@ void TestKerboRestClient::failures_data()
     QTest::newRow("answer stops half way") << "stalls";
     QTest::newRow("redirect to another origin") << "cross-origin";
     QTest::newRow("50 MiB body") << "huge";
-    QTest::newRow("endless chunked body") << "chunked";
+    QTest::newRow("5 MiB chunked body") << "chunked";
+    QTest::newRow("3 MiB gzip body that unpacks to 6 MiB") << "gzip";
+    QTest::newRow("gzip bomb") << "bomb";
 }
 
 void TestKerboRestClient::failures()
@@ -214,7 +235,18 @@ void TestKerboRestClient::failures()
             const QByteArray chunk(64 * 1024, 'x');
             for (int i = 0; i < 80; ++i)
                 bytes += "10000\r\n" + chunk + "\r\n";
-            return bytes;
+            return bytes + "0\r\n\r\n";
+        });
+    } else if (failure == "gzip" || failure == "bomb") {
+        // Sixteen letters at random pack to about half, well below a decompression bomb.
+        QByteArray text(6 * 1024 * 1024, Qt::Uninitialized);
+        quint32 state = 1;
+        for (char& c : text)
+            c = char('a' + ((state = state * 1103515245u + 12345u) >> 27 & 15));
+        const QByteArray packed =
+            gzip(failure == "bomb" ? QByteArray(64 * 1024 * 1024, '\0') : text);
+        server.setHandler([packed](const RecordedRequest&) {
+            return HttpFixture::reply(200, packed, "Content-Encoding: gzip\r\n");
         });
     }
 

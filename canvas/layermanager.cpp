@@ -126,7 +126,8 @@ void LayerManager::setState(State state)
         m_currentLayer = m_shapeLayer;
         break;
     }
-    update();
+    // No update() on top: the crop operation has just repainted the whole canvas at once, and
+    // a second full pass would double the cost of a tool change on a large screen.
 }
 
 void LayerManager::undo()

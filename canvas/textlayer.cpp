@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 TextLayer::TextLayer(QWidget* canvas)
     : Layer(canvas)
@@ -42,6 +43,7 @@ void TextLayer::mousePressEvent(QMouseEvent* event)
     connect(note, &KerboTextBox::s_deleted, this, &TextLayer::sl_deleted);
     m_notes.append(note);
     m_controls->append(note);
+    m_newNote = note;
     m_drawing = true;
 }
 
@@ -51,8 +53,8 @@ void TextLayer::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint pos = event->position().toPoint();
-    m_controls->last()->resize(std::max(KerboTextBox::MinimumSize, pos.x() - m_startPos.x()),
-                               std::max(KerboTextBox::MinimumSize, pos.y() - m_startPos.y()));
+    m_newNote->resize(std::max(KerboTextBox::MinimumSize, pos.x() - m_startPos.x()),
+                      std::max(KerboTextBox::MinimumSize, pos.y() - m_startPos.y()));
 }
 
 void TextLayer::mouseReleaseEvent(QMouseEvent*)
@@ -60,7 +62,7 @@ void TextLayer::mouseReleaseEvent(QMouseEvent*)
     if (!m_drawing) {
         return;
     }
-    auto* note = static_cast<KerboTextBox*>(m_controls->last());
+    KerboTextBox* note = std::exchange(m_newNote, nullptr);
     note->resize(std::max(MinimumNoteSize, note->width()),
                  std::max(MinimumNoteSize, note->height()));
     note->setMouseTracking(true);

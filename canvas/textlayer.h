@@ -41,6 +41,8 @@ public slots:
 private:
     QPoint m_startPos;
     QList<QWidget*>* m_controls;
+    // The note being dragged open.
+    KerboTextBox* m_newNote = nullptr;
     // Every note this layer made, shown or not: a deleted or undone note can come back through
     // the history, and the layer frees them all with itself.
     QList<KerboTextBox*> m_notes;

@@ -97,6 +97,9 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     const double reset = perCall(20, [&](int) { canvas.resetLayers(); });
+    const long resetKiB = statusKiB("VmRSS:");
+    const double grab =
+        perCall(20, [](int) { QGuiApplication::primaryScreen()->grabWindow(0).size(); });
     canvas.setCropRect(QRect());
     canvas.setState(LayerManager::Pen);
     QApplication::processEvents();
@@ -133,6 +136,7 @@ int main(int argc, char** argv)
     drag(&canvas, QPoint(40, 40), QPoint(size.width() - 40, size.height() - 40));
     canvas.setState(LayerManager::Pen);
     QApplication::processEvents();
+    const long drawnKiB = statusKiB("VmRSS:");
     QSize resultSize;
     const double result = perCall(10, [&](int) { resultSize = canvas.resultPixmap().size(); });
 
@@ -140,8 +144,11 @@ int main(int argc, char** argv)
     std::printf("pen mouse move + repaint    %8.1f us\n", penMove);
     std::printf("arrow drag move + repaint   %8.1f us\n", arrowMove);
     std::printf("resetLayers()               %8.1f us\n", reset);
+    std::printf("  of which the X screen grab %7.1f us\n", grab);
     std::printf("resultPixmap() (%dx%d)   %8.1f us\n", resultSize.width(), resultSize.height(),
                 result);
     std::printf("peak memory (VmHWM)         %8.1f MiB\n", statusKiB("VmHWM:") / 1024.0);
+    std::printf("  resident after the grab   %8.1f MiB\n", resetKiB / 1024.0);
+    std::printf("  resident after drawing    %8.1f MiB\n", drawnKiB / 1024.0);
     return 0;
 }

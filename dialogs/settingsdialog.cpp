@@ -131,4 +131,17 @@ void SettingsDialog::applyServiceLinks()
     const QString base = m_service->baseUrl().toHtmlEscaped();
     ui->label->setText(m_signupLink.arg(base));
     ui->label_2->setText(m_forgotLink.arg(base));
+    fitSignUpRow();
+}
+
+void SettingsDialog::fitSignUpRow()
+{
+    // The form's widths were measured with a smaller dialog font than most Linux desktops use;
+    // the sign-up row grows to its texts instead of cutting them off.
+    QLabel* question = ui->labelDontHaveAnAccount;
+    QLabel* link = ui->label;
+    const int gap = link->x() - question->geometry().right() - 1;
+    question->resize(qMax(question->width(), question->sizeHint().width()), question->height());
+    link->move(question->geometry().right() + 1 + gap, link->y());
+    link->resize(qMax(link->width(), link->sizeHint().width()), link->height());
 }

@@ -39,6 +39,7 @@ private:
     bool accountNeedsCheck(const QString& digest) const;
     void disconnectCheck();
     void applyServiceLinks();
+    void fitSignUpRow();
 
     Ui::SettingsDialog* ui;
     KerboService* m_service;

@@ -1,0 +1,106 @@
+#include "accountmanager.h"
+
+#include "accountstore.h"
+#include "database.h"
+#include "groupstore.h"
+#include "passwordhasher.h"
+#include "utf8.h"
+
+namespace kerbo {
+
+bool AccountManager::isValidEmail(const std::string& email)
+{
+    if (email.size() < 3 || email.size() > 254 || utf8::sanitize(email) != email) {
+        return false;
+    }
+    const std::size_t at = email.find('@');
+    if (at == 0 || at == std::string::npos || at == email.size() - 1 ||
+        email.find('@', at + 1) != std::string::npos) {
+        return false;
+    }
+    for (unsigned char c : email) {
+        if (c <= 0x20 || c == 0x7F || c == ':' || c == '<' || c == '>' || c == '"') {
+            return false;
+        }
+    }
+    return true;
+}
+
+AccountManager::Outcome AccountManager::create(const std::string& email,
+                                               const std::string& typedPassword, int accountType)
+{
+    if (!isValidEmail(email)) {
+        return Outcome::InvalidEmail;
+    }
+    if (typedPassword.empty()) {
+        return Outcome::EmptyPassword;
+    }
+    {
+        auto lock = m_db.lock();
+        if (AccountStore(m_db).findByEmail(email)) {
+            return Outcome::Duplicate;
+        }
+    }
+    // Hashing takes a while and must not hold the database.
+    const std::string hash = m_hasher.hash(PasswordHasher::digestOfTyped(typedPassword));
+    if (hash.empty()) {
+        return Outcome::Failed;
+    }
+    auto lock = m_db.lock();
+    return AccountStore(m_db).add(email, hash, accountType) ? Outcome::Done : Outcome::Duplicate;
+}
+
+AccountManager::Outcome AccountManager::setPassword(const std::string& email,
+                                                    const std::string& typedPassword)
+{
+    if (typedPassword.empty()) {
+        return Outcome::EmptyPassword;
+    }
+    std::optional<Account> account;
+    {
+        auto lock = m_db.lock();
+        account = AccountStore(m_db).findByEmail(email);
+    }
+    if (!account) {
+        return Outcome::UnknownAccount;
+    }
+    const std::string hash = m_hasher.hash(PasswordHasher::digestOfTyped(typedPassword));
+    if (hash.empty()) {
+        return Outcome::Failed;
+    }
+    auto lock = m_db.lock();
+    return AccountStore(m_db).setPasswordHash(account->id, hash) ? Outcome::Done
+                                                                 : Outcome::UnknownAccount;
+}
+
+std::optional<std::int64_t> AccountManager::addGroup(const std::string& email,
+                                                     const std::string& title)
+{
+    auto lock = m_db.lock();
+    const auto account = AccountStore(m_db).findByEmail(email);
+    if (!account) {
+        return std::nullopt;
+    }
+    return GroupStore(m_db).add(account->id, utf8::sanitize(title));
+}
+
+std::string AccountManager::describe(Outcome outcome, const std::string& email)
+{
+    switch (outcome) {
+    case Outcome::Done:
+        return "Done";
+    case Outcome::InvalidEmail:
+        return "'" + email + "' is not a valid e-mail address";
+    case Outcome::EmptyPassword:
+        return "The password must not be empty";
+    case Outcome::Duplicate:
+        return "An account with the e-mail " + email + " already exists";
+    case Outcome::UnknownAccount:
+        return "There is no account with the e-mail " + email;
+    case Outcome::Failed:
+        break;
+    }
+    return "The password could not be hashed (out of memory)";
+}
+
+} // namespace kerbo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kerbo {
+
+class Database;
+class PasswordHasher;
+
+// Creating accounts, setting passwords and adding groups, from typed passwords: what the
+// administration commands and the sign-up page share.
+class AccountManager
+{
+public:
+    enum class Outcome { Done, InvalidEmail, EmptyPassword, Duplicate, UnknownAccount, Failed };
+
+    AccountManager(Database& db, PasswordHasher& hasher)
+        : m_db(db)
+        , m_hasher(hasher)
+    {}
+
+    Outcome create(const std::string& email, const std::string& typedPassword, int accountType);
+    Outcome setPassword(const std::string& email, const std::string& typedPassword);
+    // The new group's id, or nullopt when the account is unknown.
+    std::optional<std::int64_t> addGroup(const std::string& email, const std::string& title);
+
+    static bool isValidEmail(const std::string& email);
+    static std::string describe(Outcome outcome, const std::string& email);
+
+private:
+    Database& m_db;
+    PasswordHasher& m_hasher;
+};
+
+} // namespace kerbo

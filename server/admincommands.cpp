@@ -1,0 +1,136 @@
+#include "admincommands.h"
+
+#include "accountmanager.h"
+#include "commandline.h"
+#include "database.h"
+#include "datalayout.h"
+#include "passwordhasher.h"
+
+#include <iostream>
+#include <termios.h>
+#include <unistd.h>
+
+namespace kerbo {
+
+namespace {
+
+// Turns echo off while a password is typed at a terminal; restores it when done.
+class NoEcho
+{
+public:
+    explicit NoEcho(bool active)
+    {
+        m_active = active && ::tcgetattr(STDIN_FILENO, &m_saved) == 0;
+        if (m_active) {
+            termios quiet = m_saved;
+            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        }
+    }
+    ~NoEcho()
+    {
+        if (m_active) {
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_saved);
+        }
+    }
+    NoEcho(const NoEcho&) = delete;
+    NoEcho& operator=(const NoEcho&) = delete;
+
+private:
+    termios m_saved{};
+    bool m_active = false;
+};
+
+} // namespace
+
+bool AdminCommands::readPassword(std::string& password)
+{
+    const bool terminal = &m_in == &std::cin && ::isatty(STDIN_FILENO);
+    if (terminal) {
+        m_err << "Password: " << std::flush;
+    }
+    {
+        NoEcho quiet(terminal);
+        if (!std::getline(m_in, password) && password.empty()) {
+            if (terminal) {
+                m_err << '\n';
+            }
+            m_err << "kerbo-server: no password on standard input\n";
+            return false;
+        }
+    }
+    if (terminal) {
+        m_err << '\n';
+    }
+    if (!password.empty() && password.back() == '\r') {
+        password.pop_back();
+    }
+    if (password.empty()) {
+        m_err << "kerbo-server: the password must not be empty\n";
+        return false;
+    }
+    return true;
+}
+
+int AdminCommands::run(const Invocation& inv)
+{
+    DataLayout layout(inv.dataDir);
+    if (inv.command == Invocation::Command::UserAdd && !AccountManager::isValidEmail(inv.email)) {
+        m_err << "kerbo-server: "
+              << AccountManager::describe(AccountManager::Outcome::InvalidEmail, inv.email) << '\n';
+        return 1;
+    }
+    std::string password;
+    if ((inv.command == Invocation::Command::UserAdd ||
+         inv.command == Invocation::Command::UserPasswd) &&
+        !readPassword(password)) {
+        return 1;
+    }
+    try {
+        layout.create();
+        Database db(layout.database().string());
+        PasswordHasher hasher(1);
+        AccountManager accounts(db, hasher);
+        switch (inv.command) {
+        case Invocation::Command::UserAdd: {
+            const auto outcome = accounts.create(inv.email, password, inv.accountType);
+            if (outcome != AccountManager::Outcome::Done) {
+                m_err << "kerbo-server: " << AccountManager::describe(outcome, inv.email) << '\n';
+                return 1;
+            }
+            m_out << "Created the account " << inv.email << " (account type " << inv.accountType
+                  << ")\n";
+            return 0;
+        }
+        case Invocation::Command::UserPasswd: {
+            const auto outcome = accounts.setPassword(inv.email, password);
+            if (outcome != AccountManager::Outcome::Done) {
+                m_err << "kerbo-server: " << AccountManager::describe(outcome, inv.email) << '\n';
+                return 1;
+            }
+            m_out << "Set a new password for " << inv.email << "\n";
+            return 0;
+        }
+        case Invocation::Command::GroupAdd: {
+            const auto id = accounts.addGroup(inv.email, inv.title);
+            if (!id) {
+                m_err << "kerbo-server: "
+                      << AccountManager::describe(AccountManager::Outcome::UnknownAccount,
+                                                  inv.email)
+                      << '\n';
+                return 1;
+            }
+            m_out << *id << '\n';
+            return 0;
+        }
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        m_err << "kerbo-server: " << e.what() << '\n';
+        return 1;
+    }
+    return 1;
+}
+
+} // namespace kerbo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace kerbo {
+
+struct Invocation;
+
+// The account and group commands of the command line, run against the data folder.
+class AdminCommands
+{
+public:
+    AdminCommands(std::istream& in, std::ostream& out, std::ostream& err)
+        : m_in(in)
+        , m_out(out)
+        , m_err(err)
+    {}
+
+    // The exit status: 0 on success, 1 when the command was refused.
+    int run(const Invocation& invocation);
+
+private:
+    bool readPassword(std::string& password);
+
+    std::istream& m_in;
+    std::ostream& m_out;
+    std::ostream& m_err;
+};
+
+} // namespace kerbo

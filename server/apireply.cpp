@@ -1,0 +1,15 @@
+#include "apireply.h"
+
+#include "xmlwriter.h"
+
+namespace kerbo {
+
+HttpResponse apiMessage(const std::string& text)
+{
+    HttpResponse response =
+        HttpResponse::xml(XmlWriter("response").element("message", text).finish());
+    response.logNote = text;
+    return response;
+}
+
+} // namespace kerbo

@@ -1,0 +1,70 @@
+#include "authenticator.h"
+
+#include "apireply.h"
+#include "codec.h"
+#include "database.h"
+#include "formdata.h"
+#include "httptypes.h"
+#include "sessioncrypto.h"
+#include "sessionstore.h"
+
+#include <ctime>
+
+namespace kerbo {
+
+std::optional<std::pair<std::string, std::string>>
+Authenticator::basicCredentials(const std::string& header)
+{
+    constexpr std::string_view kScheme = "basic ";
+    if (header.size() <= kScheme.size() || codec::asciiLower(header.substr(0, 6)) != kScheme) {
+        return std::nullopt;
+    }
+    std::string_view encoded(header);
+    encoded.remove_prefix(kScheme.size());
+    while (!encoded.empty() && encoded.front() == ' ') {
+        encoded.remove_prefix(1);
+    }
+    while (!encoded.empty() && encoded.back() == ' ') {
+        encoded.remove_suffix(1);
+    }
+    const auto decoded = codec::base64Decode(encoded);
+    if (!decoded) {
+        return std::nullopt;
+    }
+    const std::size_t colon = decoded->find(':');
+    if (colon == std::string::npos) {
+        return std::nullopt;
+    }
+    return std::make_pair(decoded->substr(0, colon), decoded->substr(colon + 1));
+}
+
+Authenticator::Result Authenticator::authenticate(const HttpRequest& request,
+                                                  const FormData& fields)
+{
+    const auto token = SessionCrypto::parseTokenText(fields.value("sessionId"));
+    if (!token) {
+        return {std::nullopt, messages::kSessionExpired};
+    }
+    const auto credentials = basicCredentials(request.header("authorization"));
+    if (!credentials) {
+        return {std::nullopt, messages::kWrongLogin};
+    }
+    auto lock = m_db.lock();
+    const auto session =
+        SessionStore(m_db).find(SessionCrypto::tokenHash(*token), std::int64_t(std::time(nullptr)));
+    if (!session) {
+        return {std::nullopt, messages::kSessionExpired};
+    }
+    const std::string tag =
+        SessionCrypto::credentialTag(*token, credentials->first, credentials->second);
+    if (!SessionCrypto::equal(tag, session->credentialTag)) {
+        return {std::nullopt, messages::kWrongLogin};
+    }
+    auto account = AccountStore(m_db).findById(session->accountId);
+    if (!account) {
+        return {std::nullopt, messages::kSessionExpired};
+    }
+    return {std::move(account), {}};
+}
+
+} // namespace kerbo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "accountstore.h"
+
+#include <optional>
+#include <string>
+
+namespace kerbo {
+
+class Database;
+class FormData;
+struct HttpRequest;
+
+// Checks the session id and the Basic credentials of a group or upload request: the session
+// must be live and the credentials those it was opened with.
+class Authenticator
+{
+public:
+    struct Result
+    {
+        std::optional<Account> account;
+        std::string refusal;
+    };
+
+    explicit Authenticator(Database& db)
+        : m_db(db)
+    {}
+
+    Result authenticate(const HttpRequest& request, const FormData& fields);
+
+    // The e-mail and digest of an "Authorization: Basic" header; nullopt when there is none.
+    static std::optional<std::pair<std::string, std::string>>
+    basicCredentials(const std::string& header);
+
+private:
+    Database& m_db;
+};
+
+} // namespace kerbo

@@ -1,0 +1,236 @@
+#include "commandline.h"
+
+#include <charconv>
+#include <map>
+#include <stdexcept>
+
+namespace kerbo {
+
+namespace {
+
+const char* const kServeHelp =
+    "Usage: kerbo-server serve --data DIR [--listen ADDR:PORT] [--public-url URL]\n"
+    "\n"
+    "Serves the Kerbo web service until SIGINT or SIGTERM, then finishes the requests in\n"
+    "flight and exits.\n"
+    "\n"
+    "  --data DIR          data folder (created if missing): database, pictures, downloads/\n"
+    "  --listen ADDR:PORT  address to listen on (default 127.0.0.1:8642; port 0 picks a free one)\n"
+    "  --public-url URL    what screenshot addresses start with, e.g. https://shots.example.com\n"
+    "                      (default http:// + the listen address)\n";
+
+const char* const kUserAddHelp =
+    "Usage: kerbo-server user add --data DIR --email EMAIL [--account-type N]\n"
+    "\n"
+    "Creates an account. The password is read as one line from standard input.\n"
+    "Account types with the bit 1 or 4 set (1, 3, 4, 5, ...) can use upload groups.\n";
+
+const char* const kUserPasswdHelp =
+    "Usage: kerbo-server user passwd --data DIR --email EMAIL\n"
+    "\n"
+    "Sets a new password, read as one line from standard input, and ends the account's\n"
+    "sessions.\n";
+
+const char* const kGroupAddHelp =
+    "Usage: kerbo-server group add --data DIR --email EMAIL --title TITLE\n"
+    "\n"
+    "Adds an upload group to the account and prints its id.\n";
+
+using Options = std::map<std::string, std::string>;
+
+bool isHelp(const std::string& arg)
+{
+    return arg == "--help" || arg == "-h";
+}
+
+// Reads "--name value" and "--name=value" pairs; only the names in `allowed` are accepted.
+Options readOptions(const std::vector<std::string>& args, std::size_t first,
+                    const std::vector<std::string>& allowed, const std::string& command)
+{
+    Options options;
+    for (std::size_t i = first; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (name.compare(0, 2, "--") != 0) {
+            throw CommandLineError("unexpected argument '" + name + "' for '" + command + "'");
+        }
+        if (const auto eq = name.find('='); eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+            hasValue = true;
+        }
+        bool known = false;
+        for (const auto& a : allowed) {
+            known = known || a == name;
+        }
+        if (!known) {
+            throw CommandLineError("unknown option '" + name + "' for '" + command + "'");
+        }
+        if (!hasValue) {
+            if (i + 1 >= args.size()) {
+                throw CommandLineError("option '" + name + "' needs a value");
+            }
+            value = args[++i];
+        }
+        if (options.count(name)) {
+            throw CommandLineError("option '" + name + "' is given twice");
+        }
+        options[name] = value;
+    }
+    return options;
+}
+
+std::string required(const Options& options, const std::string& name, const std::string& command)
+{
+    const auto it = options.find(name);
+    if (it == options.end() || it->second.empty()) {
+        throw CommandLineError("'" + command + "' needs " + name);
+    }
+    return it->second;
+}
+
+template <typename Number> bool parseNumber(const std::string& text, Number& out)
+{
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+void parseListen(const std::string& text, Invocation& inv)
+{
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+        throw CommandLineError("--listen needs ADDR:PORT, not '" + text + "'");
+    }
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    unsigned int port = 0;
+    if (!parseNumber(text.substr(colon + 1), port) || port > 65535) {
+        throw CommandLineError("'" + text.substr(colon + 1) + "' is not a port number");
+    }
+    inv.listenHost = host;
+    inv.listenPort = static_cast<unsigned short>(port);
+}
+
+std::string trimmedUrl(std::string url)
+{
+    if (url.compare(0, 7, "http://") != 0 && url.compare(0, 8, "https://") != 0) {
+        throw CommandLineError("--public-url must start with http:// or https://, not '" + url +
+                               "'");
+    }
+    while (!url.empty() && url.back() == '/') {
+        url.pop_back();
+    }
+    if (url.find_first_of(" \t\r\n\"'<>?#") != std::string::npos) {
+        throw CommandLineError("--public-url holds characters an address cannot hold");
+    }
+    return url;
+}
+
+Invocation help(const char* text)
+{
+    Invocation inv;
+    inv.command = Invocation::Command::Help;
+    inv.helpText = text;
+    return inv;
+}
+
+bool wantsHelp(const std::vector<std::string>& args, std::size_t first)
+{
+    for (std::size_t i = first; i < args.size(); ++i) {
+        if (isHelp(args[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string CommandLine::usage()
+{
+    return "Usage: kerbo-server COMMAND [OPTIONS]\n"
+           "\n"
+           "Commands:\n"
+           "  serve --data DIR [--listen ADDR:PORT] [--public-url URL]\n"
+           "  user add --data DIR --email EMAIL [--account-type N]   (password on stdin)\n"
+           "  user passwd --data DIR --email EMAIL                   (password on stdin)\n"
+           "  group add --data DIR --email EMAIL --title TITLE\n"
+           "\n"
+           "Run 'kerbo-server COMMAND --help' for more.\n";
+}
+
+Invocation CommandLine::parse(const std::vector<std::string>& args)
+{
+    if (args.empty()) {
+        throw CommandLineError("no command given");
+    }
+    if (isHelp(args[0])) {
+        Invocation inv;
+        inv.helpText = usage();
+        return inv;
+    }
+    Invocation inv;
+    if (args[0] == "serve") {
+        if (wantsHelp(args, 1)) {
+            return help(kServeHelp);
+        }
+        const Options o = readOptions(args, 1, {"--data", "--listen", "--public-url"}, "serve");
+        inv.command = Invocation::Command::Serve;
+        inv.dataDir = required(o, "--data", "serve");
+        if (o.count("--listen")) {
+            parseListen(o.at("--listen"), inv);
+        }
+        if (o.count("--public-url")) {
+            inv.publicUrl = trimmedUrl(o.at("--public-url"));
+        }
+        return inv;
+    }
+    const std::string sub = args.size() > 1 ? args[1] : std::string();
+    const std::string command = args[0] + " " + sub;
+    if (args[0] == "user" && (sub == "add" || sub == "passwd")) {
+        if (wantsHelp(args, 2)) {
+            return help(sub == "add" ? kUserAddHelp : kUserPasswdHelp);
+        }
+        std::vector<std::string> allowed = {"--data", "--email"};
+        if (sub == "add") {
+            allowed.push_back("--account-type");
+        }
+        const Options o = readOptions(args, 2, allowed, command);
+        inv.command = sub == "add" ? Invocation::Command::UserAdd : Invocation::Command::UserPasswd;
+        inv.dataDir = required(o, "--data", command);
+        inv.email = required(o, "--email", command);
+        if (o.count("--account-type") &&
+            (!parseNumber(o.at("--account-type"), inv.accountType) || inv.accountType < 0)) {
+            throw CommandLineError("--account-type needs a number of 0 or more, not '" +
+                                   o.at("--account-type") + "'");
+        }
+        return inv;
+    }
+    if (args[0] == "group" && sub == "add") {
+        if (wantsHelp(args, 2)) {
+            return help(kGroupAddHelp);
+        }
+        const Options o = readOptions(args, 2, {"--data", "--email", "--title"}, command);
+        inv.command = Invocation::Command::GroupAdd;
+        inv.dataDir = required(o, "--data", command);
+        inv.email = required(o, "--email", command);
+        inv.title = required(o, "--title", command);
+        return inv;
+    }
+    if (args[0] == "user" || args[0] == "group") {
+        if (isHelp(sub)) {
+            return help(args[0] == "user" ? kUserAddHelp : kGroupAddHelp);
+        }
+        if (sub.empty()) {
+            throw CommandLineError("'" + args[0] + "' needs a sub-command: " +
+                                   (args[0] == "user" ? "add or passwd" : "add"));
+        }
+        throw CommandLineError("unknown command '" + command + "'");
+    }
+    throw CommandLineError("unknown command '" + args[0] + "'");
+}
+
+} // namespace kerbo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kerbo {
+
+// What the command line asks for, checked but not carried out.
+struct Invocation
+{
+    enum class Command { Help, Serve, UserAdd, UserPasswd, GroupAdd };
+
+    Command command = Command::Help;
+    std::string helpText;
+    std::string dataDir;
+    std::string listenHost = "127.0.0.1";
+    unsigned short listenPort = 8642;
+    std::string publicUrl; // empty: http:// + the listen address
+    std::string email;
+    std::string title;
+    int accountType = 0;
+};
+
+class CommandLineError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CommandLine
+{
+public:
+    // Throws CommandLineError with a message for the user on every wrong use.
+    static Invocation parse(const std::vector<std::string>& args);
+    static std::string usage();
+};
+
+} // namespace kerbo

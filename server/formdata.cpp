@@ -1,0 +1,82 @@
+#include "formdata.h"
+
+namespace kerbo {
+
+namespace {
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<std::string> FormData::decodeComponent(std::string_view text, bool plusIsSpace)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%') {
+            if (i + 2 >= text.size()) {
+                return std::nullopt;
+            }
+            const int high = hexValue(text[i + 1]);
+            const int low = hexValue(text[i + 2]);
+            if (high < 0 || low < 0) {
+                return std::nullopt;
+            }
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else if (c == '+' && plusIsSpace) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<FormData> FormData::parse(std::string_view encoded)
+{
+    FormData form;
+    std::size_t start = 0;
+    while (start <= encoded.size()) {
+        std::size_t end = encoded.find('&', start);
+        if (end == std::string_view::npos) {
+            end = encoded.size();
+        }
+        const std::string_view pair = encoded.substr(start, end - start);
+        if (!pair.empty()) {
+            const std::size_t eq = pair.find('=');
+            const auto key = decodeComponent(pair.substr(0, eq), true);
+            const auto value = eq == std::string_view::npos
+                                   ? std::optional<std::string>(std::string())
+                                   : decodeComponent(pair.substr(eq + 1), true);
+            if (!key || !value) {
+                return std::nullopt;
+            }
+            form.m_fields.emplace(*key, *value);
+        }
+        start = end + 1;
+    }
+    return form;
+}
+
+const std::string& FormData::value(const std::string& key) const
+{
+    static const std::string empty;
+    const auto it = m_fields.find(key);
+    return it == m_fields.end() ? empty : it->second;
+}
+
+} // namespace kerbo

@@ -1,0 +1,291 @@
+#include "httpsession.h"
+
+#include "httpserver.h"
+#include "log.h"
+#include "service.h"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+
+namespace kerbo {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+namespace {
+
+template <typename Body>
+void applyHeaders(http::response<Body>& message, const HttpResponse& response, bool keepAlive)
+{
+    message.set(http::field::server, "kerbo-server");
+    message.set(http::field::content_type, response.contentType);
+    for (const auto& [name, value] : response.headers) {
+        message.set(name, value);
+    }
+    message.keep_alive(keepAlive);
+}
+
+bool iequals(beast::string_view a, beast::string_view b)
+{
+    return beast::iequals(a, b);
+}
+
+} // namespace
+
+HttpSession::HttpSession(asio::ip::tcp::socket&& socket, HttpServer& server)
+    : m_server(server)
+    , m_stream(std::move(socket))
+{
+    boost::system::error_code ec;
+    const auto remote = m_stream.socket().remote_endpoint(ec);
+    m_peer = ec ? "unknown" : remote.address().to_string();
+}
+
+HttpSession::~HttpSession()
+{
+    m_server.sessionEnded(this);
+}
+
+void HttpSession::run()
+{
+    asio::dispatch(m_stream.get_executor(), [self = shared_from_this()] { self->readHeader(); });
+}
+
+void HttpSession::closeIfIdle()
+{
+    asio::post(m_stream.get_executor(), [self = shared_from_this()] {
+        if (!self->m_busy) {
+            self->close();
+        }
+    });
+}
+
+void HttpSession::close()
+{
+    beast::error_code ignored;
+    m_stream.socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    m_stream.close();
+}
+
+void HttpSession::readHeader()
+{
+    if (m_server.stopping()) {
+        close();
+        return;
+    }
+    m_parser.emplace();
+    m_parser->header_limit(static_cast<std::uint32_t>(m_server.limits().headerBytes));
+    m_stream.expires_after(m_server.limits().headerTimeout);
+    http::async_read_header(
+        m_stream, m_buffer, *m_parser,
+        [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHeader(ec); });
+}
+
+void HttpSession::onHeader(beast::error_code ec)
+{
+    if (ec == http::error::end_of_stream || ec == beast::error::timeout ||
+        ec == asio::error::operation_aborted || ec == asio::error::connection_reset ||
+        ec == asio::error::eof) {
+        close();
+        return;
+    }
+    m_busy = true;
+    m_started = std::chrono::steady_clock::now();
+    m_method = "-";
+    m_path = "-";
+    if (ec) {
+        HttpResponse response;
+        response.status = ec == http::error::header_limit ? 431 : 400;
+        response.body =
+            ec == http::error::header_limit ? "Request header too large\n" : "Bad request\n";
+        reply(std::move(response), false, true);
+        return;
+    }
+    const auto& header = m_parser->get();
+    m_method = std::string(header.method_string());
+    const beast::string_view target = header.target();
+    m_path = std::string(target.substr(0, target.find('?')));
+
+    const std::size_t limit = m_server.service().bodyLimit(m_path);
+    const auto length = m_parser->content_length();
+    if (length && *length > limit) {
+        reply(m_server.service().tooLarge(m_path), false, true);
+        return;
+    }
+    m_parser->body_limit(limit);
+    if (iequals(header[http::field::expect], "100-continue")) {
+        auto proceed =
+            std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+        m_pending = proceed;
+        m_stream.expires_after(m_server.limits().writeTimeout);
+        http::async_write(m_stream, *proceed,
+                          [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                              if (ec) {
+                                  self->close();
+                                  return;
+                              }
+                              self->readBody();
+                          });
+        return;
+    }
+    readBody();
+}
+
+void HttpSession::readBody()
+{
+    m_stream.expires_after(m_server.limits().bodyTimeout);
+    http::async_read(
+        m_stream, m_buffer, *m_parser,
+        [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onBody(ec); });
+}
+
+void HttpSession::onBody(beast::error_code ec)
+{
+    if (ec == http::error::body_limit) {
+        reply(m_server.service().tooLarge(m_path), false, true);
+        return;
+    }
+    if (ec) {
+        // The client went away or stalled in the middle of its request: nobody to answer.
+        logRequest(0, 0, "incomplete request: " + ec.message());
+        close();
+        return;
+    }
+    dispatch();
+}
+
+void HttpSession::dispatch()
+{
+    auto message = m_parser->release();
+    HttpRequest request;
+    request.method = m_method;
+    request.path = m_path;
+    const beast::string_view target = message.target();
+    const std::size_t question = target.find('?');
+    if (question != beast::string_view::npos) {
+        request.query = std::string(target.substr(question + 1));
+    }
+    request.peer = m_peer;
+    for (const auto& field : message) {
+        std::string name(field.name_string());
+        for (char& c : name) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        request.headers.emplace(std::move(name), std::string(field.value()));
+    }
+    request.body = std::move(message.body());
+    const bool keepAlive = message.keep_alive();
+    reply(m_server.service().handle(request), keepAlive, false);
+}
+
+void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
+{
+    keepAlive = keepAlive && !bodyUnread && !m_server.stopping();
+    const bool head = m_method == "HEAD";
+    m_stream.expires_after(m_server.limits().writeTimeout);
+    auto done = [self = shared_from_this(), keepAlive, bodyUnread](beast::error_code ec,
+                                                                   std::size_t) {
+        self->onWritten(ec, keepAlive, bodyUnread);
+    };
+
+    if (!response.file.empty()) {
+        http::file_body::value_type file;
+        beast::error_code ec;
+        file.open(response.file.c_str(), beast::file_mode::scan, ec);
+        if (ec) {
+            m_server.log().write("cannot open " + response.file.string() + ": " + ec.message());
+            response.file.clear();
+            response.status = 404;
+            response.contentType = "text/plain; charset=utf-8";
+            response.body = "Not found\n";
+        } else {
+            const std::uint64_t size = file.size();
+            auto message = std::make_shared<http::response<http::file_body>>(
+                http::status(response.status), 11);
+            applyHeaders(*message, response, keepAlive);
+            if (head) {
+                message->content_length(size);
+                auto empty = std::make_shared<http::response<http::empty_body>>(
+                    http::status(response.status), 11);
+                applyHeaders(*empty, response, keepAlive);
+                empty->content_length(size);
+                m_pending = empty;
+                logRequest(response.status, 0, response.logNote);
+                http::async_write(m_stream, *empty, std::move(done));
+                return;
+            }
+            message->body() = std::move(file);
+            message->prepare_payload();
+            m_pending = message;
+            logRequest(response.status, size, response.logNote);
+            http::async_write(m_stream, *message, std::move(done));
+            return;
+        }
+    }
+
+    auto message =
+        std::make_shared<http::response<http::string_body>>(http::status(response.status), 11);
+    applyHeaders(*message, response, keepAlive);
+    const std::uint64_t size = response.body.size();
+    if (head) {
+        message->content_length(size);
+    } else {
+        message->body() = std::move(response.body);
+        message->prepare_payload();
+    }
+    m_pending = message;
+    logRequest(response.status, head ? 0 : size, response.logNote);
+    http::async_write(m_stream, *message, std::move(done));
+}
+
+void HttpSession::onWritten(beast::error_code ec, bool keepAlive, bool bodyUnread)
+{
+    m_pending.reset();
+    m_busy = false;
+    if (ec) {
+        close();
+        return;
+    }
+    if (bodyUnread) {
+        // Closing at once would reset the connection while the client still sends its body,
+        // and it would lose the reply; read and drop what comes for a short while instead.
+        beast::error_code ignored;
+        m_stream.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+        m_stream.expires_after(std::chrono::seconds(10));
+        drain();
+        return;
+    }
+    if (!keepAlive) {
+        close();
+        return;
+    }
+    readHeader();
+}
+
+void HttpSession::drain()
+{
+    m_stream.async_read_some(asio::buffer(m_drain),
+                             [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                 if (ec) {
+                                     self->close();
+                                     return;
+                                 }
+                                 self->drain();
+                             });
+}
+
+void HttpSession::logRequest(int status, std::uint64_t bytes, const std::string& note)
+{
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - m_started)
+                             .count();
+    std::string line = m_peer + " " + m_method + " " + m_path + " " + std::to_string(status) + " " +
+                       std::to_string(bytes) + "B " + std::to_string(elapsed) + "ms";
+    if (!note.empty()) {
+        line += " " + note;
+    }
+    m_server.log().write(line);
+}
+
+} // namespace kerbo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace kerbo {
+
+// Argon2id hashes of the password digests the client sends. Each hash takes tens of MiB, so only
+// a few run at once: a burst of log-ins queues up instead of exhausting memory.
+class PasswordHasher
+{
+public:
+    explicit PasswordHasher(int maxParallel = 4);
+
+    // The hash to store, or "" when the system is out of memory.
+    std::string hash(std::string_view digest);
+    bool verify(const std::string& storedHash, std::string_view digest);
+    // Spends the time of a verification without a stored hash, so an unknown e-mail cannot be
+    // told apart from a wrong password by the time the reply takes.
+    void verifyDummy(std::string_view digest);
+
+    // The digest the client sends for a typed password: lowercase hex MD5.
+    static std::string digestOfTyped(std::string_view typedPassword);
+
+private:
+    void acquire();
+    void release();
+
+    std::mutex m_mutex;
+    std::condition_variable m_freed;
+    int m_available;
+    std::string m_dummyHash;
+};
+
+} // namespace kerbo

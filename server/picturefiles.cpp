@@ -1,0 +1,121 @@
+#include "picturefiles.h"
+
+#include "sessioncrypto.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kerbo {
+
+namespace {
+
+constexpr std::string_view kSuffix = ".png";
+constexpr std::string_view kTempSuffix = ".tmp";
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void syncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+PictureFiles::PictureFiles(std::filesystem::path folder)
+    : m_folder(std::move(folder))
+{
+    std::filesystem::create_directories(m_folder);
+}
+
+std::filesystem::path PictureFiles::pathOf(const std::string& id) const
+{
+    return m_folder / (id + std::string(kSuffix));
+}
+
+bool PictureFiles::isValidId(std::string_view id)
+{
+    if (id.size() < 8 || id.size() > 64) {
+        return false;
+    }
+    for (char c : id) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PictureFiles::write(const std::string& id, std::string_view bytes, std::string& error)
+{
+    const std::filesystem::path target = pathOf(id);
+    const std::filesystem::path temp =
+        m_folder / (id + "." + SessionCrypto::randomId(6) + std::string(kTempSuffix));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+        error = std::strerror(ok ? errno : savedErrno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncFolder(m_folder);
+    return true;
+}
+
+void PictureFiles::remove(const std::string& id)
+{
+    std::error_code ignored;
+    std::filesystem::remove(pathOf(id), ignored);
+}
+
+int PictureFiles::cleanUp(const std::set<std::string>& knownIds)
+{
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool isTemp =
+            name.size() > kTempSuffix.size() &&
+            name.compare(name.size() - kTempSuffix.size(), kTempSuffix.size(), kTempSuffix) == 0;
+        const bool isPicture =
+            name.size() > kSuffix.size() &&
+            name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
+        const bool orphan =
+            isPicture && knownIds.count(name.substr(0, name.size() - kSuffix.size())) == 0;
+        if (isTemp || orphan) {
+            std::error_code ignored;
+            if (std::filesystem::remove(entry.path(), ignored)) {
+                ++removed;
+            }
+        }
+    }
+    return removed;
+}
+
+} // namespace kerbo

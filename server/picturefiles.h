@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace kerbo {
+
+// The picture files under DATA/pictures. A picture is written to a temporary name, flushed to
+// disk and renamed, so a reader or a crash never meets a partial file under a real name.
+class PictureFiles
+{
+public:
+    explicit PictureFiles(std::filesystem::path folder);
+
+    bool write(const std::string& id, std::string_view bytes, std::string& error);
+    void remove(const std::string& id);
+    std::filesystem::path pathOf(const std::string& id) const;
+
+    // Removes temporary files and pictures without a row, left behind by a crash.
+    int cleanUp(const std::set<std::string>& knownIds);
+
+    // Ids look like those `SessionCrypto::randomId` makes; nothing else names a file here.
+    static bool isValidId(std::string_view id);
+
+private:
+    std::filesystem::path m_folder;
+};
+
+} // namespace kerbo

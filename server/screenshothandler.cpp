@@ -1,0 +1,76 @@
+#include "screenshothandler.h"
+
+#include "database.h"
+#include "htmlpage.h"
+#include "picturefiles.h"
+#include "screenshotstore.h"
+
+#include <ctime>
+
+namespace kerbo {
+
+namespace {
+
+HttpResponse notFoundPage()
+{
+    return htmlPage(404, "Not found",
+                    "<div class=\"card\"><h1>Not found</h1><p>There is no screenshot at this "
+                    "address. It may have been mistyped.</p></div>");
+}
+
+std::string formatTime(std::int64_t seconds)
+{
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
+    return text;
+}
+
+} // namespace
+
+HttpResponse ScreenshotHandler::handle(const HttpRequest& request)
+{
+    std::string id = request.path.substr(kPrefix.size());
+    constexpr std::string_view kPng = ".png";
+    const bool picture =
+        id.size() > kPng.size() && id.compare(id.size() - kPng.size(), kPng.size(), kPng) == 0;
+    if (picture) {
+        id.resize(id.size() - kPng.size());
+    }
+    if (!PictureFiles::isValidId(id)) {
+        return notFoundPage();
+    }
+    std::optional<ScreenshotRecord> record;
+    {
+        auto lock = m_db.lock();
+        record = ScreenshotStore(m_db).find(id);
+    }
+    if (!record) {
+        return notFoundPage();
+    }
+    if (picture) {
+        HttpResponse r;
+        r.contentType = "image/png";
+        r.file = m_files.pathOf(id);
+        // A stored picture never changes.
+        r.headers.emplace_back("Cache-Control", "public, max-age=31536000, immutable");
+        return r;
+    }
+    const std::string title = record->title.empty() ? "Screenshot" : record->title;
+    std::string content = "<article class=\"shot\"><h1>" + htmlEscape(title) + "</h1>";
+    content += "<a href=\"" + id + ".png\"><img src=\"" + id + ".png\" alt=\"" + htmlEscape(title) +
+               "\" width=\"" + std::to_string(record->width) + "\" height=\"" +
+               std::to_string(record->height) + "\"></a>";
+    if (!record->description.empty()) {
+        content += "<p class=\"description\">" + htmlEscape(record->description) + "</p>";
+    }
+    content += "<p class=\"meta\">" + std::to_string(record->width) + " &times; " +
+               std::to_string(record->height) + " pixels &middot; uploaded " +
+               formatTime(record->createdAt) + " &middot; <a href=\"" + id +
+               ".png\" download>Download</a></p></article>";
+    return htmlPage(200, title, content);
+}
+
+} // namespace kerbo

@@ -1,0 +1,62 @@
+#include "signuphandler.h"
+
+#include "accountmanager.h"
+#include "formdata.h"
+#include "htmlpage.h"
+#include "log.h"
+#include "utf8.h"
+
+namespace kerbo {
+
+HttpResponse SignupHandler::formPage(int status, const std::string& email, const std::string& error)
+{
+    std::string content = "<div class=\"card\"><h1>Create an account</h1>";
+    if (!error.empty()) {
+        content += "<p class=\"error\">" + htmlEscape(error) + "</p>";
+    }
+    content += R"html(<form method="post" action="/signup">
+<label for="email">E-mail</label>
+<input id="email" name="email" type="email" autocomplete="email" required value=")html";
+    content += htmlEscape(email);
+    content += R"html(">
+<label for="password">Password</label>
+<input id="password" name="password" type="password" autocomplete="new-password" minlength="8" required>
+<label for="password2">Password again</label>
+<input id="password2" name="password2" type="password" autocomplete="new-password" minlength="8" required>
+<button type="submit">Sign up</button>
+</form></div>)html";
+    return htmlPage(status, "Sign up", content);
+}
+
+HttpResponse SignupHandler::form(const HttpRequest&) const
+{
+    return formPage(200, {}, {});
+}
+
+HttpResponse SignupHandler::submit(const HttpRequest& request)
+{
+    const auto fields = FormData::parse(request.body);
+    if (!fields) {
+        return formPage(400, {}, "The form could not be read. Please try again.");
+    }
+    const std::string email = utf8::sanitize(fields->value("email"));
+    const std::string& password = fields->value("password");
+    if (password.size() < kMinPasswordLength) {
+        return formPage(200, email, "The password must have at least 8 characters.");
+    }
+    if (password != fields->value("password2")) {
+        return formPage(200, email, "The two passwords differ.");
+    }
+    const auto outcome = m_accounts.create(email, password, 0);
+    if (outcome != AccountManager::Outcome::Done) {
+        return formPage(200, email, AccountManager::describe(outcome, email) + ".");
+    }
+    m_log.write("account " + email + " signed up from " + request.peer);
+    return htmlPage(200, "Welcome",
+                    "<div class=\"card\"><h1>Welcome</h1><p class=\"ok\">The account " +
+                        htmlEscape(email) +
+                        " is ready.</p><p>Open Kerbo's <em>Settings</em>, enter this e-mail "
+                        "and your password, and start sharing screenshots.</p></div>");
+}
+
+} // namespace kerbo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kerbo {
+
+// Initialises libsodium once; safe to call from any thread, any number of times.
+void ensureSodium();
+
+} // namespace kerbo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QPair>
+#include <QString>
+
+// Speaks to a running kerbo-server the way Kerbo does: strictly percent-encoded queries and
+// form bodies, Basic credentials of the e-mail and password digest, replies read as Latin-1.
+class ServiceClient
+{
+public:
+    using Fields = QList<QPair<QString, QString>>;
+
+    struct Reply
+    {
+        int status = 0;
+        bool networkError = false;
+        QByteArray body;
+        QByteArray header(const QByteArray& name) const;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        // The text of the first element with this tag, as the client reads it; null if absent.
+        QString element(const QString& tag) const;
+        QStringList elements(const QString& tag) const;
+    };
+
+    explicit ServiceClient(QString baseUrl);
+
+    static QByteArray encode(const Fields& fields);
+    // Sends bytes as they are on a connection of their own and returns all that comes back,
+    // for requests a well-behaved client would never send.
+    static QByteArray raw(quint16 port, const QByteArray& request);
+
+    Reply get(const QString& path, const Fields& query = {}, const QString& user = {},
+              const QString& password = {});
+    Reply getRaw(const QString& pathAndQuery, const QString& user = {},
+                 const QString& password = {});
+    Reply post(const QString& path, const QByteArray& body, const QString& user = {},
+               const QString& password = {});
+
+    // Logs in with a typed password; the session id or "" when refused.
+    QString login(const QString& email, const QString& typedPassword);
+    // Uploads a PNG as Kerbo does.
+    Reply upload(const QString& email, const QString& typedPassword, const QString& sessionId,
+                 const QByteArray& png, const QString& title = {}, const QString& description = {},
+                 int groupId = 0);
+
+private:
+    Reply wait(class QNetworkReply* reply);
+
+    QString m_baseUrl;
+    QNetworkAccessManager m_network;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTemporaryDir;
+
+// Runs the real kerbo-server for a test: its own data folder in a temporary directory, a free
+// loopback port, and the administration commands to fill it. The destructor stops the server.
+// After stop() or kill(), start() runs it again on the same port and data.
+class KerboServerFixture
+{
+public:
+    struct CommandResult
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    KerboServerFixture();
+    ~KerboServerFixture();
+    KerboServerFixture(const KerboServerFixture&) = delete;
+    KerboServerFixture& operator=(const KerboServerFixture&) = delete;
+
+    // Starts `kerbo-server serve` and waits until it answers; false (with the reason in log())
+    // when it does not.
+    bool start();
+    // SIGTERM, then waits for the exit (SIGKILL after 30 s).
+    void stop();
+    // SIGKILL, no chance to finish anything.
+    void kill();
+    bool isRunning() const;
+    // The exit code of the last run that ended normally, -1 after a crash or kill.
+    int exitCode() const { return m_exitCode; }
+
+    QString baseUrl() const; // "http://127.0.0.1:PORT"
+    quint16 port() const { return m_port; }
+    QString dataDir() const;
+    QString databasePath() const;
+    QString downloadsDir() const;
+    QString picturesDir() const;
+
+    // `user add` with the typed password on standard input.
+    bool addUser(const QString& email, const QString& password, int accountType = 0);
+    // `user passwd`.
+    bool setPassword(const QString& email, const QString& password);
+    // `group add`: the new group's id, or -1.
+    int addGroup(const QString& email, const QString& title);
+    // Writes a file under the downloads folder (folders made as needed), e.g.
+    // addDownload("versions/111/linux/update.xml", script).
+    bool addDownload(const QString& relativePath, const QByteArray& content);
+
+    // Everything the running (and earlier) server printed: the access log and events.
+    QString log() const;
+
+    // Runs kerbo-server with these arguments and standard input, for tests of the command line.
+    CommandResult run(const QStringList& arguments, const QByteArray& input = {}) const;
+    static QString programPath();
+    // What the client sends in place of a typed password: lowercase hex MD5.
+    static QString passwordDigest(const QString& typedPassword);
+
+private:
+    void collectOutput() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_process;
+    mutable QByteArray m_log;
+    quint16 m_port = 0;
+    int m_exitCode = -1;
+};

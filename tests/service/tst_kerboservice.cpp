@@ -2,6 +2,8 @@
 #include "kerborestclient.h"
 #include "kerboservice.h"
 
+#include <kerboconfig.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -473,7 +475,7 @@ void TestKerboService::instanceIsCreatedOnce()
 {
     KerboService* first = KerboService::instance();
     QCOMPARE(KerboService::instance(), first);
-    QCOMPARE(first->baseUrl(), QStringLiteral(KERBO_SERVICE_URL_FOR_TEST));
+    QCOMPARE(first->baseUrl(), QStringLiteral(KERBO_SERVICE_URL));
     delete first;
     // Deleted by its owner at the end of the program; a later call starts afresh.
     QVERIFY(KerboService::instance() != nullptr);

@@ -137,12 +137,16 @@ int main(int argc, char** argv)
     canvas.setState(LayerManager::Pen);
     QApplication::processEvents();
     const long drawnKiB = statusKiB("VmRSS:");
+    // A tool change repaints the whole canvas at once, crop shading included.
+    const double toolChange = perCall(
+        10, [&](int i) { canvas.setState(i % 2 ? LayerManager::Pen : LayerManager::Line); });
     QSize resultSize;
     const double result = perCall(10, [&](int) { resultSize = canvas.resultPixmap().size(); });
 
     std::printf("screen                      %dx%d\n", size.width(), size.height());
     std::printf("pen mouse move + repaint    %8.1f us\n", penMove);
     std::printf("arrow drag move + repaint   %8.1f us\n", arrowMove);
+    std::printf("tool change (full repaint)  %8.1f us\n", toolChange);
     std::printf("resetLayers()               %8.1f us\n", reset);
     std::printf("  of which the X screen grab %7.1f us\n", grab);
     std::printf("resultPixmap() (%dx%d)   %8.1f us\n", resultSize.width(), resultSize.height(),

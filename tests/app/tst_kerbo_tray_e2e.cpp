@@ -111,6 +111,14 @@ void TestKerboTray::capturesFromTheTrayAndQuits()
     xdotool({"mousemove", QString::number(whole.center().x()), "15", "click", "1"});
     QTRY_VERIFY(!editorShown());
 
+    // Again, left with Escape this time: the upload dialog tries to log in, which fails here
+    // without a service, and its failure report must leave the tray usable.
+    openTrayMenu();
+    xdotool({"key", "Down", "Return"});
+    QTRY_VERIFY_WITH_TIMEOUT(editorShown(), 10000);
+    xdotool({"key", "Escape"});
+    QTRY_VERIFY(!editorShown());
+
     // "&Quit" by its mnemonic.
     openTrayMenu();
     xdotool({"key", "q"});

@@ -7,6 +7,8 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 
+#include <limits>
+
 namespace kerbo {
 
 namespace asio = boost::asio;
@@ -76,6 +78,9 @@ void HttpSession::readHeader()
     }
     m_parser.emplace();
     m_parser->header_limit(static_cast<std::uint32_t>(m_server.limits().headerBytes));
+    // The parser would otherwise refuse any announced body over its own default while still
+    // reading the header; the limit that holds depends on the path and is set in onHeader.
+    m_parser->body_limit(std::numeric_limits<std::uint64_t>::max());
     m_stream.expires_after(m_server.limits().headerTimeout);
     http::async_read_header(
         m_stream, m_buffer, *m_parser,

@@ -46,19 +46,20 @@ private slots:
     void noProgressAfterFinished();
 
 private:
-    // Runs one request through a fresh client and returns the one response it delivered.
+    // The one response the client delivered, or a description of what went wrong instead.
     QString finish(KerboRestClient& client, QSignalSpy& spy);
 };
 
 QString TestKerboRestClient::finish(KerboRestClient& client, QSignalSpy& spy)
 {
-    [&]() { QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 20000); }();
-    if (spy.isEmpty())
+    if (!QTest::qWaitFor([&spy]() { return !spy.isEmpty(); }, 20000))
         return QStringLiteral("<no answer>");
     // Nothing more arrives afterwards.
     QTest::qWait(50);
-    [&]() { QCOMPARE(spy.size(), 1); }();
-    [&]() { QCOMPARE(spy.first().at(1).value<KerboRestClient*>(), &client); }();
+    if (spy.size() != 1)
+        return QStringLiteral("<answered %1 times>").arg(spy.size());
+    if (spy.first().at(1).value<KerboRestClient*>() != &client)
+        return QStringLiteral("<answered by another client>");
     return spy.first().at(0).toString();
 }
 

@@ -61,8 +61,10 @@ if [ -z "${DISPLAY:-}" ]; then
   source scripts/desktop-env.sh
   kerbo_env_init
   kerbo_env_start_x 1920x1080
+  kerbo_env_start_bus
   export DISPLAY=$KERBO_TEST_DISPLAY
-  echo "No desktop found: Kerbo runs on the private X display $DISPLAY."
+  export DBUS_SESSION_BUS_ADDRESS=$KERBO_TEST_DBUS
+  echo "No desktop found: Kerbo runs on the private X display $DISPLAY with its own keyring."
 fi
 
 echo "Kerbo is in the tray. Ctrl+Super+D captures the screen, Ctrl+Super+R a region."

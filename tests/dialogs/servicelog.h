@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kerboserverfixture.h"
+#include "kerboservice.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// Which requests the real service received, read from its access log. The log line is written
+// once the reply has gone out, so counts are waited for rather than read at once.
+class ServiceLog
+{
+public:
+    explicit ServiceLog(const KerboServerFixture& server)
+        : m_server(server)
+    {}
+
+    int count(const QString& path) const { return m_server.log().count(" " + path + " "); }
+
+    // Makes one request of its own and waits for it to be logged: whatever a dialog sent
+    // before has been logged too.
+    bool settle() const
+    {
+        KerboService* service = KerboService::instance();
+        const int versions = count("/api2/version");
+        QSignalSpy version(service, &KerboService::getversion);
+        service->getVersion();
+        return QTest::qWaitFor(
+            [&] { return !version.isEmpty() && count("/api2/version") > versions; }, 10000);
+    }
+
+private:
+    const KerboServerFixture& m_server;
+};

@@ -1,0 +1,290 @@
+#include "kerboserverfixture.h"
+#include "kerboservice.h"
+#include "kerbosettings.h"
+#include "loginprobe.h"
+#include "modalcatcher.h"
+#include "servicelog.h"
+#include "settingsdialog.h"
+#include "uploaddialog.h"
+#include "urldialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+// The upload dialog's two flows against the real service: log-in, groups, upload and the
+// address dialog, and how each failure reaches the user.
+class TestUploadFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    // Runs first: the service holds no session until a log-in succeeds in this process.
+    void quickUploadWithoutSessionLogsInFirst();
+    void quickUploadWithSessionSendsAtOnce();
+    void startUploadWithoutGroups();
+    void startUploadOffersGroupsInServiceOrder();
+    void wrongPasswordSaysLoginFail();
+    void refusedUploadSaysUploadFail();
+    void nullPictureMakesNoRequest();
+
+private:
+    template <typename T> T* child(const char* name) const { return m_dialog->findChild<T*>(name); }
+    void useAccount(const QString& email, const QString& password);
+    // The address of the upload once the address dialog shows it.
+    QString waitForAddress();
+    QString sql(const QString& query) const;
+    static QPixmap picture();
+
+    KerboServerFixture m_server;
+    ServiceLog m_log{m_server};
+    UploadDialog* m_dialog = nullptr;
+    ModalCatcher* m_catcher = nullptr;
+    QList<int> m_groupIds;
+};
+
+namespace {
+const QString plain = "plain@example.org";
+const QString team = "team@example.org";
+const QString password = "upload secret";
+} // namespace
+
+QPixmap TestUploadFlows::picture()
+{
+    QPixmap pixmap(64, 48);
+    pixmap.fill(Qt::red);
+    return pixmap;
+}
+
+void TestUploadFlows::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(m_server.start(), qPrintable(m_server.log()));
+    m_server.addUser(plain, password, 0);
+    m_server.addUser(team, password, 5);
+    for (const char* title : {"Zeta", "Alpha", "Mu"})
+        m_groupIds << m_server.addGroup(team, title);
+    KerboService::instance()->setBaseUrl(m_server.baseUrl());
+}
+
+void TestUploadFlows::cleanupTestCase()
+{
+    m_server.stop();
+}
+
+void TestUploadFlows::init()
+{
+    useAccount(plain, password);
+    m_dialog = new UploadDialog;
+    m_catcher = new ModalCatcher;
+}
+
+void TestUploadFlows::cleanup()
+{
+    delete m_catcher;
+    delete m_dialog;
+}
+
+void TestUploadFlows::useAccount(const QString& email, const QString& typed)
+{
+    KerboSettings::instance()->setUsername(email);
+    KerboSettings::instance()->setPassword(SettingsDialog::passwordDigest(typed));
+}
+
+QString TestUploadFlows::waitForAddress()
+{
+    UrlDialog* urlDialog = m_dialog->urlDialog();
+    [&] { QTRY_VERIFY(urlDialog->isVisible()); }();
+    return urlDialog->findChild<QLineEdit*>("lineEditUrl")->text();
+}
+
+QString TestUploadFlows::sql(const QString& query) const
+{
+    QProcess sqlite;
+    sqlite.start("sqlite3", {m_server.databasePath(), query});
+    sqlite.waitForFinished();
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+void TestUploadFlows::quickUploadWithoutSessionLogsInFirst()
+{
+    QVERIFY(!KerboService::instance()->isLogged());
+    const int logins = m_log.count("/api2/user/login");
+    m_dialog->setScreenshot(picture());
+    m_dialog->show();
+    m_dialog->quickUpload();
+    QVERIFY(!child<QPushButton>("uploadBtn")->isEnabled());
+    QVERIFY(!child<QLineEdit>("title")->isEnabled());
+
+    const QString address = waitForAddress();
+    QVERIFY2(address.startsWith(m_server.baseUrl()), qPrintable(address));
+    QTRY_COMPARE(m_log.count("/api2/user/login"), logins + 1);
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(m_catcher->messages.isEmpty());
+}
+
+void TestUploadFlows::quickUploadWithSessionSendsAtOnce()
+{
+    KerboService* service = KerboService::instance();
+    QSignalSpy logged(service, &KerboService::logged);
+    service->login(plain, SettingsDialog::passwordDigest(password));
+    QTRY_COMPARE(logged.size(), 1);
+    QVERIFY(m_log.settle());
+    const int logins = m_log.count("/api2/user/login");
+
+    QSignalSpy progress(service, &KerboService::postprogress);
+    child<QLineEdit>("title")->setText("left from before");
+    m_dialog->setScreenshot(picture());
+    m_dialog->quickUpload();
+    // Uploading at once: the upload box shows and the inputs wait.
+    QVERIFY(child<QGroupBox>("groupBoxUpload")->isVisibleTo(m_dialog));
+    QVERIFY(!child<QPushButton>("cancelBtn")->isEnabled());
+    QVERIFY(child<QPushButton>("saveBtn")->isEnabled());
+
+    const QString address = waitForAddress();
+    QVERIFY(address.startsWith(m_server.baseUrl()));
+    QVERIFY(m_log.settle());
+    QCOMPARE(m_log.count("/api2/user/login"), logins);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(child<QProgressBar>("progressBar")->maximum(),
+             int(progress.last().at(1).toLongLong()));
+    QCOMPARE(sql("SELECT IFNULL(group_id, 0) FROM screenshots ORDER BY rowid DESC LIMIT 1"),
+             QString("0"));
+}
+
+void TestUploadFlows::startUploadWithoutGroups()
+{
+    const int groupRequests = m_log.count("/api2/groups");
+    m_dialog->setScreenshot(picture());
+    m_dialog->show();
+    m_dialog->startUpload();
+    QVERIFY(!child<QPushButton>("uploadBtn")->isEnabled());
+    QTRY_VERIFY(child<QPushButton>("uploadBtn")->isEnabled());
+    QVERIFY(!child<QComboBox>("groupsBox")->isVisibleTo(m_dialog));
+    QVERIFY(!child<QLabel>("groupLabel")->isVisibleTo(m_dialog));
+    QCOMPARE(child<QPlainTextEdit>("description")->height(), 181);
+
+    child<QLineEdit>("title")->setText("Build 42");
+    child<QPlainTextEdit>("description")->setPlainText("crash on start\nsecond line");
+    QTest::mouseClick(child<QPushButton>("uploadBtn"), Qt::LeftButton);
+    const QString address = waitForAddress();
+
+    QVERIFY(m_log.settle());
+    QCOMPARE(m_log.count("/api2/groups"), groupRequests);
+    QCOMPARE(sql("SELECT IFNULL(group_id, 0) || '|' || title || '|' || description FROM "
+                 "screenshots ORDER BY rowid DESC LIMIT 1"),
+             QString("0|Build 42|crash on start\nsecond line"));
+    // Done: the address is selected and focused, the dialog hidden with its fields cleared.
+    QLineEdit* field = m_dialog->urlDialog()->findChild<QLineEdit*>("lineEditUrl");
+    QCOMPARE(field->selectedText(), address);
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(child<QLineEdit>("title")->text().isEmpty());
+    QVERIFY(child<QPlainTextEdit>("description")->toPlainText().isEmpty());
+    QVERIFY(child<QLineEdit>("title")->isEnabled());
+}
+
+void TestUploadFlows::startUploadOffersGroupsInServiceOrder()
+{
+    useAccount(team, password);
+    m_dialog->setScreenshot(picture());
+    m_dialog->show();
+    m_dialog->startUpload();
+    auto* groups = child<QComboBox>("groupsBox");
+    QTRY_COMPARE(groups->count(), 3);
+    QVERIFY(child<QPushButton>("uploadBtn")->isEnabled());
+    QVERIFY(groups->isVisibleTo(m_dialog));
+    QVERIFY(child<QLabel>("groupLabel")->isVisibleTo(m_dialog));
+    QCOMPARE(child<QPlainTextEdit>("description")->height(), 131);
+    QCOMPARE(groups->itemText(0), QString("Zeta"));
+    QCOMPARE(groups->itemText(1), QString("Alpha"));
+    QCOMPARE(groups->itemText(2), QString("Mu"));
+
+    groups->setCurrentIndex(2);
+    QTest::mouseClick(child<QPushButton>("uploadBtn"), Qt::LeftButton);
+    waitForAddress();
+    QCOMPARE(sql("SELECT IFNULL(group_id, 0) FROM screenshots ORDER BY rowid DESC LIMIT 1"),
+             QString::number(m_groupIds.at(2)));
+}
+
+void TestUploadFlows::wrongPasswordSaysLoginFail()
+{
+    useAccount(plain, "wrong password");
+    QSignalSpy notlogged(KerboService::instance(), &KerboService::notlogged);
+    m_dialog->setScreenshot(picture());
+    m_dialog->show();
+    m_dialog->startUpload();
+
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    const ModalCatcher::Message message = m_catcher->messages.first();
+    QCOMPARE(message.icon, QMessageBox::Critical);
+    QCOMPARE(message.title, QString("Login fail"));
+    QCOMPARE(notlogged.size(), 1);
+    QCOMPARE(message.text, notlogged.first().first().toString());
+    QVERIFY(!message.text.isEmpty());
+    QVERIFY(!child<QPushButton>("uploadBtn")->isEnabled());
+    QVERIFY(child<QPushButton>("cancelBtn")->isEnabled());
+    QVERIFY(!m_dialog->urlDialog()->isVisible());
+}
+
+void TestUploadFlows::refusedUploadSaysUploadFail()
+{
+    // The session is held but the credentials beside it are wrong: the service refuses.
+    KerboService* service = KerboService::instance();
+    QSignalSpy notlogged(service, &KerboService::notlogged);
+    service->login(plain, SettingsDialog::passwordDigest("wrong password"));
+    QTRY_COMPARE(notlogged.size(), 1);
+    QVERIFY(service->isLogged());
+
+    QSignalSpy notposted(service, &KerboService::notposted);
+    m_dialog->setScreenshot(picture());
+    m_dialog->show();
+    m_dialog->quickUpload();
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    QCOMPARE(m_catcher->messages.first().title, QString("Upload fail"));
+    QCOMPARE(m_catcher->messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(notposted.size(), 1);
+    QCOMPARE(m_catcher->messages.first().text, notposted.first().first().toString());
+    // Back to choosing: Upload can be pressed again.
+    QVERIFY(child<QPushButton>("uploadBtn")->isEnabled());
+    QVERIFY(!child<QGroupBox>("groupBoxUpload")->isVisibleTo(m_dialog));
+    QVERIFY(m_dialog->isVisible());
+}
+
+void TestUploadFlows::nullPictureMakesNoRequest()
+{
+    // Logged in as another account than the stored one, which a log-in would replace.
+    LoginProbe probe(team, SettingsDialog::passwordDigest(password));
+    QVERIFY(probe.arm());
+    QVERIFY(m_log.settle());
+    const int before = m_server.log().count(" /api2/");
+
+    m_dialog->setScreenshot(QPixmap());
+    m_dialog->show();
+    m_dialog->startUpload();
+    m_dialog->quickUpload();
+
+    QCOMPARE(probe.loginSinceArmed(), QString("no login"));
+    QVERIFY(m_log.settle());
+    // Nothing but the probe's and the settling requests.
+    QCOMPARE(m_server.log().count(" /api2/"), before + 2);
+    QTRY_COMPARE(m_catcher->messages.size(), 2);
+    for (const ModalCatcher::Message& message : m_catcher->messages)
+        QCOMPARE(message.text, QString("There is nothing to upload: the picture is empty."));
+    QVERIFY(!child<QPushButton>("uploadBtn")->isEnabled());
+}
+
+QTEST_MAIN(TestUploadFlows)
+#include "tst_uploadflows.moc"

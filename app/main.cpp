@@ -1,9 +1,18 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
+    // Marks that a Kerbo runs in this session, held until the process ends. Whether it was
+    // free does not matter: a second copy starts all the same.
+    QLockFile sessionLock(QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                              .filePath(QStringLiteral("KerboMutex")));
+    sessionLock.tryLock(0);
+
     // The images live in a static library, so they are registered by hand, before the
     // application object exists.
     Q_INIT_RESOURCE(kerbo);

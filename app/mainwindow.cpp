@@ -1,6 +1,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "globalautorun.h"
+#include "globalkeys.h"
+#include "globalwindow.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
 #include "settingsdialog.h"
@@ -28,6 +31,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_service = KerboService::instance();
     createTrayIcon();
     setupEditor();
+    registerHotKeys();
     checkFirstRun();
 }
 
@@ -96,6 +100,15 @@ void MainWindow::checkFirstRun()
         m_settingsDialog->selectConnectionTab();
         m_settingsDialog->setFocus(Qt::OtherFocusReason);
     }
+    if (settings->autostart().isEmpty())
+        settings->setAutostart(QStringLiteral("true"));
+    if (settings->autoupdate().isEmpty())
+        settings->setAutoupdate(QStringLiteral("true"));
+    // Written again at every start, so the entry follows the program when it moves.
+    if (settings->autostart() == QLatin1String("true"))
+        GlobalAutorun::enable();
+    else
+        GlobalAutorun::disable();
 }
 
 void MainWindow::setupEditor()
@@ -265,6 +278,45 @@ void MainWindow::captureRegion()
     showEditor();
 }
 
+void MainWindow::registerHotKeys()
+{
+    m_modControl = GlobalKeys::nativeModifiers(Qt::ControlModifier);
+    m_modWin = GlobalKeys::nativeModifiers(Qt::MetaModifier);
+    m_keyScreen = GlobalKeys::nativeKeycode(Qt::Key_D);
+    m_keyRegion = GlobalKeys::nativeKeycode(Qt::Key_R);
+    m_keyWindow = GlobalKeys::nativeKeycode(Qt::Key_W);
+    GlobalKeys* keys = GlobalKeys::instance();
+    connect(keys, &GlobalKeys::onkeypressed, this, &MainWindow::globalKey_pressed);
+    // A combination another program holds stays unregistered: its capture is still in the
+    // tray menu.
+    for (quint32 key : {m_keyScreen, m_keyRegion, m_keyWindow})
+        keys->registerHotKey(key, m_modWin | m_modControl);
+}
+
+void MainWindow::globalKey_pressed(quint32 nativeKey, quint32 nativeMods)
+{
+    // While the user works in the editor or a dialog a hot key must not throw the picture
+    // (or what was typed) away.
+    if (isActiveWindow() || m_settingsDialog->isActiveWindow() ||
+        m_uploadDialog->isActiveWindow() || nativeMods != (m_modWin | m_modControl))
+        return;
+    if (nativeKey == m_keyScreen)
+        captureScreen();
+    else if (nativeKey == m_keyRegion)
+        captureRegion();
+    else if (nativeKey == m_keyWindow)
+        captureWindow();
+}
+
+void MainWindow::captureWindow()
+{
+    // Asked before the editor covers the screen and becomes the window in front itself.
+    const QRect window = GlobalWindow::windowRect(GlobalWindow::foregroundWindow());
+    setCursor(Qt::ArrowCursor);
+    prepareWindowCapture(window);
+    showEditor();
+}
+
 void MainWindow::prepareScreenCapture()
 {
     enableToolButtons();
@@ -289,6 +341,21 @@ void MainWindow::prepareRegionCapture()
     if (!m_ui->cropBtn->isHidden())
         m_ui->cropCancelBtn->show();
     canvas->setState(LayerManager::Crop);
+}
+
+void MainWindow::prepareWindowCapture(const QRect& window)
+{
+    enableToolButtons();
+    m_ui->penBtn->setEnabled(false);
+    // Shown even on a collapsed panel: the crop is the point of this capture.
+    m_ui->cropCancelBtn->show();
+    fitToScreen();
+    LayerManager* canvas = m_ui->layerManager;
+    canvas->resetLayers();
+    canvas->setCropRect(window);
+    // Crop mode puts the crop in force; the pen then takes over with the window shaded.
+    canvas->setState(LayerManager::Crop);
+    canvas->setState(LayerManager::Pen);
 }
 
 void MainWindow::showEditor()

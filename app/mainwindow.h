@@ -54,6 +54,7 @@ private slots:
 
     void captureScreen();
     void captureRegion();
+    void globalKey_pressed(quint32 nativeKey, quint32 nativeMods);
 
 private:
     void createTrayIcon();
@@ -61,11 +62,14 @@ private:
     void checkFirstRun();
     void setupEditor();
     void fitToScreen();
+    void registerHotKeys();
 
     // The capture flows. Each one grabs the screen anew into the canvas and sets the tool
     // buttons; showEditor() then brings the window up over the grabbed picture.
     void prepareScreenCapture();
     void prepareRegionCapture();
+    void prepareWindowCapture(const QRect& window);
+    void captureWindow();
     void showEditor();
 
     // Runs the editor's key table; returns whether the key was one of its keys.
@@ -88,4 +92,10 @@ private:
     QSystemTrayIcon* m_trayIcon = nullptr;
     QIcon m_trayIconImage;
     QMenu* m_trayMenu = nullptr;
+    // The hot keys in GlobalKeys' values: Ctrl+Win+D, R and W.
+    quint32 m_modControl = 0;
+    quint32 m_modWin = 0;
+    quint32 m_keyScreen = 0;
+    quint32 m_keyRegion = 0;
+    quint32 m_keyWindow = 0;
 };

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 // Another program's window, mapped by the window manager and given the focus, so that a test
 // can press keys while Kerbo is in the background. xlogo is a plain X client whose geometry
 // the test chooses.
@@ -68,6 +73,47 @@ public:
     }
 
     WId id() const { return m_id; }
+
+    struct Placement
+    {
+        QRect client; // where the X server has the client window, in root coordinates
+        QRect frame;  // the client grown by the frame extents the window manager announces
+
+        // What GlobalWindow::windowRect() gives: right and bottom one past the frame.
+        QRect windowRect() const
+        {
+            return QRect(frame.topLeft(), frame.bottomRight() + QPoint(1, 1));
+        }
+    };
+
+    // Read on a connection of its own, by a route other than GlobalWindow's (the frame extents
+    // rather than the frame window), so the two can check each other.
+    Placement placement() const
+    {
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        Placement placed;
+
+        const char name[] = "_NET_FRAME_EXTENTS";
+        auto* atom = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, true, uint16_t(strlen(name)), name), nullptr);
+        auto* extents = xcb_get_property_reply(
+            c, xcb_get_property(c, false, m_id, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, m_id), nullptr);
+        auto* origin = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, m_id, root, 0, 0), nullptr);
+        if (extents && xcb_get_property_value_length(extents) == 16 && geometry && origin) {
+            const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(extents));
+            placed.client = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+            placed.frame = placed.client.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
+        }
+        std::free(atom);
+        std::free(extents);
+        std::free(geometry);
+        std::free(origin);
+        xcb_disconnect(c);
+        return placed;
+    }
 
     static WId activeWindow()
     {

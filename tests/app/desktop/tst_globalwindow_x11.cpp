@@ -5,48 +5,6 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <cstring>
-
-namespace {
-
-struct Placement
-{
-    QRect client; // where the X server has the client window, in root coordinates
-    QRect frame;  // the client grown by the frame extents the window manager announces
-
-    // What windowRect() gives for it: right and bottom one past the frame's last pixel.
-    QRect windowRect() const { return QRect(frame.topLeft(), frame.bottomRight() + QPoint(1, 1)); }
-};
-
-Placement placement(WId client)
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    Placement placed;
-
-    const char name[] = "_NET_FRAME_EXTENTS";
-    auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, true, strlen(name), name), nullptr);
-    auto* extents = xcb_get_property_reply(
-        c, xcb_get_property(c, false, client, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, client), nullptr);
-    auto* origin = xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, client, root, 0, 0), nullptr);
-    if (extents && xcb_get_property_value_length(extents) == 16 && geometry && origin) {
-        const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(extents));
-        placed.client = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-        placed.frame = placed.client.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
-    }
-    std::free(atom);
-    std::free(extents);
-    std::free(geometry);
-    std::free(origin);
-    xcb_disconnect(c);
-    return placed;
-}
-
-} // namespace
-
 class TestGlobalWindowX11 : public QObject
 {
     Q_OBJECT
@@ -66,8 +24,8 @@ private slots:
         QTRY_COMPARE(GlobalWindow::foregroundWindow(), front.id());
 
         // The window manager may still be settling the frame right after mapping.
-        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), placement(front.id()).windowRect());
-        const Placement placed = placement(front.id());
+        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), front.placement().windowRect());
+        const FrontWindow::Placement placed = front.placement();
         QCOMPARE(placed.client.size(), QSize(400, 300));
         // The title bar is part of it, as on every desktop's "window" capture.
         QVERIFY(placed.frame.contains(placed.client));
@@ -81,7 +39,7 @@ private slots:
         FrontWindow::xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"),
                               QString::number(front.id()), QStringLiteral("700"),
                               QStringLiteral("400")});
-        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), placement(front.id()).windowRect());
+        QTRY_COMPARE(GlobalWindow::windowRect(front.id()), front.placement().windowRect());
         QVERIFY(GlobalWindow::windowRect(front.id()).left() >= 690);
     }
 

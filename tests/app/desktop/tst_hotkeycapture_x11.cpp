@@ -1,7 +1,9 @@
 #include "../editorprobe.h"
 #include "frontwindow.h"
 #include "globalkeys.h"
+#include "kerbosettings.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -25,6 +27,8 @@ private slots:
     {
         initKerboResources();
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // A returning user: no settings dialog comes up at start to take the focus.
+        KerboSettings::instance()->setUsername(QStringLiteral("someone@example.com"));
     }
 
     void init()
@@ -84,8 +88,7 @@ private slots:
             press(QStringLiteral("ctrl+super+d"));
             QVERIFY(waitForEditor());
             editor.clickPanel();
-            press(QStringLiteral("Escape"));
-            QTRY_VERIFY(!m_window->isVisible());
+            finishEditing();
             QVERIFY(m_front.activate());
             // As for a user, Kerbo sees the focus go before the next key comes.
             QTRY_VERIFY(!QGuiApplication::focusWindow());
@@ -105,8 +108,7 @@ private slots:
         QCOMPARE(editor.button(QStringLiteral("cropBtn"))->isVisible(), !panelCollapsed);
 
         // Finished at once, the picture is the window with its frame, nothing around it.
-        press(QStringLiteral("Escape"));
-        QTRY_VERIFY(!m_window->isVisible());
+        finishEditing();
         const QImage picture = editor.canvas()->resultPixmap().toImage();
         QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
                  screenBefore.copy(placed.frame.adjusted(1, 1, 0, 0))
@@ -143,6 +145,33 @@ private slots:
         QVERIFY(m_window->isActiveWindow());
     }
 
+    void hotKeyWhileADialogIsActiveDoesNothing_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("settings dialog") << "SettingsDialog";
+        QTest::newRow("upload dialog") << "UploadDialog";
+    }
+
+    void hotKeyWhileADialogIsActiveDoesNothing()
+    {
+        QFETCH(QString, dialog);
+        QWidget* window = topLevel(dialog);
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        FrontWindow::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                              QString::number(window->winId())});
+        QTRY_VERIFY(window->isActiveWindow());
+
+        QSignalSpy spy(GlobalKeys::instance(), &GlobalKeys::onkeypressed);
+        press(QStringLiteral("ctrl+super+d"));
+        QTRY_COMPARE(spy.count(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(window->isActiveWindow());
+        window->hide();
+    }
+
     // Only Ctrl+Win and nothing else, and only the three keys, start a capture.
     void otherCombinationsDoNothing_data()
     {
@@ -169,6 +198,26 @@ private slots:
     }
 
 private:
+    static QWidget* topLevel(const QString& name)
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == name)
+                return widget;
+        }
+        return nullptr;
+    }
+
+    // By the finish button, which opens the upload dialog without logging in to a service
+    // this test does not run; the dialog is put away again.
+    void finishEditing()
+    {
+        EditorProbe(m_window.get()).click(QStringLiteral("escButton"));
+        QTRY_VERIFY(!m_window->isVisible());
+        QWidget* upload = topLevel(QStringLiteral("UploadDialog"));
+        QTRY_VERIFY(upload->isVisible());
+        upload->hide();
+    }
+
     static void press(const QString& keys) { FrontWindow::xdotool({QStringLiteral("key"), keys}); }
 
     bool waitForEditor() const

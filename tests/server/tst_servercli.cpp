@@ -1,0 +1,176 @@
+// kerbo-server's command line: every command works without a terminal, and every wrong use
+// ends with a clear message and a non-zero exit.
+#include "kerboserverfixture.h"
+#include "serviceclient.h"
+
+#include <QDir>
+#include <QTcpServer>
+#include <QtTest>
+
+class TestServerCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void help_data();
+    void help();
+    void wrongUse_data();
+    void wrongUse();
+    void accountsAndGroups();
+    void serveRefusesBusyPort();
+
+private:
+    QStringList withData(QStringList args) const { return args << "--data" << m_server.dataDir(); }
+
+    KerboServerFixture m_server;
+};
+
+void TestServerCli::initTestCase()
+{
+    QVERIFY(m_server.addUser("taken@example.com", "pw", 1));
+}
+
+void TestServerCli::help_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("usage");
+
+    QTest::newRow("program") << QStringList{"--help"} << "Usage: kerbo-server COMMAND";
+    QTest::newRow("serve") << QStringList{"serve", "--help"} << "Usage: kerbo-server serve";
+    QTest::newRow("user add") << QStringList{"user", "add", "--help"}
+                              << "Usage: kerbo-server user add";
+    QTest::newRow("user passwd") << QStringList{"user", "passwd", "--help"}
+                                 << "Usage: kerbo-server user passwd";
+    QTest::newRow("group add") << QStringList{"group", "add", "--help"}
+                               << "Usage: kerbo-server group add";
+}
+
+void TestServerCli::help()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, usage);
+
+    const auto r = m_server.run(args);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.startsWith(usage.toUtf8()), r.out.constData());
+}
+
+void TestServerCli::wrongUse_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("message");
+
+    const QString data = m_server.dataDir();
+    QTest::newRow("no command") << QStringList{} << QByteArray() << "no command given";
+    QTest::newRow("unknown command")
+        << QStringList{"start"} << QByteArray() << "unknown command 'start'";
+    QTest::newRow("user without sub-command")
+        << QStringList{"user"} << QByteArray() << "needs a sub-command";
+    QTest::newRow("serve without data") << QStringList{"serve"} << QByteArray() << "needs --data";
+    QTest::newRow("unknown option") << QStringList{"serve", "--data", data, "--port", "1"}
+                                    << QByteArray() << "unknown option '--port'";
+    QTest::newRow("option without value")
+        << QStringList{"serve", "--data"} << QByteArray() << "needs a value";
+    QTest::newRow("bad port") << QStringList{"serve", "--data", data, "--listen", "127.0.0.1:99999"}
+                              << QByteArray() << "not a port number";
+    QTest::newRow("listen without port")
+        << QStringList{"serve", "--data", data, "--listen", "localhost"} << QByteArray()
+        << "needs ADDR:PORT";
+    QTest::newRow("bad public address")
+        << QStringList{"serve", "--data", data, "--public-url", "ftp://x"} << QByteArray()
+        << "must start with http:// or https://";
+    QTest::newRow("duplicate account")
+        << QStringList{"user", "add", "--data", data, "--email", "TAKEN@example.com"}
+        << QByteArray("pw\n") << "already exists";
+    QTest::newRow("bad account type")
+        << QStringList{"user",    "add",           "--data",         data,
+                       "--email", "n@example.com", "--account-type", "two"}
+        << QByteArray("pw\n") << "--account-type needs a number";
+    QTest::newRow("negative account type")
+        << QStringList{"user",    "add",           "--data",         data,
+                       "--email", "n@example.com", "--account-type", "-1"}
+        << QByteArray("pw\n") << "--account-type needs a number";
+    QTest::newRow("invalid e-mail")
+        << QStringList{"user", "add", "--data", data, "--email", "no-at-sign"} << QByteArray("pw\n")
+        << "not a valid e-mail address";
+    QTest::newRow("no password") << QStringList{"user", "add",     "--data",
+                                                data,   "--email", "n@example.com"}
+                                 << QByteArray() << "no password on standard input";
+    QTest::newRow("empty password")
+        << QStringList{"user", "add", "--data", data, "--email", "n@example.com"}
+        << QByteArray("\n") << "must not be empty";
+    QTest::newRow("new password for unknown e-mail")
+        << QStringList{"user", "passwd", "--data", data, "--email", "ghost@example.com"}
+        << QByteArray("pw\n") << "There is no account with the e-mail ghost@example.com";
+    QTest::newRow("group for unknown e-mail")
+        << QStringList{"group",   "add", "--data", data, "--email", "ghost@example.com",
+                       "--title", "x"}
+        << QByteArray() << "There is no account";
+    QTest::newRow("group without title")
+        << QStringList{"group", "add", "--data", data, "--email", "taken@example.com"}
+        << QByteArray() << "needs --title";
+}
+
+void TestServerCli::wrongUse()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, message);
+
+    const auto r = m_server.run(args, input);
+    QVERIFY(r.exitCode > 0);
+    QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+    // Nothing was created on the way.
+    QVERIFY(!m_server.run(withData({"group", "add", "--email", "n@example.com", "--title", "t"}))
+                 .err.isEmpty());
+}
+
+void TestServerCli::accountsAndGroups()
+{
+    // The run command creates its demo account exactly like this, without a terminal.
+    const auto added = m_server.run(
+        withData({"user", "add", "--email", "demo@example.com", "--account-type", "5"}),
+        "demo password\r\n");
+    QCOMPARE(added.exitCode, 0);
+    const auto first = m_server.run(
+        withData({"group", "add", "--email", "demo@example.com", "--title", "Design"}));
+    QCOMPARE(first.exitCode, 0);
+    const auto second = m_server.run(
+        withData({"group", "add", "--email", "DEMO@example.com", "--title", "Ελληνικά"}));
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY(second.out.trimmed().toInt() > first.out.trimmed().toInt());
+
+    QVERIFY(m_server.start());
+    ServiceClient client(m_server.baseUrl());
+    // A line ending typed on another system is not part of the password.
+    const QString session = client.login("demo@example.com", "demo password");
+    QVERIFY(!session.isEmpty());
+    const auto groups = client.get("/api2/groups", {{"sessionId", session}}, "demo@example.com",
+                                   KerboServerFixture::passwordDigest("demo password"));
+    QCOMPARE(groups.elements("title"), (QStringList{"Design", "Ελληνικά"}));
+    QCOMPARE(groups.elements("id"),
+             (QStringList{QString(first.out.trimmed()), QString(second.out.trimmed())}));
+
+    // Changing the password works while the service runs on the same database.
+    QCOMPARE(m_server.run(withData({"user", "passwd", "--email", "demo@example.com"}), "other\n")
+                 .exitCode,
+             0);
+    QVERIFY(client.login("demo@example.com", "demo password").isEmpty());
+    QVERIFY(!client.login("demo@example.com", "other").isEmpty());
+    m_server.stop();
+}
+
+void TestServerCli::serveRefusesBusyPort()
+{
+    QTcpServer busy;
+    QVERIFY(busy.listen(QHostAddress::LocalHost));
+    const auto r = m_server.run(
+        withData({"serve", "--listen", QStringLiteral("127.0.0.1:%1").arg(busy.serverPort())}));
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("cannot listen on"), r.err.constData());
+}
+
+QTEST_GUILESS_MAIN(TestServerCli)
+#include "tst_servercli.moc"

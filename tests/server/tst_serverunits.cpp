@@ -1,0 +1,222 @@
+// The pieces of kerbo-server whose faults would be hard to see from outside: text encodings,
+// strict decoding, picture checks and the log-in throttle's clock.
+#include "codec.h"
+#include "commandline.h"
+#include "formdata.h"
+#include "loginthrottle.h"
+#include "pngvalidator.h"
+#include "testpictures.h"
+#include "utf8.h"
+#include "xmlwriter.h"
+
+#include <QDomDocument>
+#include <QtTest>
+
+class TestServerUnits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void xmlSurvivesLatin1Reading_data();
+    void xmlSurvivesLatin1Reading();
+    void formDecoding_data();
+    void formDecoding();
+    void strictBase64_data();
+    void strictBase64();
+    void md5MatchesTheClient();
+    void pngCheck_data();
+    void pngCheck();
+    void throttleDoublesDelayAndForgets();
+    void commandLineDefaults();
+};
+
+void TestServerUnits::xmlSurvivesLatin1Reading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // what the client reads
+
+    QTest::newRow("ascii") << "Team"
+                           << "Team";
+    QTest::newRow("markup") << "<a href=\"x\">&'"
+                            << "<a href=\"x\">&'";
+    QTest::newRow("latin-1") << "Café ·"
+                             << "Café ·";
+    QTest::newRow("greek and cjk") << "Ωμάδα 日本"
+                                   << "Ωμάδα 日本";
+    QTest::newRow("outside the BMP") << "😀 ok"
+                                     << "😀 ok";
+    QTest::newRow("line breaks") << "a\r\nb\tc"
+                                 << "a\r\nb\tc";
+    QTest::newRow("control character")
+        << QString("a") + QChar(0x01) + "b" << QString("a") + QChar(0xFFFD) + "b";
+}
+
+void TestServerUnits::xmlSurvivesLatin1Reading()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    const std::string xml =
+        kerbo::XmlWriter("response").element("title", text.toStdString()).finish();
+    for (unsigned char c : xml) {
+        QVERIFY(c < 0x80);
+    }
+    QDomDocument document;
+    QVERIFY(document.setContent(QString::fromLatin1(xml.c_str())));
+    QCOMPARE(document.elementsByTagName("title").at(0).toElement().text(), expected);
+}
+
+void TestServerUnits::formDecoding_data()
+{
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("value"); // null: the text is refused
+
+    QTest::newRow("plain") << QByteArray("a=1&b=2") << "b" << QByteArray("2");
+    QTest::newRow("encoded plus stays plus")
+        << QByteArray("s=ab%2Bc%2F%3D") << "s" << QByteArray("ab+c/=");
+    QTest::newRow("plus is space") << QByteArray("t=a+b") << "t" << QByteArray("a b");
+    QTest::newRow("utf-8") << QByteArray("t=%C3%A9") << "t" << QByteArray("\xc3\xa9");
+    QTest::newRow("first value wins") << QByteArray("a=1&a=2") << "a" << QByteArray("1");
+    QTest::newRow("key without value") << QByteArray("a&b=") << "a" << QByteArray("");
+    QTest::newRow("absent key") << QByteArray("a=1") << "z" << QByteArray("");
+    QTest::newRow("empty pairs") << QByteArray("&&a=1&") << "a" << QByteArray("1");
+    QTest::newRow("truncated escape") << QByteArray("a=%4") << "a" << QByteArray();
+    QTest::newRow("bad escape") << QByteArray("a=%zz") << "a" << QByteArray();
+    QTest::newRow("escape at the end") << QByteArray("a=1%") << "a" << QByteArray();
+}
+
+void TestServerUnits::formDecoding()
+{
+    QFETCH(QByteArray, encoded);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, value);
+
+    const auto form = kerbo::FormData::parse(encoded.toStdString());
+    QCOMPARE(form.has_value(), !value.isNull());
+    if (form) {
+        QCOMPARE(QByteArray::fromStdString(form->value(key.toStdString())), value);
+    }
+}
+
+void TestServerUnits::strictBase64_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("padded") << QByteArray("YWJjZA==") << true;
+    QTest::newRow("plus and slash") << QByteArray("+/+/") << true;
+    QTest::newRow("empty") << QByteArray("") << true;
+    QTest::newRow("missing padding") << QByteArray("YWJjZA") << false;
+    QTest::newRow("space") << QByteArray("YWJj ZA==") << false;
+    QTest::newRow("line break") << QByteArray("YWJj\nZA==") << false;
+    QTest::newRow("url alphabet") << QByteArray("-_-_") << false;
+    QTest::newRow("trailing garbage") << QByteArray("YWJjZA==x") << false;
+}
+
+void TestServerUnits::strictBase64()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+
+    const auto decoded = kerbo::codec::base64Decode(text.toStdString());
+    QCOMPARE(decoded.has_value(), valid);
+    if (valid) {
+        QCOMPARE(QByteArray::fromStdString(*decoded), QByteArray::fromBase64(text));
+    }
+}
+
+void TestServerUnits::md5MatchesTheClient()
+{
+    for (const QByteArray& typed :
+         {QByteArray(), QByteArray("secret"), QByteArray("pässwörd"), QByteArray(1000, 'x')}) {
+        QCOMPARE(QByteArray::fromStdString(kerbo::codec::md5Hex(typed.toStdString())),
+                 QCryptographicHash::hash(typed, QCryptographicHash::Md5).toHex());
+    }
+}
+
+void TestServerUnits::pngCheck_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("width");
+
+    using R = kerbo::PngCheck::Result;
+    const QByteArray png = TestPictures::png(TestPictures::noise(33, 21, 9));
+    QImage grey = TestPictures::noise(10, 10, 4).convertToFormat(QImage::Format_Grayscale8);
+    QTest::newRow("noise") << png << int(R::Valid) << 33;
+    QTest::newRow("grey") << TestPictures::png(grey) << int(R::Valid) << 10;
+    QTest::newRow("empty") << QByteArray() << int(R::NotPng) << 0;
+    QTest::newRow("signature only") << png.left(8) << int(R::NotPng) << 0;
+    QTest::newRow("cut in the pixels") << png.left(png.size() / 2) << int(R::NotPng) << 0;
+    QTest::newRow("without its end chunk") << png.left(png.size() - 12) << int(R::NotPng) << 0;
+    QByteArray flipped = png;
+    flipped[png.size() - 30] = static_cast<char>(flipped[png.size() - 30] ^ 0x01);
+    QTest::newRow("one bit flipped") << flipped << int(R::NotPng) << 0;
+    QTest::newRow("too wide") << TestPictures::png(QImage(20000, 1, QImage::Format_Mono))
+                              << int(R::TooLarge) << 0;
+}
+
+void TestServerUnits::pngCheck()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QFETCH(int, width);
+
+    const auto check = kerbo::PngValidator().check(bytes.toStdString());
+    QCOMPARE(int(check.result), result);
+    QCOMPARE(int(check.width), width);
+}
+
+void TestServerUnits::throttleDoublesDelayAndForgets()
+{
+    using namespace std::chrono_literals;
+    kerbo::LoginThrottle::Policy policy;
+    policy.freeFailuresPerAccount = 2;
+    policy.freeFailuresPerPeer = 100;
+    kerbo::LoginThrottle throttle(policy);
+    auto now = kerbo::LoginThrottle::Clock::now();
+
+    throttle.recordFailure("a", "peer", now);
+    throttle.recordFailure("a", "peer", now);
+    QCOMPARE(throttle.waitSeconds("a", "peer", now), 0L);
+    throttle.recordFailure("a", "peer", now);
+    QCOMPARE(throttle.waitSeconds("a", "peer", now), 1L);
+    QCOMPARE(throttle.waitSeconds("b", "peer", now), 0L);
+    throttle.recordFailure("a", "peer", now);
+    QCOMPARE(throttle.waitSeconds("a", "peer", now), 2L);
+    for (int i = 0; i < 30; ++i) {
+        throttle.recordFailure("a", "peer", now);
+    }
+    QCOMPARE(throttle.waitSeconds("a", "peer", now), long(policy.maxDelay.count()));
+    QCOMPARE(throttle.waitSeconds("a", "peer", now + policy.maxDelay), 0L);
+
+    // An old run of failures no longer counts; a success wipes the account's record.
+    now += policy.memory + 1s;
+    throttle.recordFailure("a", "peer", now);
+    QCOMPARE(throttle.waitSeconds("a", "peer", now), 0L);
+    throttle.recordFailure("a", "peer", now);
+    throttle.recordFailure("a", "peer", now);
+    QVERIFY(throttle.waitSeconds("a", "peer", now) > 0);
+    throttle.recordSuccess("a");
+    QCOMPARE(throttle.waitSeconds("a", "peer", now), 0L);
+}
+
+void TestServerUnits::commandLineDefaults()
+{
+    const auto serve = kerbo::CommandLine::parse({"serve", "--data=/d"});
+    QCOMPARE(serve.command, kerbo::Invocation::Command::Serve);
+    QCOMPARE(QString::fromStdString(serve.dataDir), QStringLiteral("/d"));
+    QCOMPARE(QString::fromStdString(serve.listenHost), QStringLiteral("127.0.0.1"));
+    QCOMPARE(serve.listenPort, 8642);
+    QVERIFY(serve.publicUrl.empty());
+
+    const auto proxied = kerbo::CommandLine::parse(
+        {"serve", "--data", "/d", "--listen", "[::1]:9000", "--public-url", "https://s.example/"});
+    QCOMPARE(QString::fromStdString(proxied.listenHost), QStringLiteral("::1"));
+    QCOMPARE(proxied.listenPort, 9000);
+    QCOMPARE(QString::fromStdString(proxied.publicUrl), QStringLiteral("https://s.example"));
+}
+
+QTEST_GUILESS_MAIN(TestServerUnits)
+#include "tst_serverunits.moc"

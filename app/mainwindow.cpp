@@ -38,13 +38,14 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_trayIcon->hide();
+    // The dialogs go first: they hold the service and the settings store, and closing the
+    // modal address dialog sends events to this window, whose event filter needs the form.
+    delete m_uploadDialog;
+    delete m_settingsDialog;
     delete m_ui;
     m_ui = nullptr;
     delete m_trayIcon;
     delete m_trayMenu;
-    // The dialogs hold the service and the settings store, so they go first.
-    delete m_uploadDialog;
-    delete m_settingsDialog;
     delete m_service;
     delete KerboSettings::instance();
 }

@@ -1,0 +1,178 @@
+#include "kerboserverfixture.h"
+#include "kerboservice.h"
+#include "kerbosettings.h"
+#include "loginprobe.h"
+#include "mainwindow.h"
+#include "modalcatcher.h"
+#include "servicelog.h"
+#include "settingsdialog.h"
+#include "uploaddialog.h"
+#include "urldialog.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+// How the editor hands its picture to the upload dialog, and the settings dialog at a first
+// start, with the real service behind them.
+class TestEditorHandover : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void firstStartShowsSettingsOnConnectionTab();
+    void settingsEntryShowsTheDialog();
+    void finishButtonOpensTheDialogWithoutLogin();
+    void escapeLogsInFirst();
+    void shiftEscapeWithSessionUploadsAtOnce();
+
+private:
+    void startEditor();
+    void captureScreen();
+    QAction* trayAction(const QString& text) const;
+    template <typename T> static T* window()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<T*>(widget))
+                return found;
+        return nullptr;
+    }
+
+    KerboServerFixture m_server;
+    ServiceLog m_log{m_server};
+    std::unique_ptr<MainWindow> m_window;
+};
+
+namespace {
+const QString user = "handover@example.org";
+const QString password = "hand it over";
+const QString probeUser = "probe@example.org";
+} // namespace
+
+void TestEditorHandover::initTestCase()
+{
+    Q_INIT_RESOURCE(kerbo);
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(m_server.start(), qPrintable(m_server.log()));
+    m_server.addUser(user, password, 0);
+    m_server.addUser(probeUser, password, 1);
+    QVERIFY(m_server.addGroup(probeUser, "Probe") > 0);
+}
+
+void TestEditorHandover::cleanupTestCase()
+{
+    m_server.stop();
+}
+
+void TestEditorHandover::cleanup()
+{
+    // The window's end takes the service and the settings store with it.
+    m_window.reset();
+}
+
+void TestEditorHandover::startEditor()
+{
+    KerboService::instance()->setBaseUrl(m_server.baseUrl());
+    m_window = std::make_unique<MainWindow>();
+    // Without a secret store the digest lives only as long as the settings object, which the
+    // window's end deletes: stored again for every window.
+    KerboSettings::instance()->setPassword(SettingsDialog::passwordDigest(password));
+}
+
+QAction* TestEditorHandover::trayAction(const QString& text) const
+{
+    for (QAction* action : m_window->findChild<QSystemTrayIcon*>()->contextMenu()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void TestEditorHandover::captureScreen()
+{
+    trayAction("Capture screen Ctrl+Win+D")->trigger();
+    QTRY_VERIFY(m_window->isVisible());
+}
+
+void TestEditorHandover::firstStartShowsSettingsOnConnectionTab()
+{
+    QVERIFY(KerboSettings::instance()->username().isEmpty());
+    startEditor();
+    auto* settings = window<SettingsDialog>();
+    QVERIFY(settings);
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->findChild<QTabWidget*>("tabWidget")->currentIndex(), 0);
+    QVERIFY(!window<UploadDialog>()->isVisible());
+    QVERIFY(!m_window->isVisible());
+}
+
+void TestEditorHandover::settingsEntryShowsTheDialog()
+{
+    KerboSettings::instance()->setUsername(user);
+    startEditor();
+    auto* settings = window<SettingsDialog>();
+    QVERIFY(!settings->isVisible());
+    trayAction("Settings")->trigger();
+    QVERIFY(settings->isVisible());
+}
+
+void TestEditorHandover::finishButtonOpensTheDialogWithoutLogin()
+{
+    startEditor();
+    LoginProbe probe(probeUser, SettingsDialog::passwordDigest(password));
+    QVERIFY(probe.arm());
+    captureScreen();
+    QTest::mouseClick(m_window->findChild<QPushButton*>("escButton"), Qt::LeftButton);
+
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(window<UploadDialog>()->isVisible());
+    QCOMPARE(probe.loginSinceArmed(), QString("no login"));
+}
+
+void TestEditorHandover::escapeLogsInFirst()
+{
+    startEditor();
+    LoginProbe probe(probeUser, SettingsDialog::passwordDigest(password));
+    QVERIFY(probe.arm());
+    captureScreen();
+    QTest::keyClick(m_window->findChild<QWidget*>("layerManager"), Qt::Key_Escape);
+
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(window<UploadDialog>()->isVisible());
+    QCOMPARE(probe.loginSinceArmed(), QString("login called"));
+    // The stored account is good: Upload becomes available, nothing has been sent yet.
+    QTRY_VERIFY(window<UploadDialog>()->findChild<QPushButton*>("uploadBtn")->isEnabled());
+    QCOMPARE(m_log.count("/api2/screenshot"), 0);
+}
+
+void TestEditorHandover::shiftEscapeWithSessionUploadsAtOnce()
+{
+    startEditor();
+    KerboService* service = KerboService::instance();
+    QSignalSpy logged(service, &KerboService::logged);
+    service->login(user, SettingsDialog::passwordDigest(password));
+    QTRY_COMPARE(logged.size(), 1);
+    QVERIFY(m_log.settle());
+    const int logins = m_log.count("/api2/user/login");
+    const int uploads = m_log.count("/api2/screenshot");
+
+    captureScreen();
+    QTest::keyClick(m_window->findChild<QWidget*>("layerManager"), Qt::Key_Escape,
+                    Qt::ShiftModifier);
+    UrlDialog* address = window<UploadDialog>()->urlDialog();
+    QTRY_VERIFY(address->isVisible());
+    QVERIFY(m_log.settle());
+    QCOMPARE(m_log.count("/api2/screenshot"), uploads + 1);
+    QCOMPARE(m_log.count("/api2/user/login"), logins);
+}
+
+QTEST_MAIN(TestEditorHandover)
+#include "tst_editorhandover.moc"

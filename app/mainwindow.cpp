@@ -12,6 +12,7 @@
 #include <kerboconfig.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -298,8 +299,11 @@ void MainWindow::globalKey_pressed(quint32 nativeKey, quint32 nativeMods)
 {
     // While the user works in the editor or a dialog a hot key must not throw the picture
     // (or what was typed) away.
+    // Nor while a modal window such as Save as is open: the editor would cover it and take no
+    // input, leaving the user in front of a frozen screen.
     if (isActiveWindow() || m_settingsDialog->isActiveWindow() ||
-        m_uploadDialog->isActiveWindow() || nativeMods != (m_modWin | m_modControl))
+        m_uploadDialog->isActiveWindow() || QApplication::activeModalWidget() ||
+        nativeMods != (m_modWin | m_modControl))
         return;
     if (nativeKey == m_keyScreen)
         captureScreen();

@@ -1,3 +1,4 @@
+#include "globalkeys.h"
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
@@ -34,6 +35,7 @@ private slots:
     void finishButtonOpensTheDialogWithoutLogin();
     void escapeLogsInFirst();
     void shiftEscapeWithSessionUploadsAtOnce();
+    void hotKeyWaitsWhileSaveAsIsOpen();
 
 private:
     void startEditor();
@@ -172,6 +174,31 @@ void TestEditorHandover::shiftEscapeWithSessionUploadsAtOnce()
     QVERIFY(m_log.settle());
     QCOMPARE(m_log.count("/api2/screenshot"), uploads + 1);
     QCOMPARE(m_log.count("/api2/user/login"), logins);
+}
+
+void TestEditorHandover::hotKeyWaitsWhileSaveAsIsOpen()
+{
+    startEditor();
+    captureScreen();
+    QTest::mouseClick(m_window->findChild<QPushButton*>("escButton"), Qt::LeftButton);
+    auto* upload = window<UploadDialog>();
+    QVERIFY(upload->isVisible());
+
+    bool editorShown = true;
+    ModalCatcher catcher;
+    catcher.onFileDialog = [&](QFileDialog* dialog) {
+        // Ctrl+Win+D arrives while the file dialog waits for a name.
+        const quint32 mods = GlobalKeys::nativeModifiers(Qt::ControlModifier) |
+                             GlobalKeys::nativeModifiers(Qt::MetaModifier);
+        QMetaObject::invokeMethod(m_window.get(), "globalKey_pressed",
+                                  Q_ARG(quint32, GlobalKeys::nativeKeycode(Qt::Key_D)),
+                                  Q_ARG(quint32, mods));
+        editorShown = m_window->isVisible();
+        dialog->reject();
+    };
+    QTest::mouseClick(upload->findChild<QPushButton*>("saveBtn"), Qt::LeftButton);
+    QCOMPARE(catcher.fileDialogs, 1);
+    QVERIFY(!editorShown);
 }
 
 QTEST_MAIN(TestEditorHandover)

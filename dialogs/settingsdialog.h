@@ -41,7 +41,7 @@ private:
     void applyServiceLinks();
     void fitSignUpRow();
 
-    Ui::SettingsDialog* ui;
+    Ui::SettingsDialog* m_ui;
     KerboService* m_service;
     KerboSettings* m_settings;
     QString m_signupLink;

@@ -21,7 +21,10 @@ namespace {
 // Centred on the primary screen by the screen's size alone, as the dialogs always were.
 void centreOnPrimaryScreen(QWidget* window)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
+    const QRect screen = primary->geometry();
     window->move(screen.width() / 2 - window->width() / 2,
                  screen.height() / 2 - window->height() / 2);
 }
@@ -49,10 +52,10 @@ UploadDialog::UploadDialog(QWidget* parent)
     , m_service(nullptr)
     , m_settings(nullptr)
     , m_urlDialog(nullptr)
-    , ui(new Ui::UploadDialog)
+    , m_ui(new Ui::UploadDialog)
 {
-    ui->setupUi(this);
-    ui->groupBoxUpload->hide();
+    m_ui->setupUi(this);
+    m_ui->groupBoxUpload->hide();
     centreOnPrimaryScreen(this);
 
     m_urlDialog = new UrlDialog;
@@ -65,16 +68,16 @@ UploadDialog::UploadDialog(QWidget* parent)
 UploadDialog::~UploadDialog()
 {
     delete m_urlDialog;
-    delete ui;
+    delete m_ui;
 }
 
 void UploadDialog::setScreenshot(const QPixmap& picture)
 {
-    QPixmap preview(ui->previewLabel->size());
+    QPixmap preview(m_ui->previewLabel->size());
     preview.fill(QPalette().color(QPalette::Current, QPalette::Window));
 
     m_screenshot = picture;
-    ui->previewLabel->clear();
+    m_ui->previewLabel->clear();
 
     if (!picture.isNull()) {
         QPainter painter(&preview);
@@ -82,12 +85,12 @@ void UploadDialog::setScreenshot(const QPixmap& picture)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(previewTarget(picture.size(), preview.size()), picture, picture.rect());
     }
-    ui->previewLabel->setPixmap(preview);
+    m_ui->previewLabel->setPixmap(preview);
 }
 
 void UploadDialog::startUpload()
 {
-    ui->uploadBtn->setEnabled(false);
+    m_ui->uploadBtn->setEnabled(false);
     setGroupsShown(false);
     if (!checkPicture(tr("There is nothing to upload: the picture is empty.")))
         return;
@@ -109,7 +112,7 @@ void UploadDialog::quickUpload()
         return;
     }
     setControlsEnabled(false);
-    ui->uploadBtn->setEnabled(false);
+    m_ui->uploadBtn->setEnabled(false);
     disconnectService();
     connect(m_service, &KerboService::logged, this, &UploadDialog::auto_logged);
     connect(m_service, &KerboService::notlogged, this, &UploadDialog::notlogged);
@@ -120,14 +123,14 @@ void UploadDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+        m_ui->retranslateUi(this);
 }
 
 void UploadDialog::on_cancelBtn_clicked()
 {
     setControlsEnabled(true);
-    ui->title->clear();
-    ui->description->clear();
+    m_ui->title->clear();
+    m_ui->description->clear();
     close();
 }
 
@@ -137,7 +140,7 @@ void UploadDialog::on_uploadBtn_clicked()
         return;
 
     int groupId = 0;
-    const int index = ui->groupsBox->currentIndex();
+    const int index = m_ui->groupsBox->currentIndex();
     if (m_service->canUseGroups() && index >= 0 && index < m_groups.size())
         groupId = m_groups.at(index).id;
     startPosting(groupId);
@@ -176,8 +179,8 @@ void UploadDialog::on_copyBtn_clicked()
 void UploadDialog::notposted(const QString& error)
 {
     disconnectService();
-    ui->groupBoxUpload->hide();
-    ui->uploadBtn->setEnabled(true);
+    m_ui->groupBoxUpload->hide();
+    m_ui->uploadBtn->setEnabled(true);
     setControlsEnabled(true);
     Notice::show(QMessageBox::Critical, tr("Upload fail"), error);
 }
@@ -185,10 +188,10 @@ void UploadDialog::notposted(const QString& error)
 void UploadDialog::posted(const QString& url)
 {
     disconnectService();
-    ui->groupBoxUpload->hide();
+    m_ui->groupBoxUpload->hide();
     setControlsEnabled(true);
-    ui->title->clear();
-    ui->description->clear();
+    m_ui->title->clear();
+    m_ui->description->clear();
 
     m_urlDialog->setUrl(url);
     m_urlDialog->show();
@@ -198,8 +201,8 @@ void UploadDialog::posted(const QString& url)
 
 void UploadDialog::postprogress(qint64 progress, qint64 total)
 {
-    ui->progressBar->setMaximum(int(total));
-    ui->progressBar->setValue(int(progress));
+    m_ui->progressBar->setMaximum(int(total));
+    m_ui->progressBar->setValue(int(progress));
 }
 
 void UploadDialog::logged()
@@ -210,7 +213,7 @@ void UploadDialog::logged()
         connect(m_service, &KerboService::getgroupsfail, this, &UploadDialog::getgroupsfail);
         m_service->getGroups();
     } else {
-        ui->uploadBtn->setEnabled(true);
+        m_ui->uploadBtn->setEnabled(true);
     }
 }
 
@@ -218,8 +221,8 @@ void UploadDialog::notlogged(const QString& message)
 {
     disconnectService();
     setControlsEnabled(true);
-    ui->uploadBtn->setEnabled(false);
-    ui->groupBoxUpload->hide();
+    m_ui->uploadBtn->setEnabled(false);
+    m_ui->groupBoxUpload->hide();
     const QString text = message.isEmpty() ? tr("Invalid login information") : message;
     Notice::show(QMessageBox::Critical, tr("Login fail"), text);
 }
@@ -234,11 +237,11 @@ void UploadDialog::auto_logged()
 void UploadDialog::getgroups(const QList<Group>& groups)
 {
     m_groups = groups;
-    ui->uploadBtn->setEnabled(true);
+    m_ui->uploadBtn->setEnabled(true);
     setGroupsShown(true);
-    ui->groupsBox->clear();
+    m_ui->groupsBox->clear();
     for (const Group& group : groups)
-        ui->groupsBox->addItem(group.title);
+        m_ui->groupsBox->addItem(group.title);
 }
 
 void UploadDialog::getgroupsfail(const QString& message)
@@ -250,17 +253,18 @@ void UploadDialog::getgroupsfail(const QString& message)
 
 void UploadDialog::setControlsEnabled(bool enabled)
 {
-    const QList<QWidget*> controls{ui->cancelBtn, ui->uploadBtn, ui->previewLabel, ui->label,
-                                   ui->label_2,   ui->title,     ui->description};
+    const QList<QWidget*> controls{m_ui->cancelBtn,  m_ui->uploadBtn, m_ui->previewLabel,
+                                   m_ui->label,      m_ui->label_2,   m_ui->title,
+                                   m_ui->description};
     for (QWidget* control : controls)
         control->setEnabled(enabled);
 }
 
 void UploadDialog::setGroupsShown(bool shown)
 {
-    ui->groupsBox->setVisible(shown);
-    ui->groupLabel->setVisible(shown);
-    ui->description->setFixedHeight(shown ? descriptionHeightWithGroups : descriptionHeightAlone);
+    m_ui->groupsBox->setVisible(shown);
+    m_ui->groupLabel->setVisible(shown);
+    m_ui->description->setFixedHeight(shown ? descriptionHeightWithGroups : descriptionHeightAlone);
 }
 
 void UploadDialog::disconnectService()
@@ -280,11 +284,11 @@ void UploadDialog::connectPostSignals()
 void UploadDialog::startPosting(int groupId)
 {
     setControlsEnabled(false);
-    ui->uploadBtn->setEnabled(false);
-    ui->progressBar->setValue(0);
-    ui->groupBoxUpload->show();
+    m_ui->uploadBtn->setEnabled(false);
+    m_ui->progressBar->setValue(0);
+    m_ui->groupBoxUpload->show();
     connectPostSignals();
-    m_service->postScreenshot(ui->title->text(), ui->description->toPlainText(), m_screenshot,
+    m_service->postScreenshot(m_ui->title->text(), m_ui->description->toPlainText(), m_screenshot,
                               groupId);
 }
 

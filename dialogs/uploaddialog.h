@@ -64,6 +64,6 @@ private:
     KerboService* m_service;
     KerboSettings* m_settings;
     UrlDialog* m_urlDialog;
-    Ui::UploadDialog* ui;
+    Ui::UploadDialog* m_ui;
     QPixmap m_screenshot;
 };

@@ -27,5 +27,5 @@ private slots:
     void pushButtonOpen_clicked();
 
 private:
-    Ui::UrlDialog* ui;
+    Ui::UrlDialog* m_ui;
 };

@@ -5,18 +5,65 @@
 
 namespace kerbo::codec {
 
+namespace {
+
+// 0-63 for the standard alphabet, 64 for anything else.
+struct Base64Table
+{
+    unsigned char value[256];
+    constexpr Base64Table()
+        : value()
+    {
+        for (int i = 0; i < 256; ++i) {
+            value[i] = 64;
+        }
+        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i) {
+            value[static_cast<unsigned char>(alphabet[i])] = static_cast<unsigned char>(i);
+        }
+    }
+};
+
+constexpr Base64Table kBase64;
+
+} // namespace
+
+// A table-driven decoder: uploads are megabytes of Base64, and libsodium's constant-time
+// decoder (meant for secrets) is several times slower than the rest of an upload's checks.
 std::optional<std::string> base64Decode(std::string_view text)
 {
-    std::string out(text.size() / 4 * 3 + 3, '\0');
-    std::size_t length = 0;
-    const char* end = nullptr;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(),
-                          text.size(), nullptr, &length, &end,
-                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
-        end != text.data() + text.size()) {
+    if (text.size() % 4 != 0) {
         return std::nullopt;
     }
-    out.resize(length);
+    std::size_t padding = 0;
+    if (!text.empty() && text.back() == '=') {
+        padding = text[text.size() - 2] == '=' ? 2 : 1;
+    }
+    std::string out(text.size() / 4 * 3 - padding, '\0');
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t o = 0;
+    const std::size_t quads = text.size() / 4;
+    for (std::size_t q = 0; q < quads; ++q, in += 4) {
+        const bool last = q + 1 == quads;
+        const unsigned a = kBase64.value[in[0]];
+        const unsigned b = kBase64.value[in[1]];
+        const unsigned c = last && padding == 2 ? 0 : kBase64.value[in[2]];
+        const unsigned d = last && padding >= 1 ? 0 : kBase64.value[in[3]];
+        if ((a | b | c | d) & 64) {
+            return std::nullopt;
+        }
+        const unsigned triple = (a << 18) | (b << 12) | (c << 6) | d;
+        out[o++] = static_cast<char>(triple >> 16);
+        if (!last || padding < 2) {
+            out[o++] = static_cast<char>((triple >> 8) & 0xFF);
+        }
+        if (!last || padding < 1) {
+            out[o++] = static_cast<char>(triple & 0xFF);
+        } else if ((padding == 1 && (c & 0x03)) || (padding == 2 && (b & 0x0F))) {
+            // Bits after the last byte must be zero, or two texts would decode alike.
+            return std::nullopt;
+        }
+    }
     return out;
 }
 

@@ -24,24 +24,31 @@ std::optional<std::string> FormData::decodeComponent(std::string_view text, bool
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '%') {
-            if (i + 2 >= text.size()) {
-                return std::nullopt;
-            }
-            const int high = hexValue(text[i + 1]);
-            const int low = hexValue(text[i + 2]);
-            if (high < 0 || low < 0) {
-                return std::nullopt;
-            }
-            out += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else if (c == '+' && plusIsSpace) {
-            out += ' ';
-        } else {
-            out += c;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Copies the run up to the next escape in one go; Base64 pictures are long runs.
+        const std::size_t special = text.find_first_of(plusIsSpace ? "%+" : "%", i);
+        const std::size_t end = special == std::string_view::npos ? text.size() : special;
+        out.append(text.data() + i, end - i);
+        i = end;
+        if (i >= text.size()) {
+            break;
         }
+        if (text[i] == '+') {
+            out += ' ';
+            ++i;
+            continue;
+        }
+        if (i + 2 >= text.size()) {
+            return std::nullopt;
+        }
+        const int high = hexValue(text[i + 1]);
+        const int low = hexValue(text[i + 2]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(high * 16 + low);
+        i += 3;
     }
     return out;
 }

@@ -10,9 +10,10 @@ namespace kerbo {
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
-HttpServer::HttpServer(asio::io_context& ioc, tcp::acceptor acceptor, Service& service, Log& log,
-                       ServerLimits limits)
+HttpServer::HttpServer(asio::io_context& ioc, std::vector<asio::io_context*> workers,
+                       tcp::acceptor acceptor, Service& service, Log& log, ServerLimits limits)
     : m_ioc(ioc)
+    , m_workers(workers.empty() ? std::vector<asio::io_context*>{&ioc} : std::move(workers))
     , m_acceptor(std::move(acceptor))
     , m_service(service)
     , m_log(log)
@@ -36,8 +37,9 @@ void HttpServer::start()
 
 void HttpServer::accept()
 {
+    asio::io_context& worker = *m_workers[m_nextWorker++ % m_workers.size()];
     m_acceptor.async_accept(
-        asio::make_strand(m_ioc), [this](boost::system::error_code ec, tcp::socket socket) {
+        asio::make_strand(worker), [this](boost::system::error_code ec, tcp::socket socket) {
             if (ec == asio::error::operation_aborted || !m_acceptor.is_open()) {
                 return;
             }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace kerbo {
 
@@ -33,8 +34,11 @@ class HttpServer
 {
 public:
     // `acceptor` is already listening, so the real port is known before the service is made.
-    HttpServer(boost::asio::io_context& ioc, boost::asio::ip::tcp::acceptor acceptor,
-               Service& service, Log& log, ServerLimits limits = {});
+    // Connections are spread over `workers`, each run by one thread of its own: a connection's
+    // work never hops between threads, which on a busy machine costs more than the work.
+    HttpServer(boost::asio::io_context& ioc, std::vector<boost::asio::io_context*> workers,
+               boost::asio::ip::tcp::acceptor acceptor, Service& service, Log& log,
+               ServerLimits limits = {});
 
     // Binds and listens; throws boost::system::system_error when it cannot.
     static boost::asio::ip::tcp::acceptor listen(boost::asio::io_context& ioc,
@@ -54,6 +58,8 @@ private:
     void accept();
 
     boost::asio::io_context& m_ioc;
+    std::vector<boost::asio::io_context*> m_workers;
+    std::size_t m_nextWorker = 0;
     boost::asio::ip::tcp::acceptor m_acceptor;
     Service& m_service;
     Log& m_log;

@@ -39,6 +39,9 @@ HttpSession::HttpSession(asio::ip::tcp::socket&& socket, HttpServer& server)
     : m_server(server)
     , m_stream(std::move(socket))
 {
+    // Reads are as large as the buffer's free room: without room, a body arrives in 512-byte
+    // pieces and a large upload costs thousands of system calls.
+    m_buffer.reserve(64u << 10);
     boost::system::error_code ec;
     const auto remote = m_stream.socket().remote_endpoint(ec);
     m_peer = ec ? "unknown" : remote.address().to_string();

@@ -5,11 +5,13 @@
 #include "log.h"
 #include "service.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -48,7 +50,16 @@ tcp::endpoint resolve(asio::io_context& ioc, const Invocation& inv)
 int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
 {
     const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
-    asio::io_context ioc(static_cast<int>(threads));
+    asio::io_context ioc(1);
+    std::vector<std::unique_ptr<asio::io_context>> workers;
+    std::vector<asio::io_context*> workerPointers;
+    using WorkGuard = asio::executor_work_guard<asio::io_context::executor_type>;
+    std::vector<WorkGuard> keepRunning;
+    for (unsigned i = 0; i < threads; ++i) {
+        workers.push_back(std::make_unique<asio::io_context>(1));
+        workerPointers.push_back(workers.back().get());
+        keepRunning.push_back(asio::make_work_guard(*workers.back()));
+    }
     Log log(out);
 
     tcp::acceptor acceptor(ioc);
@@ -78,7 +89,7 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
                   " unfinished picture file(s)");
     }
 
-    HttpServer server(ioc, std::move(acceptor), *service, log);
+    HttpServer server(ioc, workerPointers, std::move(acceptor), *service, log);
     server.start();
     log.write("kerbo-server listening on " + urlOf(bound) + " (screenshot addresses start with " +
               config.publicUrl + ", data in " + inv.dataDir + ")");
@@ -104,10 +115,13 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
     });
 
     std::vector<std::thread> pool;
-    for (unsigned i = 1; i < threads; ++i) {
-        pool.emplace_back([&ioc] { ioc.run(); });
+    for (auto& worker : workers) {
+        pool.emplace_back([&worker] { worker->run(); });
     }
     ioc.run();
+    for (auto& worker : workers) {
+        worker->stop();
+    }
     for (auto& t : pool) {
         t.join();
     }

@@ -112,6 +112,9 @@ void TestServerUnits::strictBase64_data()
     QTest::newRow("line break") << QByteArray("YWJj\nZA==") << false;
     QTest::newRow("url alphabet") << QByteArray("-_-_") << false;
     QTest::newRow("trailing garbage") << QByteArray("YWJjZA==x") << false;
+    QTest::newRow("padding inside") << QByteArray("YQ==YQ==") << false;
+    QTest::newRow("bits after the last byte") << QByteArray("YR==") << false;
+    QTest::newRow("one byte of padding") << QByteArray("YWI=") << true;
 }
 
 void TestServerUnits::strictBase64()

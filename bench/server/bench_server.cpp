@@ -1,0 +1,324 @@
+// Measures kerbo-server under upload load: a 1920x1080 screenshot-like PNG posted by 1, 8 and
+// 32 concurrent clients (each on its own keep-alive connection), the uploads per second, the
+// median and 99th-percentile latency, and the service's peak memory.
+//
+//   bench_server [uploads-per-client]
+#include "codec.h"
+#include "passwordhasher.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <regex>
+#include <signal.h>
+#include <spng.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kAccounts = 8;
+
+// Window-like blocks, a gradient desktop and some photo-like noise: compresses like a real
+// screenshot rather than like flat colour or pure noise.
+std::string screenshotPng()
+{
+    std::vector<unsigned char> rgb(std::size_t(kWidth) * kHeight * 3);
+    std::mt19937 random(42);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            unsigned char* p = &rgb[(std::size_t(y) * kWidth + x) * 3];
+            p[0] = static_cast<unsigned char>(40 + y * 60 / kHeight);
+            p[1] = static_cast<unsigned char>(60 + x * 80 / kWidth);
+            p[2] = 120;
+        }
+    }
+    for (int w = 0; w < 12; ++w) {
+        const int x0 = int(random() % (kWidth - 400));
+        const int y0 = int(random() % (kHeight - 300));
+        const int ww = 300 + int(random() % 600);
+        const int hh = 200 + int(random() % 400);
+        const bool photo = w % 4 == 0;
+        for (int y = y0; y < std::min(kHeight, y0 + hh); ++y) {
+            for (int x = x0; x < std::min(kWidth, x0 + ww); ++x) {
+                unsigned char* p = &rgb[(std::size_t(y) * kWidth + x) * 3];
+                if (photo) {
+                    p[0] = static_cast<unsigned char>(random());
+                    p[1] = static_cast<unsigned char>(p[0] / 2 + random() % 64);
+                    p[2] = static_cast<unsigned char>(p[1] / 2);
+                } else if (y - y0 < 28) {
+                    p[0] = p[1] = p[2] = 50;
+                } else {
+                    // Rows of "text": short dark runs on white.
+                    const bool ink = ((y - y0) % 18 < 10) && (random() % 7 < 3);
+                    p[0] = p[1] = p[2] = ink ? 30 : 245;
+                }
+            }
+        }
+    }
+    spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
+    spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
+    spng_ihdr ihdr{};
+    ihdr.width = kWidth;
+    ihdr.height = kHeight;
+    ihdr.bit_depth = 8;
+    ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+    spng_set_ihdr(ctx, &ihdr);
+    spng_encode_image(ctx, rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    std::size_t size = 0;
+    int error = 0;
+    void* data = spng_get_png_buffer(ctx, &size, &error);
+    std::string png(static_cast<const char*>(data), size);
+    std::free(data);
+    spng_ctx_free(ctx);
+    return png;
+}
+
+std::string percentEncode(const std::string& text)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 11 / 10);
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+struct Server
+{
+    pid_t pid = -1;
+    int port = 0;
+};
+
+Server startServer(const std::string& data)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        ::execl(KERBO_SERVER_PROGRAM, KERBO_SERVER_PROGRAM, "serve", "--data", data.c_str(),
+                "--listen", "127.0.0.1:0", static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    ::close(fds[1]);
+    std::string output;
+    char buffer[4096];
+    const std::regex listening("listening on http://127\\.0\\.0\\.1:(\\d+)");
+    std::smatch match;
+    while (!std::regex_search(output, match, listening)) {
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            std::cerr << "kerbo-server did not start:\n" << output;
+            std::exit(1);
+        }
+        output.append(buffer, std::size_t(n));
+    }
+    // Keep draining the access log so the service never blocks on a full pipe.
+    std::thread([fd = fds[0]] {
+        char sink[65536];
+        while (::read(fd, sink, sizeof sink) > 0) {
+        }
+        ::close(fd);
+    }).detach();
+    return {pid, std::stoi(match[1])};
+}
+
+long peakMemoryKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+class Client
+{
+public:
+    explicit Client(int port)
+        : m_stream(m_ioc)
+    {
+        m_stream.connect(
+            tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)));
+    }
+
+    std::string request(http::verb verb, const std::string& target, std::string body = {},
+                        const std::string& authorization = {})
+    {
+        http::request<http::string_body> req(verb, target, 11);
+        req.set(http::field::host, "127.0.0.1");
+        if (!authorization.empty()) {
+            req.set(http::field::authorization, authorization);
+        }
+        if (verb == http::verb::post) {
+            req.set(http::field::content_type, "application/x-www-form-urlencoded");
+            req.body() = std::move(body);
+            req.prepare_payload();
+        }
+        http::write(m_stream, req);
+        beast::flat_buffer buffer;
+        http::response<http::string_body> res;
+        http::read(m_stream, buffer, res);
+        return res.body();
+    }
+
+private:
+    asio::io_context m_ioc;
+    beast::tcp_stream m_stream;
+};
+
+std::string between(const std::string& text, const std::string& open, const std::string& close)
+{
+    const auto a = text.find(open);
+    const auto b = text.find(close, a);
+    return a == std::string::npos || b == std::string::npos
+               ? std::string()
+               : text.substr(a + open.size(), b - a - open.size());
+}
+
+struct Account
+{
+    std::string authorization;
+    std::string session;
+};
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t index =
+        std::min(values.size() - 1, static_cast<std::size_t>(p * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int perClient = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
+    const auto data =
+        std::filesystem::temp_directory_path() / ("kerbo-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+
+    std::vector<std::string> emails;
+    for (int i = 0; i < kAccounts; ++i) {
+        emails.push_back("bench" + std::to_string(i) + "@example.com");
+        const std::string command = "printf 'bench password\\n' | '" KERBO_SERVER_PROGRAM
+                                    "' user add --data '" +
+                                    data.string() + "' --email " + emails.back() + " >/dev/null";
+        if (std::system(command.c_str()) != 0) {
+            std::cerr << "cannot create the bench accounts\n";
+            return 1;
+        }
+    }
+    const Server server = startServer(data.string());
+    const long idleKiB = peakMemoryKiB(server.pid);
+
+    const std::string digest = kerbo::PasswordHasher::digestOfTyped("bench password");
+    std::vector<Account> accounts;
+    {
+        Client client(server.port);
+        for (const auto& email : emails) {
+            const std::string reply =
+                client.request(http::verb::get, "/api2/user/login?email=" + percentEncode(email) +
+                                                    "&password=" + digest);
+            accounts.push_back({"Basic " + kerbo::codec::base64Encode(email + ":" + digest),
+                                between(reply, "<login>", "</login>")});
+            if (accounts.back().session.empty()) {
+                std::cerr << "log-in failed: " << reply << '\n';
+                return 1;
+            }
+        }
+    }
+
+    const std::string png = screenshotPng();
+    const std::string stream = percentEncode(kerbo::codec::base64Encode(png));
+    std::printf("kerbo-server upload benchmark: %dx%d PNG, %.2f MiB (%.2f MiB form body), %u "
+                "hardware threads\n",
+                kWidth, kHeight, double(png.size()) / (1 << 20), double(stream.size()) / (1 << 20),
+                std::thread::hardware_concurrency());
+    std::printf("%8s %9s %12s %10s %10s\n", "clients", "uploads", "uploads/s", "p50 ms", "p99 ms");
+
+    for (int clients : {1, 8, 32}) {
+        std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
+        std::vector<int> failures(std::size_t(clients), 0);
+        const auto started = Clock::now();
+        std::vector<std::thread> threads;
+        for (int c = 0; c < clients; ++c) {
+            threads.emplace_back([&, c] {
+                const Account& account = accounts[std::size_t(c % kAccounts)];
+                const std::string body = "sessionId=" + account.session +
+                                         "&title=bench&description=&groupId=0&stream=" + stream;
+                Client client(server.port);
+                for (int i = 0; i < perClient; ++i) {
+                    const auto t0 = Clock::now();
+                    const std::string reply = client.request(http::verb::post, "/api2/screenshot",
+                                                             body, account.authorization);
+                    const auto t1 = Clock::now();
+                    if (reply.find("<url>") == std::string::npos) {
+                        ++failures[std::size_t(c)];
+                    }
+                    latencies[std::size_t(c)].push_back(
+                        std::chrono::duration<double, std::milli>(t1 - t0).count());
+                }
+            });
+        }
+        for (auto& t : threads) {
+            t.join();
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        std::vector<double> all;
+        int failed = 0;
+        for (int c = 0; c < clients; ++c) {
+            all.insert(all.end(), latencies[std::size_t(c)].begin(),
+                       latencies[std::size_t(c)].end());
+            failed += failures[std::size_t(c)];
+        }
+        std::printf("%8d %9zu %12.1f %10.1f %10.1f%s\n", clients, all.size(),
+                    double(all.size()) / seconds, percentile(all, 0.5), percentile(all, 0.99),
+                    failed ? (" (" + std::to_string(failed) + " failed)").c_str() : "");
+    }
+    std::printf("service memory: %.1f MiB at start, peak %.1f MiB\n", double(idleKiB) / 1024,
+                double(peakMemoryKiB(server.pid)) / 1024);
+
+    ::kill(server.pid, SIGTERM);
+    int status = 0;
+    ::waitpid(server.pid, &status, 0);
+    std::filesystem::remove_all(data);
+    return 0;
+}

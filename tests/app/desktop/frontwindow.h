@@ -64,12 +64,37 @@ public:
         return activeWindow() == m_id;
     }
 
+    // Waits until the window manager has let go of the window too: X reuses window ids, and
+    // openbox would dress a new window that gets this one's id in this one's old frame.
     void close()
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.terminate();
         m_process.waitForFinished();
+        (void)QTest::qWaitFor([this] { return !managedWindows().contains(m_id); }, 5000);
+    }
+
+    // _NET_CLIENT_LIST: the windows the window manager manages.
+    static QList<WId> managedWindows()
+    {
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const char name[] = "_NET_CLIENT_LIST";
+        auto* atom = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, true, uint16_t(strlen(name)), name), nullptr);
+        auto* list = xcb_get_property_reply(
+            c, xcb_get_property(c, false, root, atom->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        QList<WId> windows;
+        if (list) {
+            const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list));
+            for (int i = 0; i < xcb_get_property_value_length(list) / 4; ++i)
+                windows.append(ids[i]);
+        }
+        std::free(atom);
+        std::free(list);
+        xcb_disconnect(c);
+        return windows;
     }
 
     WId id() const { return m_id; }

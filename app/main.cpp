@@ -1,9 +1,11 @@
 #include "mainwindow.h"
+#include "screengrab.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -25,6 +27,8 @@ int main(int argc, char* argv[])
         // Closing a dialog must never end the program; only the tray's Quit does.
         QApplication::setQuitOnLastWindowClosed(false);
         window.setVisible(false);
+        // Once the tray is up, so the first hot key is as quick as the ones after it.
+        QTimer::singleShot(0, &ScreenGrab::prepare);
         exitCode = QApplication::exec();
     }
     Q_CLEANUP_RESOURCE(kerbo);

@@ -1,11 +1,13 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "backgroundlayer.h"
 #include "globalautorun.h"
 #include "globalkeys.h"
 #include "globalwindow.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
+#include "screengrab.h"
 #include "settingsdialog.h"
 #include "uploaddialog.h"
 
@@ -115,6 +117,7 @@ void MainWindow::checkFirstRun()
 
 void MainWindow::setupEditor()
 {
+    BackgroundLayer::setGrabber(&ScreenGrab::primaryScreen);
     LayerManager* canvas = m_ui->layerManager;
     fitToScreen();
     canvas->setFocusPolicy(Qt::StrongFocus);

@@ -17,8 +17,9 @@ public:
 
     QString layerName() const override;
 
-    // Replaces the screen grab, for tests and benchmarks on a platform that has no screen to
-    // grab; an empty function brings the real grab back.
+    // Replaces the toolkit's screen grab: the editor window installs the desktop's faster
+    // one, tests and benchmarks a picture of their own. An empty function brings the
+    // toolkit's grab back.
     static void setGrabber(Grabber grabber);
 
 private:

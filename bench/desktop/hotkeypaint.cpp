@@ -248,8 +248,10 @@ double kerboRun(Display& display, const std::string& kerbo)
     const uint16_t ctrlSuper = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4;
     display.waitFor([&] { return display.grabHeldElsewhere(XK_d, ctrlSuper); },
                     "Kerbo to register its hot keys");
-    // Anything Kerbo showed at start (a first-run settings dialog) goes behind the backdrop.
+    // Anything Kerbo showed at start (a first-run settings dialog) goes behind the backdrop,
+    // and the start-up work is given time to end, as it has before a user's first press.
     display.activateBackdrop();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
 
     // The editor's tool panel and finish button, the parts of its first paint that differ
     // from the captured white screen.

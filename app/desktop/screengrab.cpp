@@ -1,0 +1,15 @@
+#include "screengrab.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+QPixmap ScreenGrab::throughToolkit()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0) : QPixmap();
+}
+
+void ScreenGrab::prepare()
+{
+    primaryScreen();
+}

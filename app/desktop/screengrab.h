@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPixmap>
+
+// The picture of the primary screen that a capture starts from, taken the fastest way the
+// desktop allows: on a local X server straight out of shared memory, which at 3840x2160 saves
+// most of the time the toolkit's grab spends copying 33 MB through the X connection.
+class ScreenGrab
+{
+public:
+    ScreenGrab() = delete;
+
+    // Opaque, in device pixels; the null pixmap when there is no screen.
+    static QPixmap primaryScreen();
+    // Makes the first capture as fast as the later ones, for a program that waits for one.
+    static void prepare();
+
+private:
+    // The toolkit's own grab, which works on every platform.
+    static QPixmap throughToolkit();
+};

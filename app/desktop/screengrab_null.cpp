@@ -1,0 +1,6 @@
+#include "screengrab.h"
+
+QPixmap ScreenGrab::primaryScreen()
+{
+    return throughToolkit();
+}

@@ -122,8 +122,13 @@ void UploadDialog::quickUpload()
 void UploadDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        const QPixmap preview = m_ui->previewLabel->pixmap();
         m_ui->retranslateUi(this);
+        // The form's placeholder text would replace the preview.
+        if (!preview.isNull())
+            m_ui->previewLabel->setPixmap(preview);
+    }
 }
 
 void UploadDialog::on_cancelBtn_clicked()
@@ -196,6 +201,8 @@ void UploadDialog::posted(const QString& url)
     m_urlDialog->setUrl(url);
     m_urlDialog->show();
     m_urlDialog->raise();
+    // The address is selected for the keyboard, so the window takes the keys at once.
+    m_urlDialog->activateWindow();
     hide();
 }
 

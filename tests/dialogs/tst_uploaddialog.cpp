@@ -110,6 +110,11 @@ void TestUploadDialog::previewShowsTheWholePicture()
         QCOMPARE(preview.pixelColor(point), QColor(Qt::red));
     for (const QPoint& point : outside)
         QCOMPARE(preview.pixelColor(point), background);
+
+    // A change of language sets the form's texts again but keeps the preview.
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_dialog, &languageChange);
+    QCOMPARE(label->pixmap().toImage(), preview);
 }
 
 void TestUploadDialog::saveProposesNameInLastFolder_data()

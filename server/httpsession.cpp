@@ -5,6 +5,7 @@
 #include "service.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 
 #include <limits>
@@ -26,6 +27,23 @@ void applyHeaders(http::response<Body>& message, const HttpResponse& response, b
         message.set(name, value);
     }
     message.keep_alive(keepAlive);
+}
+
+// Behind a reverse proxy on this machine every connection comes from the loopback; the proxy
+// names the real client last in X-Forwarded-For. From anywhere else the header is ignored, so a
+// client cannot pick the address that the log-in limit counts against.
+std::string clientAddress(const std::string& peer, const std::string& forwardedFor)
+{
+    boost::system::error_code ec;
+    const auto address = asio::ip::make_address(peer, ec);
+    if (ec || !address.is_loopback() || forwardedFor.empty()) {
+        return peer;
+    }
+    std::string last = forwardedFor.substr(forwardedFor.rfind(',') + 1);
+    last.erase(0, last.find_first_not_of(' '));
+    last.erase(last.find_last_not_of(' ') + 1);
+    const auto forwarded = asio::ip::make_address(last, ec);
+    return ec ? peer : forwarded.to_string();
 }
 
 bool iequals(beast::string_view a, beast::string_view b)
@@ -174,7 +192,6 @@ void HttpSession::dispatch()
     if (question != beast::string_view::npos) {
         request.query = std::string(target.substr(question + 1));
     }
-    request.peer = m_peer;
     for (const auto& field : message) {
         std::string name(field.name_string());
         for (char& c : name) {
@@ -183,6 +200,7 @@ void HttpSession::dispatch()
         request.headers.emplace(std::move(name), std::string(field.value()));
     }
     request.body = std::move(message.body());
+    request.peer = clientAddress(m_peer, request.header("x-forwarded-for"));
     const bool keepAlive = message.keep_alive();
     reply(m_server.service().handle(request), keepAlive, false);
 }

@@ -78,9 +78,11 @@ private slots:
     void parallelUploadsFromEightAccounts();
     void malformedHttpLeavesServiceServing();
     void repeatedFailedLoginsAreSlowedDown();
+    void forwardedClientsAreThrottledApart();
     void newPasswordEndsOldSessions();
     void killedDuringUploadsLeavesConsistentData();
     void stopsCleanlyOnSigterm();
+    void stopFinishesTheUploadInFlight();
 
 private:
     void verifyServing();
@@ -335,6 +337,27 @@ void TestServerRobustness::repeatedFailedLoginsAreSlowedDown()
     QVERIFY(!m_client->login(kBob, kPassword).isEmpty());
 }
 
+void TestServerRobustness::forwardedClientsAreThrottledApart()
+{
+    const auto login = [&](const QString& email, const QString& typed, const QByteArray& client) {
+        const QByteArray query = ServiceClient::encode(
+            {{"email", email}, {"password", KerboServerFixture::passwordDigest(typed)}});
+        return ServiceClient::raw(m_server.port(),
+                                  "GET /api2/user/login?" + query +
+                                      " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                      "X-Forwarded-For: 10.9.9.9, " +
+                                      client + "\r\n\r\n");
+    };
+    // One guesser behind the proxy tries many accounts.
+    for (int i = 0; i < 21; ++i) {
+        QVERIFY(login(QStringLiteral("victim%1@example.com").arg(i), "guess", "203.0.113.5")
+                    .contains("Wrong e-mail or password"));
+    }
+    QVERIFY(login(kAlice, kPassword, "203.0.113.5").contains("Too many failed log-ins"));
+    // Everyone else behind the same proxy still gets in.
+    QVERIFY(login(kAlice, kPassword, "198.51.100.7").contains("<login>"));
+}
+
 void TestServerRobustness::newPasswordEndsOldSessions()
 {
     const QString email = QStringLiteral("changer@example.com");
@@ -428,6 +451,41 @@ void TestServerRobustness::stopsCleanlyOnSigterm()
     QVERIFY(!server.isRunning());
     QCOMPARE(server.exitCode(), 0);
     QVERIFY(server.log().contains("stopped"));
+}
+
+void TestServerRobustness::stopFinishesTheUploadInFlight()
+{
+    KerboServerFixture server;
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY(server.start());
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    const QByteArray picture = TestPictures::png(TestPictures::noise(64, 64, 11));
+    const QByteArray body =
+        ServiceClient::encode({{"sessionId", session},
+                               {"stream", QString::fromLatin1(picture.toBase64())},
+                               {"groupId", "0"}});
+    QTcpSocket socket;
+    socket.connectToHost("127.0.0.1", server.port());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(
+        "POST /api2/screenshot HTTP/1.1\r\nHost: x\r\nAuthorization: Basic " +
+        (kAlice + ':' + KerboServerFixture::passwordDigest(kPassword)).toLatin1().toBase64() +
+        "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+        QByteArray::number(body.size()) + "\r\nExpect: 100-continue\r\n\r\n");
+    // The answer to "Expect" shows the service has the header: the request is in flight.
+    QByteArray reply;
+    QTRY_VERIFY_WITH_TIMEOUT((reply += socket.readAll()).contains("100 Continue"), 10000);
+    socket.write(body.left(body.size() / 2));
+    QVERIFY(socket.waitForBytesWritten(5000));
+    // The stop signal arrives while the body is still on its way.
+    server.terminate();
+    QVERIFY(!server.waitForExit(300));
+    socket.write(body.mid(body.size() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT((reply += socket.readAll()).contains("</response>"), 20000);
+    QVERIFY2(reply.contains("<url>"), reply.constData());
+    QVERIFY(server.waitForExit(30000));
+    QCOMPARE(server.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestServerRobustness)

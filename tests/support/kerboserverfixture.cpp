@@ -159,6 +159,26 @@ void KerboServerFixture::stop()
     m_exitCode = m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
 }
 
+void KerboServerFixture::terminate()
+{
+    if (isRunning()) {
+        m_process->terminate();
+    }
+}
+
+bool KerboServerFixture::waitForExit(int timeoutMs)
+{
+    if (!m_process) {
+        return true;
+    }
+    if (m_process->state() != QProcess::NotRunning && !m_process->waitForFinished(timeoutMs)) {
+        return false;
+    }
+    collectOutput();
+    m_exitCode = m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
+    return true;
+}
+
 void KerboServerFixture::kill()
 {
     if (!isRunning()) {

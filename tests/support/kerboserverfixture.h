@@ -34,6 +34,9 @@ public:
     void stop();
     // SIGKILL, no chance to finish anything.
     void kill();
+    // SIGTERM without waiting; waitForExit() then waits for the server to finish.
+    void terminate();
+    bool waitForExit(int timeoutMs);
     bool isRunning() const;
     // The exit code of the last run that ended normally, -1 after a crash or kill.
     int exitCode() const { return m_exitCode; }

@@ -27,6 +27,9 @@ private:
     static QString xdotool(const QStringList& arguments) { return run("xdotool", arguments); }
     // The id of the visible window with exactly this title, or "" when there is none.
     static QString visibleWindow(const QString& title);
+    // The editor: the visible window titled "Kerbo" that covers the screen (the tray icon's
+    // window may carry the same title).
+    static QString editorWindow();
     // Clicks at a point of the window's own area, wherever the window manager put it.
     static void clickIn(const QString& window, const QPoint& point);
     static void drag(const QPoint& from, const QPoint& to);
@@ -52,6 +55,21 @@ QString TestCaptureJourney::visibleWindow(const QString& title)
     const QString ids = xdotool(
         {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
     return ids.section('\n', 0, 0);
+}
+
+QString TestCaptureJourney::editorWindow()
+{
+    const QString screen = xdotool({"getdisplaygeometry"}).simplified();
+    const QStringList ids =
+        xdotool({"search", "--onlyvisible", "--name", "^Kerbo$"}).split('\n', Qt::SkipEmptyParts);
+    for (const QString& id : ids) {
+        const QString geometry = xdotool({"getwindowgeometry", "--shell", id});
+        const QString size = geometry.section("WIDTH=", 1).section('\n', 0, 0) + " " +
+                             geometry.section("HEIGHT=", 1).section('\n', 0, 0);
+        if (size == screen)
+            return id;
+    }
+    return QString();
 }
 
 void TestCaptureJourney::clickIn(const QString& window, const QPoint& point)
@@ -131,7 +149,10 @@ void TestCaptureJourney::firstStartCaptureUploadAndCopyTheAddress()
 
     // Ctrl+Super+R, a region, an arrow inside it, Shift+Escape.
     xdotool({"key", "ctrl+super+r"});
-    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindow("Kerbo").isEmpty(), 10000);
+    QString editor;
+    QTRY_VERIFY_WITH_TIMEOUT(!(editor = editorWindow()).isEmpty(), 10000);
+    // The mouse and the keys go to the editor once it is the window in front.
+    QTRY_COMPARE_WITH_TIMEOUT(xdotool({"getactivewindow"}), editor, 10000);
     const QPoint regionFrom(400, 300), regionTo(700, 500);
     drag(regionFrom, regionTo);
     xdotool({"key", "ctrl+a"});
@@ -140,7 +161,7 @@ void TestCaptureJourney::firstStartCaptureUploadAndCopyTheAddress()
 
     QString address;
     QTRY_VERIFY_WITH_TIMEOUT(!(address = visibleWindow("Kerbo Screenshot")).isEmpty(), 20000);
-    QVERIFY(visibleWindow("Kerbo").isEmpty());
+    QVERIFY(editorWindow().isEmpty());
     // "Copy to clipboard" sits at 30, 60 and is 151 by 31.
     clickIn(address, QPoint(105, 75));
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindow("Kerbo Screenshot").isEmpty(), 10000);

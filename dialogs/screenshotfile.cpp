@@ -1,6 +1,8 @@
 #include "screenshotfile.h"
 
-#include <QImageWriter>
+#include "pngencoder.h"
+
+#include <QObject>
 #include <QPixmap>
 #include <QSaveFile>
 
@@ -18,12 +20,14 @@ QString ScreenshotFile::write(const QPixmap& picture, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    QImageWriter writer(&file, "PNG");
-    if (!writer.write(picture.toImage())) {
+    // The upload's encoder: a whole screen is written in a fraction of the time Qt's own
+    // PNG writer takes, and the file is the same picture the service would get.
+    const QByteArray png = PngEncoder::encode(picture.toImage());
+    if (png.isEmpty()) {
         file.cancelWriting();
-        return writer.errorString();
+        return QObject::tr("The picture could not be encoded as PNG.");
     }
-    if (!file.commit())
+    if (file.write(png) != png.size() || !file.commit())
         return file.errorString();
     return QString();
 }

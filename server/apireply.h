@@ -22,6 +22,7 @@ inline constexpr const char* kTitleTooLong = "The title is too long";
 inline constexpr const char* kDescriptionTooLong = "The description is too long";
 inline constexpr const char* kMalformed = "The request is malformed";
 inline constexpr const char* kStoreFailed = "The picture could not be stored. Please try again.";
+inline constexpr const char* kBusy = "The service is busy. Please try again in a moment.";
 inline constexpr const char* kInternal = "The service could not complete the request";
 inline constexpr const char* kNoGroupTitle = "No group";
 } // namespace messages

@@ -90,6 +90,22 @@ void HttpServer::stop(std::function<void()> onDrained)
     }
 }
 
+bool HttpServer::reserveBody(std::uint64_t bytes)
+{
+    std::uint64_t current = m_bodyBytes.load();
+    do {
+        if (current + bytes > m_limits.maxBodyBytesInFlight) {
+            return false;
+        }
+    } while (!m_bodyBytes.compare_exchange_weak(current, current + bytes));
+    return true;
+}
+
+void HttpServer::releaseBody(std::uint64_t bytes)
+{
+    m_bodyBytes -= bytes;
+}
+
 void HttpServer::sessionStarted(const std::shared_ptr<HttpSession>& session)
 {
     std::lock_guard lock(m_mutex);

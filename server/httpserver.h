@@ -20,6 +20,9 @@ class Service;
 struct ServerLimits
 {
     std::size_t maxConnections = 512;
+    // Request bodies held in memory at once, counted by their announced length: many slow
+    // uploads together cannot exhaust memory, they are asked to try again instead.
+    std::uint64_t maxBodyBytesInFlight = 512ull << 20;
     std::size_t headerBytes = 16u << 10;
     // From the connection's start or the previous reply until the whole header has arrived:
     // both the idle keep-alive wait and a client that sends its header slowly.
@@ -51,6 +54,9 @@ public:
     const ServerLimits& limits() const { return m_limits; }
     bool stopping() const { return m_stopping; }
 
+    bool reserveBody(std::uint64_t bytes);
+    void releaseBody(std::uint64_t bytes);
+
     void sessionStarted(const std::shared_ptr<HttpSession>& session);
     void sessionEnded(HttpSession* session);
 
@@ -65,6 +71,7 @@ private:
     Log& m_log;
     ServerLimits m_limits;
     std::atomic<bool> m_stopping{false};
+    std::atomic<std::uint64_t> m_bodyBytes{0};
     std::mutex m_mutex;
     std::map<HttpSession*, std::weak_ptr<HttpSession>> m_sessions;
     std::function<void()> m_onDrained;

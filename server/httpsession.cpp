@@ -67,6 +67,7 @@ HttpSession::HttpSession(asio::ip::tcp::socket&& socket, HttpServer& server)
 
 HttpSession::~HttpSession()
 {
+    releaseBody();
     m_server.sessionEnded(this);
 }
 
@@ -82,6 +83,12 @@ void HttpSession::closeIfIdle()
             self->close();
         }
     });
+}
+
+void HttpSession::releaseBody()
+{
+    m_server.releaseBody(m_reservedBody);
+    m_reservedBody = 0;
 }
 
 void HttpSession::close()
@@ -139,6 +146,13 @@ void HttpSession::onHeader(beast::error_code ec)
         reply(m_server.service().tooLarge(m_path), false, true);
         return;
     }
+    // A body of unknown length may grow to the limit.
+    const std::uint64_t expected = length ? *length : limit;
+    if (!m_server.reserveBody(expected)) {
+        reply(m_server.service().busy(m_path), false, true);
+        return;
+    }
+    m_reservedBody = expected;
     m_parser->body_limit(limit);
     if (iequals(header[http::field::expect], "100-continue")) {
         auto proceed =
@@ -207,6 +221,7 @@ void HttpSession::dispatch()
 
 void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
 {
+    releaseBody();
     keepAlive = keepAlive && !bodyUnread && !m_server.stopping();
     const bool head = m_method == "HEAD";
     m_stream.expires_after(m_server.limits().writeTimeout);

@@ -37,6 +37,7 @@ private:
     void onWritten(boost::beast::error_code ec, bool keepAlive, bool bodyUnread);
     void drain();
     void close();
+    void releaseBody();
     void logRequest(int status, std::uint64_t bytes, const std::string& note);
 
     HttpServer& m_server;
@@ -49,6 +50,7 @@ private:
     std::string m_path;
     std::chrono::steady_clock::time_point m_started;
     bool m_busy = false;
+    std::uint64_t m_reservedBody = 0;
     char m_drain[16384];
 };
 

@@ -116,7 +116,18 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
 
     std::vector<std::thread> pool;
     for (auto& worker : workers) {
-        pool.emplace_back([&worker] { worker->run(); });
+        pool.emplace_back([&worker, &log] {
+            // A failure inside one connection's handler (out of memory, say) ends that
+            // connection, not the service.
+            for (;;) {
+                try {
+                    worker->run();
+                    return;
+                } catch (const std::exception& e) {
+                    log.write(std::string("error in a connection: ") + e.what());
+                }
+            }
+        });
     }
     ioc.run();
     for (auto& worker : workers) {

@@ -111,6 +111,20 @@ HttpResponse Service::tooLarge(const std::string& path) const
     return response;
 }
 
+HttpResponse Service::busy(const std::string& path) const
+{
+    HttpResponse response;
+    if (isApi(path)) {
+        response = apiMessage(messages::kBusy);
+    } else {
+        response = htmlPage(503, "Busy",
+                            "<div class=\"card\"><h1>Busy</h1><p>The service is busy. Please try "
+                            "again in a moment.</p></div>");
+    }
+    addSecurityHeaders(response);
+    return response;
+}
+
 void Service::addSecurityHeaders(HttpResponse& response)
 {
     response.headers.emplace_back("X-Content-Type-Options", "nosniff");

@@ -45,6 +45,8 @@ public:
     std::size_t bodyLimit(const std::string& path) const;
     // The answer to a request whose body is over the limit.
     HttpResponse tooLarge(const std::string& path) const;
+    // The answer when the server holds as many request bodies as it may.
+    HttpResponse busy(const std::string& path) const;
 
     int removedLeftovers() const { return m_removedLeftovers; }
 

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSet>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -77,6 +78,7 @@ private slots:
     void pathTraversalRefused();
     void parallelUploadsFromEightAccounts();
     void malformedHttpLeavesServiceServing();
+    void stalledUploadsCannotExhaustMemory();
     void repeatedFailedLoginsAreSlowedDown();
     void forwardedClientsAreThrottledApart();
     void newPasswordEndsOldSessions();
@@ -309,6 +311,37 @@ void TestServerRobustness::malformedHttpLeavesServiceServing()
         QVERIFY(!reply.startsWith("HTTP/1.1 200") || reply.contains("<message>"));
         verifyServing();
     }
+}
+
+void TestServerRobustness::stalledUploadsCannotExhaustMemory()
+{
+    // Clients announce large bodies and then send nothing: the memory they would take is held
+    // back for them, up to a bound; beyond it, uploads are asked to wait.
+    const QByteArray header = "POST /api2/screenshot HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                              QByteArray::number(60 * 1024 * 1024) + "\r\n\r\n";
+    std::vector<std::unique_ptr<QTcpSocket>> stalled;
+    QByteArray refused;
+    for (int i = 0; i < 12 && refused.isEmpty(); ++i) {
+        stalled.push_back(std::make_unique<QTcpSocket>());
+        stalled.back()->connectToHost("127.0.0.1", m_server.port());
+        QVERIFY(stalled.back()->waitForConnected(5000));
+        stalled.back()->write(header);
+        QVERIFY(stalled.back()->waitForBytesWritten(5000));
+        if (stalled.back()->waitForReadyRead(1000)) {
+            refused = stalled.back()->readAll();
+        }
+    }
+    QVERIFY2(refused.contains("The service is busy. Please try again in a moment."),
+             refused.constData());
+    verifyServing();
+    // Once the stalled clients are gone, uploads go through again.
+    stalled.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_client
+                                  ->upload(kAlice, kPassword, m_aliceSession,
+                                           TestPictures::png(TestPictures::noise(8, 8, 8)))
+                                  .element("url")
+                                  .isEmpty(),
+                             10000);
 }
 
 void TestServerRobustness::repeatedFailedLoginsAreSlowedDown()

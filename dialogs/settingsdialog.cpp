@@ -26,8 +26,12 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     m_ui->lineEditUsername->setText(m_settings->username());
     // The stored digest, masked: OK without retyping keeps the account as it is.
     m_ui->lineEditPassword->setText(m_settings->password());
-    m_ui->checkBoxAutoUpdate->setChecked(m_settings->autoupdate() == yes);
-    m_ui->checkBoxRoSS->setChecked(m_settings->autostart() == yes);
+    // At a first start the dialog is made before start-up writes the options' defaults ("true"),
+    // so an option never stored shows as the default it is about to get, not as "off": OK on
+    // the first-run dialog would otherwise turn both off behind the user's back.
+    const auto isOn = [](const QString& value) { return value.isEmpty() || value == yes; };
+    m_ui->checkBoxAutoUpdate->setChecked(isOn(m_settings->autoupdate()));
+    m_ui->checkBoxRoSS->setChecked(isOn(m_settings->autostart()));
 
     connect(m_ui->lineEditUsername, &QLineEdit::textChanged, this,
             &SettingsDialog::lineEditUsername_changed);

@@ -44,6 +44,8 @@ private slots:
     void init();
     void cleanup();
     void formStartsOnAboutWithStoredValues();
+    void optionBoxesShowTheStoredOptions_data();
+    void optionBoxesShowTheStoredOptions();
     void linksPointAtTheService();
     void passwordDigest_data();
     void passwordDigest();
@@ -115,6 +117,28 @@ void TestSettingsDialog::formStartsOnAboutWithStoredValues()
 
     m_dialog->selectConnectionTab();
     QCOMPARE(child<QTabWidget>("tabWidget")->currentIndex(), 0);
+}
+
+void TestSettingsDialog::optionBoxesShowTheStoredOptions_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("false") << "false" << false;
+    QTest::newRow("anything else") << "yes" << false;
+    // A first start: never stored yet, so the first-run default that start-up writes.
+    QTest::newRow("never stored") << "" << true;
+}
+
+void TestSettingsDialog::optionBoxesShowTheStoredOptions()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, checked);
+    KerboSettings::instance()->setAutostart(stored);
+    KerboSettings::instance()->setAutoupdate(stored);
+    SettingsDialog dialog;
+    QCOMPARE(dialog.findChild<QCheckBox*>("checkBoxRoSS")->isChecked(), checked);
+    QCOMPARE(dialog.findChild<QCheckBox*>("checkBoxAutoUpdate")->isChecked(), checked);
 }
 
 void TestSettingsDialog::linksPointAtTheService()

@@ -242,24 +242,22 @@ void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
             response.body = "Not found\n";
         } else {
             const std::uint64_t size = file.size();
+            logRequest(response.status, head ? 0 : size, response.logNote);
+            if (head) {
+                auto message = std::make_shared<http::response<http::empty_body>>(
+                    http::status(response.status), 11);
+                applyHeaders(*message, response, keepAlive);
+                message->content_length(size);
+                m_pending = message;
+                http::async_write(m_stream, *message, std::move(done));
+                return;
+            }
             auto message = std::make_shared<http::response<http::file_body>>(
                 http::status(response.status), 11);
             applyHeaders(*message, response, keepAlive);
-            if (head) {
-                message->content_length(size);
-                auto empty = std::make_shared<http::response<http::empty_body>>(
-                    http::status(response.status), 11);
-                applyHeaders(*empty, response, keepAlive);
-                empty->content_length(size);
-                m_pending = empty;
-                logRequest(response.status, 0, response.logNote);
-                http::async_write(m_stream, *empty, std::move(done));
-                return;
-            }
             message->body() = std::move(file);
             message->prepare_payload();
             m_pending = message;
-            logRequest(response.status, size, response.logNote);
             http::async_write(m_stream, *message, std::move(done));
             return;
         }

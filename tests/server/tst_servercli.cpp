@@ -4,6 +4,7 @@
 #include "serviceclient.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -19,6 +20,7 @@ private slots:
     void wrongUse();
     void accountsAndGroups();
     void serveRefusesBusyPort();
+    void newerDatabaseIsLeftAlone();
 
 private:
     QStringList withData(QStringList args) const { return args << "--data" << m_server.dataDir(); }
@@ -170,6 +172,21 @@ void TestServerCli::serveRefusesBusyPort()
         withData({"serve", "--listen", QStringLiteral("127.0.0.1:%1").arg(busy.serverPort())}));
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("cannot listen on"), r.err.constData());
+}
+
+void TestServerCli::newerDatabaseIsLeftAlone()
+{
+    KerboServerFixture server;
+    QVERIFY(server.addUser("a@example.com", "pw"));
+    QProcess sqlite;
+    sqlite.start("sqlite3", {server.databasePath(), "PRAGMA user_version = 99"});
+    QVERIFY(sqlite.waitForFinished(10000));
+    const auto r =
+        server.run({"user", "add", "--data", server.dataDir(), "--email", "b@example.com"}, "pw\n");
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("written by a newer kerbo-server"), r.err.constData());
+    QVERIFY(!server.start());
+    QVERIFY(server.log().contains("written by a newer kerbo-server"));
 }
 
 QTEST_GUILESS_MAIN(TestServerCli)

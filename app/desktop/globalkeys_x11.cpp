@@ -151,6 +151,11 @@ private:
     xcb_key_symbols_t* m_symbols = nullptr;
     uint8_t m_xkbFirstEvent = 0;
     bool m_mapChangePending = false;
+    struct
+    {
+        xcb_keycode_t keycode = 0;
+        xcb_timestamp_t time = 0;
+    } m_lastRelease;
     QList<HotKey> m_hotKeys;
     QHash<Grab, HotKey> m_grabs;
 };
@@ -358,10 +363,20 @@ bool GlobalKeysPrivate::nativeEventFilter(const QByteArray& eventType, void* mes
         }
         return false;
     }
-    if ((event->response_type & ~0x80) != XCB_KEY_PRESS)
+    const uint8_t type = event->response_type & ~0x80;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     const auto* press = static_cast<const xcb_key_press_event_t*>(message);
     if (press->event != m_root)
+        return false;
+    // A hot key held down repeats as release and press pairs of one time stamp. The editor
+    // becomes the active window only when the window manager gets round to it, so a repeat
+    // would start the capture again, grabbing the editor itself: one press, one capture.
+    if (type == XCB_KEY_RELEASE) {
+        m_lastRelease = {press->detail, press->time};
+        return false;
+    }
+    if (m_lastRelease.keycode == press->detail && m_lastRelease.time == press->time)
         return false;
     // The grab that fired matched the modifier state exactly, so the state finds it again.
     const auto it = m_grabs.constFind({press->detail, uint16_t(press->state & 0xFF)});

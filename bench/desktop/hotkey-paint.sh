@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints how long a capture takes to reach the screen, at 1920x1080 and 3840x2160, each on a
 # private Xvfb screen with openbox: Kerbo from the Ctrl+Super+D press to the editor's first
-# full paint, and Debian's `flameshot gui` from its command to its capture window.
+# full paint, and Debian's `flameshot gui` from its command to its capture window; then the
+# screen grab alone, Kerbo's against the toolkit's.
 #
 #   bench/desktop/hotkey-paint.sh [RUNS]
 #
@@ -19,7 +20,7 @@ if ! command -v flameshot >/dev/null; then
 fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKERBO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target Kerbo bench_hotkey_paint >/dev/null
+cmake --build "$build" --target Kerbo bench_hotkey_paint bench_screengrab >/dev/null
 kerbo=$(find "$build/app" -maxdepth 1 -type f -name Kerbo -perm -u+x | head -n 1)
 
 source scripts/desktop-env.sh
@@ -38,6 +39,8 @@ for size in 1920x1080 3840x2160; do
     QT_QPA_PLATFORM=xcb \
     "$build/bench/desktop/bench_hotkey_paint" --kerbo "$kerbo" \
     --flameshot "$(command -v flameshot)" --runs "$runs"
+  DISPLAY="$KERBO_TEST_DISPLAY" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb \
+    "$build/bench/desktop/bench_screengrab" 15
   kerbo_env_stop
 done
 trap - EXIT

@@ -205,6 +205,18 @@ private:
     xcb_window_t m_backdrop = XCB_WINDOW_NONE;
 };
 
+// The program under measurement, stopped on every way out, failures included.
+pid_t g_child = 0;
+
+void stopChild()
+{
+    if (g_child > 0) {
+        kill(g_child, SIGTERM);
+        waitpid(g_child, nullptr, 0);
+        g_child = 0;
+    }
+}
+
 pid_t spawn(const std::vector<std::string>& args)
 {
     std::vector<char*> argv;
@@ -216,13 +228,13 @@ pid_t spawn(const std::vector<std::string>& args)
         std::fprintf(stderr, "cannot start %s\n", argv[0]);
         std::exit(2);
     }
+    g_child = pid;
     return pid;
 }
 
-void stop(pid_t pid)
+void stop(pid_t)
 {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    stopChild();
 }
 
 // Polls as fast as the X server answers: the resolution is one round trip.
@@ -245,11 +257,19 @@ double timeUntilShown(Display& display, Clock::time_point start,
 double kerboRun(Display& display, const std::string& kerbo)
 {
     const pid_t pid = spawn({kerbo});
+    // Kerbo registers its hot keys while it starts. Probing for them takes a grab for a moment,
+    // which would refuse Kerbo's own if the two met, so the probe comes once start-up is over,
+    // as a user's first press does.
     const uint16_t ctrlSuper = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4;
-    display.waitFor([&] { return display.grabHeldElsewhere(XK_d, ctrlSuper); },
-                    "Kerbo to register its hot keys");
-    // Anything Kerbo showed at start (a first-run settings dialog) goes behind the backdrop,
-    // and the start-up work is given time to end, as it has before a user's first press.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    if (!display.grabHeldElsewhere(XK_d, ctrlSuper)) {
+        std::fprintf(stderr, "Kerbo holds no Ctrl+Super+D (another program may have it)\n");
+        stop(pid);
+        std::exit(3);
+    }
+    // Anything Kerbo showed at start (a first-run settings dialog) goes behind the backdrop.
+    // Kerbo is given the time a user takes between the click and the key to see its dialog
+    // lose the focus: a press while the dialog is still in front is ignored on purpose.
     display.activateBackdrop();
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
@@ -314,6 +334,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    std::atexit(stopChild);
     Display display;
     std::printf("screen %dx%d\n", display.width(), display.height());
     display.showBackdrop();

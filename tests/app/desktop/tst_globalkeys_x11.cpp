@@ -192,6 +192,23 @@ private slots:
         m_other.ungrab(XK_F5, ctrlAlt | heldLock);
     }
 
+    // Held down past the keyboard's repeat delay, a hot key still reports one press.
+    void heldHotKeyReportsOnePress()
+    {
+        QVERIFY(m_front.activate());
+        QSignalSpy spy(GlobalKeys::instance(), &GlobalKeys::onkeypressed);
+        FrontWindow::xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+super+d")});
+        // The hold itself is what is tested: X starts repeating after 660 ms by default.
+        QTest::qWait(1500);
+        FrontWindow::xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+super+d")});
+        FrontWindow::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+F12")});
+        QTRY_COMPARE(received(spy).size(), 2);
+        QCOMPARE(received(spy), (QList<HotKey>{{kKeyD, kCtrlWin}, {kSentinel, kCtrlWin}}));
+        // Pressed again after letting go, it reports again.
+        FrontWindow::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+d")});
+        QTRY_COMPARE(received(spy).size(), 3);
+    }
+
     void registeringTwiceKeepsOneHotKey()
     {
         QVERIFY(GlobalKeys::instance()->registerHotKey(kKeyD, kCtrlWin));

@@ -136,6 +136,10 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
     for (auto& t : pool) {
         t.join();
     }
+    // Connections still open after the time limit end here, while the server they report to
+    // still exists.
+    keepRunning.clear();
+    workers.clear();
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "httptypes.h"
 #include "sessioncrypto.h"
 #include "sessionstore.h"
+#include "utf8.h"
 
 #include <ctime>
 
@@ -55,9 +56,13 @@ Authenticator::Result Authenticator::authenticate(const HttpRequest& request,
     if (!session) {
         return {std::nullopt, messages::kSessionExpired};
     }
-    const std::string tag =
-        SessionCrypto::credentialTag(*token, credentials->first, credentials->second);
-    if (!SessionCrypto::equal(tag, session->credentialTag)) {
+    // Kerbo sends the user name of its Basic credentials in Latin-1, while the log-in carried
+    // the e-mail as UTF-8; other clients send UTF-8 in both. Either reading may match.
+    const auto matches = [&](const std::string& user) {
+        return SessionCrypto::equal(SessionCrypto::credentialTag(*token, user, credentials->second),
+                                    session->credentialTag);
+    };
+    if (!matches(credentials->first) && !matches(utf8::fromLatin1(credentials->first))) {
         return {std::nullopt, messages::kWrongLogin};
     }
     auto account = AccountStore(m_db).findById(session->accountId);

@@ -92,6 +92,16 @@ std::string sanitize(std::string_view text)
     return out;
 }
 
+std::string fromLatin1(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        append(out, static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
 std::size_t length(std::string_view text)
 {
     std::size_t count = 0;

@@ -16,6 +16,9 @@ void append(std::string& out, char32_t codePoint);
 // to put into a page that declares UTF-8.
 std::string sanitize(std::string_view text);
 
+// A Latin-1 text as UTF-8: every byte is the code point of the same value.
+std::string fromLatin1(std::string_view text);
+
 // Number of code points, counting malformed sequences as one each.
 std::size_t length(std::string_view text);
 

@@ -2,6 +2,7 @@
 #include "kerboservice.h"
 
 #include <QEventLoop>
+#include <QHash>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,25 +18,29 @@ class TestKerboServiceServer : public QObject
 private slots:
     void initTestCase();
     void wrongPasswordIsRefusedWithTheServiceMessage();
+    void logInGroupsUploadVersion_data();
     void logInGroupsUploadVersion();
 
 private:
     static QByteArray fetch(const QString& url);
 
     KerboServerFixture m_server;
-    // Plus signs and non-ASCII in the texts that go out and come back. The e-mail stays ASCII:
-    // Basic credentials travel as Latin-1.
+    // Plus signs and non-ASCII in the texts that go out and come back. The log-in sends the
+    // e-mail as UTF-8 while Basic credentials carry it as Latin-1: both must name one account.
     const QString m_email = QStringLiteral("jorg+kerbo@example.com");
+    const QString m_latin1Email = QStringLiteral("j\u00f6rg@example.com");
     const QString m_password = QStringLiteral("p\u00e4ss+w&rd=%");
     const QString m_groupTitle = QStringLiteral("\u00c9quipe \u65e5\u672c");
-    int m_groupId = -1;
+    QHash<QString, int> m_groupIds;
 };
 
 void TestKerboServiceServer::initTestCase()
 {
-    QVERIFY(m_server.addUser(m_email, m_password, 1));
-    m_groupId = m_server.addGroup(m_email, m_groupTitle);
-    QVERIFY(m_groupId > 0);
+    for (const QString& email : {m_email, m_latin1Email}) {
+        QVERIFY(m_server.addUser(email, m_password, 1));
+        m_groupIds[email] = m_server.addGroup(email, m_groupTitle);
+        QVERIFY(m_groupIds[email] > 0);
+    }
     QVERIFY(m_server.addDownload("versions/111/linux/update.xml", "<update/>"));
     QVERIFY2(m_server.start(), qPrintable(m_server.log()));
 }
@@ -64,13 +69,22 @@ void TestKerboServiceServer::wrongPasswordIsRefusedWithTheServiceMessage()
     QVERIFY(!service.isLogged());
 }
 
+void TestKerboServiceServer::logInGroupsUploadVersion_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::newRow("ASCII with a plus") << m_email;
+    QTest::newRow("Latin-1") << m_latin1Email;
+}
+
 void TestKerboServiceServer::logInGroupsUploadVersion()
 {
+    QFETCH(QString, email);
+    const int groupId = m_groupIds.value(email);
     KerboService service;
     service.setBaseUrl(m_server.baseUrl());
 
     QSignalSpy logged(&service, &KerboService::logged);
-    service.login(m_email, KerboServerFixture::passwordDigest(m_password));
+    service.login(email, KerboServerFixture::passwordDigest(m_password));
     QTRY_COMPARE(logged.size(), 1);
     QVERIFY(service.isLogged());
     QVERIFY(service.canUseGroups());
@@ -81,7 +95,7 @@ void TestKerboServiceServer::logInGroupsUploadVersion()
     QTRY_COMPARE(groups.size() + groupsFail.size(), 1);
     QVERIFY2(groupsFail.isEmpty(), qPrintable(groupsFail.value(0).value(0).toString()));
     const QList<Group> list = groups.first().first().value<QList<Group>>();
-    QVERIFY(list.contains(Group{m_groupId, m_groupTitle}));
+    QVERIFY(list.contains(Group{groupId, m_groupTitle}));
 
     // Noise makes Base64 full of "+" and "/", which must arrive as such.
     QImage picture(160, 90, QImage::Format_RGB32);
@@ -92,7 +106,7 @@ void TestKerboServiceServer::logInGroupsUploadVersion()
     QSignalSpy posted(&service, &KerboService::posted);
     QSignalSpy notposted(&service, &KerboService::notposted);
     service.postScreenshot(QStringLiteral("T\u00edtulo + &"), QStringLiteral("a=b%"),
-                           QPixmap::fromImage(picture), m_groupId);
+                           QPixmap::fromImage(picture), groupId);
     QTRY_COMPARE(posted.size() + notposted.size(), 1);
     QCOMPARE(notposted.size(), 0);
     const QString address = posted.first().first().toString();

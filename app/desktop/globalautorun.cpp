@@ -20,9 +20,11 @@ bool GlobalAutorun::enable(const QString& programPath)
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Kerbo\n"
-                                         "Comment=Screen capture and sharing\n"
+                                         "Comment=Capture the screen, annotate it and share it\n"
                                          "Exec=%1\n"
+                                         "Icon=kerbo\n"
                                          "Terminal=false\n"
+                                         "StartupNotify=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(execValue(programPath));
     // Written aside and renamed into place, so a desktop logging in never reads half an entry.

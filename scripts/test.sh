@@ -25,8 +25,17 @@ kerbo_env_start_x 1920x1080
 
 echo "== tests"
 cd "$build"
-# Desktop tests share one screen and its focus, so they run one at a time; the rest in parallel.
+# Desktop tests share one screen and its focus (they also hold a CTest resource lock on it): they
+# run one at a time after the rest, which run in parallel.
 status=0
-ctest --output-on-failure --parallel "$(nproc)" -LE 'x11|e2e' || status=1
-ctest --output-on-failure -L 'x11|e2e' || status=1
+ctest --output-on-failure --parallel "$(nproc)" -LE 'x11|e2e' | tee ctest-rest.log || status=1
+ctest --output-on-failure -L 'x11|e2e' | tee ctest-desktop.log || status=1
+
+# One closing line for both runs.
+count() { sed -n "s/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p" "$1"; }
+read -r failed1 total1 < <(count ctest-rest.log; echo "0 0")
+read -r failed2 total2 < <(count ctest-desktop.log; echo "0 0")
+failed=$((failed1 + failed2))
+echo
+echo "$((total1 + total2 - failed)) passed, $failed failed"
 exit $status

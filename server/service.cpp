@@ -25,6 +25,14 @@ bool isApi(const std::string& path)
     return path.compare(0, 6, "/api2/") == 0;
 }
 
+// A refusal the service raises itself, in the form the asker reads: Kerbo only shows the API's
+// message element, a browser shows a page with the HTTP status.
+HttpResponse refusal(const std::string& path, const char* apiText, int status,
+                     std::string_view title, std::string_view cardHtml)
+{
+    return isApi(path) ? apiMessage(apiText) : htmlPage(status, title, cardHtml);
+}
+
 } // namespace
 
 Service::Service(ServiceConfig config, Log& log)
@@ -80,13 +88,9 @@ HttpResponse Service::handle(const HttpRequest& request)
     } catch (const std::exception& e) {
         m_log.write(std::string("error in ") + request.method + " " + request.path + ": " +
                     e.what());
-        if (isApi(request.path)) {
-            response = apiMessage(messages::kInternal);
-        } else {
-            response = htmlPage(500, "Error",
-                                "<div class=\"card\"><h1>Something went wrong</h1><p>The "
-                                "service could not complete the request.</p></div>");
-        }
+        response = refusal(request.path, messages::kInternal, 500, "Error",
+                           "<div class=\"card\"><h1>Something went wrong</h1><p>The service "
+                           "could not complete the request.</p></div>");
     }
     addSecurityHeaders(response);
     return response;
@@ -99,28 +103,20 @@ std::size_t Service::bodyLimit(const std::string& path) const
 
 HttpResponse Service::tooLarge(const std::string& path) const
 {
-    HttpResponse response;
-    if (isApi(path)) {
-        response = apiMessage(messages::kTooLarge);
-    } else {
-        response = htmlPage(413, "Too large",
-                            "<div class=\"card\"><h1>Too large</h1><p>The request is larger than "
-                            "this service accepts.</p></div>");
-    }
+    HttpResponse response =
+        refusal(path, messages::kTooLarge, 413, "Too large",
+                "<div class=\"card\"><h1>Too large</h1><p>The request is larger than this "
+                "service accepts.</p></div>");
     addSecurityHeaders(response);
     return response;
 }
 
 HttpResponse Service::busy(const std::string& path) const
 {
-    HttpResponse response;
-    if (isApi(path)) {
-        response = apiMessage(messages::kBusy);
-    } else {
-        response = htmlPage(503, "Busy",
-                            "<div class=\"card\"><h1>Busy</h1><p>The service is busy. Please try "
-                            "again in a moment.</p></div>");
-    }
+    HttpResponse response =
+        refusal(path, messages::kBusy, 503, "Busy",
+                "<div class=\"card\"><h1>Busy</h1><p>The service is busy. Please try again in "
+                "a moment.</p></div>");
     addSecurityHeaders(response);
     return response;
 }

@@ -3,14 +3,19 @@
 #include "codec.h"
 #include "commandline.h"
 #include "formdata.h"
+#include "log.h"
 #include "loginthrottle.h"
 #include "pngvalidator.h"
+#include "service.h"
 #include "testpictures.h"
 #include "utf8.h"
 #include "xmlwriter.h"
 
 #include <QDomDocument>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sstream>
 
 class TestServerUnits : public QObject
 {
@@ -28,6 +33,8 @@ private slots:
     void pngCheck();
     void throttleDoublesDelayAndForgets();
     void commandLineDefaults();
+    void refusalsSuitTheAsker_data();
+    void refusalsSuitTheAsker();
 };
 
 void TestServerUnits::xmlSurvivesLatin1Reading_data()
@@ -219,6 +226,43 @@ void TestServerUnits::commandLineDefaults()
     QCOMPARE(QString::fromStdString(proxied.listenHost), QStringLiteral("::1"));
     QCOMPARE(proxied.listenPort, 9000);
     QCOMPARE(QString::fromStdString(proxied.publicUrl), QStringLiteral("https://s.example"));
+}
+
+void TestServerUnits::refusalsSuitTheAsker_data()
+{
+    QTest::addColumn<bool>("busy"); // else too large
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+
+    // Kerbo only shows a message element of a 200 reply; a browser gets a page and the status.
+    QTest::newRow("too large, API")
+        << false << "/api2/screenshot" << 200 << "<message>The picture is too large</message>";
+    QTest::newRow("too large, page") << false << "/signup" << 413 << "<h1>Too large</h1>";
+    QTest::newRow("busy, API") << true << "/api2/groups" << 200
+                               << "<message>The service is busy. Please try again in a "
+                                  "moment.</message>";
+    QTest::newRow("busy, page") << true << "/" << 503 << "<h1>Busy</h1>";
+}
+
+void TestServerUnits::refusalsSuitTheAsker()
+{
+    QFETCH(bool, busy);
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+
+    QTemporaryDir dir;
+    std::ostringstream lines;
+    kerbo::Log log(lines);
+    kerbo::Service service({dir.path().toStdString(), "http://s.example"}, log);
+    const auto reply =
+        busy ? service.busy(path.toStdString()) : service.tooLarge(path.toStdString());
+    QCOMPARE(reply.status, status);
+    QVERIFY2(QString::fromStdString(reply.body).contains(text), reply.body.c_str());
+    QVERIFY(std::find(reply.headers.begin(), reply.headers.end(),
+                      std::pair<std::string, std::string>("X-Content-Type-Options", "nosniff")) !=
+            reply.headers.end());
 }
 
 QTEST_GUILESS_MAIN(TestServerUnits)

@@ -42,6 +42,21 @@ QByteArray pngClaiming(quint32 width, quint32 height)
     return png;
 }
 
+// The Authorization header Kerbo sends for an account with kPassword.
+QByteArray basicCredentials(const QString& email)
+{
+    return "Basic " +
+           (email + ':' + KerboServerFixture::passwordDigest(kPassword)).toLatin1().toBase64();
+}
+
+// The form of a plain upload into no group, without title or description.
+QByteArray uploadForm(const QString& session, const QByteArray& png)
+{
+    return ServiceClient::encode({{"sessionId", session},
+                                  {"stream", QString::fromLatin1(png.toBase64())},
+                                  {"groupId", "0"}});
+}
+
 struct Row
 {
     QString id;
@@ -268,11 +283,7 @@ void TestServerRobustness::parallelUploadsFromEightAccounts()
         pictures << TestPictures::png(TestPictures::noise(120, 80, 1000 + i));
         QNetworkRequest request(QUrl(m_server.baseUrl() + "/api2/screenshot"));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        request.setRawHeader(
-            "Authorization",
-            "Basic " + (emails[account] + ':' + KerboServerFixture::passwordDigest(kPassword))
-                           .toLatin1()
-                           .toBase64());
+        request.setRawHeader("Authorization", basicCredentials(emails[account]));
         replies << network.post(
             request,
             ServiceClient::encode({{"sessionId", sessions[account]},
@@ -414,18 +425,12 @@ void TestServerRobustness::killedDuringUploadsLeavesConsistentData()
     ServiceClient client(server.baseUrl());
     const QString session = client.login(kAlice, kPassword);
     const QByteArray picture = TestPictures::png(TestPictures::noise(800, 600, 5));
-    const QByteArray body =
-        ServiceClient::encode({{"sessionId", session},
-                               {"stream", QString::fromLatin1(picture.toBase64())},
-                               {"groupId", "0"}});
+    const QByteArray body = uploadForm(session, picture);
     QNetworkAccessManager network;
     QList<QNetworkReply*> replies;
     QNetworkRequest request(QUrl(server.baseUrl() + "/api2/screenshot"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    request.setRawHeader(
-        "Authorization",
-        "Basic " +
-            (kAlice + ':' + KerboServerFixture::passwordDigest(kPassword)).toLatin1().toBase64());
+    request.setRawHeader("Authorization", basicCredentials(kAlice));
     for (int i = 0; i < 48; ++i) {
         replies << network.post(request, body);
     }
@@ -494,16 +499,12 @@ void TestServerRobustness::stopFinishesTheUploadInFlight()
     ServiceClient client(server.baseUrl());
     const QString session = client.login(kAlice, kPassword);
     const QByteArray picture = TestPictures::png(TestPictures::noise(64, 64, 11));
-    const QByteArray body =
-        ServiceClient::encode({{"sessionId", session},
-                               {"stream", QString::fromLatin1(picture.toBase64())},
-                               {"groupId", "0"}});
+    const QByteArray body = uploadForm(session, picture);
     QTcpSocket socket;
     socket.connectToHost("127.0.0.1", server.port());
     QVERIFY(socket.waitForConnected(5000));
     socket.write(
-        "POST /api2/screenshot HTTP/1.1\r\nHost: x\r\nAuthorization: Basic " +
-        (kAlice + ':' + KerboServerFixture::passwordDigest(kPassword)).toLatin1().toBase64() +
+        "POST /api2/screenshot HTTP/1.1\r\nHost: x\r\nAuthorization: " + basicCredentials(kAlice) +
         "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
         QByteArray::number(body.size()) + "\r\nExpect: 100-continue\r\n\r\n");
     // The answer to "Expect" shows the service has the header: the request is in flight.

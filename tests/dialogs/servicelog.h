@@ -29,6 +29,16 @@ public:
             [&] { return !version.isEmpty() && count("/api2/version") > versions; }, 10000);
     }
 
+    // Logs in through the service, so that it holds a session, and waits until the log-in is
+    // logged: counts taken afterwards leave it out.
+    bool logIn(const QString& email, const QString& digest) const
+    {
+        KerboService* service = KerboService::instance();
+        QSignalSpy logged(service, &KerboService::logged);
+        service->login(email, digest);
+        return QTest::qWaitFor([&] { return logged.size() == 1; }, 5000) && settle();
+    }
+
 private:
     const KerboServerFixture& m_server;
 };

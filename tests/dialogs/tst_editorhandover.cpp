@@ -158,11 +158,7 @@ void TestEditorHandover::escapeLogsInFirst()
 void TestEditorHandover::shiftEscapeWithSessionUploadsAtOnce()
 {
     startEditor();
-    KerboService* service = KerboService::instance();
-    QSignalSpy logged(service, &KerboService::logged);
-    service->login(user, SettingsDialog::passwordDigest(password));
-    QTRY_COMPARE(logged.size(), 1);
-    QVERIFY(m_log.settle());
+    QVERIFY(m_log.logIn(user, SettingsDialog::passwordDigest(password)));
     const int logins = m_log.count("/api2/user/login");
     const int uploads = m_log.count("/api2/screenshot");
 

@@ -138,10 +138,7 @@ void TestUploadFlows::quickUploadWithoutSessionLogsInFirst()
 void TestUploadFlows::quickUploadWithSessionSendsAtOnce()
 {
     KerboService* service = KerboService::instance();
-    QSignalSpy logged(service, &KerboService::logged);
-    service->login(plain, SettingsDialog::passwordDigest(password));
-    QTRY_COMPARE(logged.size(), 1);
-    QVERIFY(m_log.settle());
+    QVERIFY(m_log.logIn(plain, SettingsDialog::passwordDigest(password)));
     const int logins = m_log.count("/api2/user/login");
 
     QSignalSpy progress(service, &KerboService::postprogress);

@@ -2,6 +2,7 @@
 
 #include "codec.h"
 #include "sodiuminit.h"
+#include "utf8.h"
 
 #include <sodium.h>
 
@@ -67,7 +68,17 @@ void PasswordHasher::verifyDummy(std::string_view digest)
 
 std::string PasswordHasher::digestOfTyped(std::string_view typedPassword)
 {
-    return codec::md5Hex(typedPassword);
+    std::string latin1;
+    latin1.reserve(typedPassword.size());
+    for (const char32_t cp : utf8::decode(typedPassword)) {
+        if (cp < 0x100) {
+            latin1 += static_cast<char>(cp);
+        } else {
+            // Beyond the Basic Multilingual Plane a character is two UTF-16 units on the client.
+            latin1.append(cp > 0xFFFF ? 2 : 1, '?');
+        }
+    }
+    return codec::md5Hex(latin1);
 }
 
 } // namespace kerbo

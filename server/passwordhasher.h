@@ -21,7 +21,9 @@ public:
     // told apart from a wrong password by the time the reply takes.
     void verifyDummy(std::string_view digest);
 
-    // The digest the client sends for a typed password: lowercase hex MD5.
+    // The digest the client sends for a typed (UTF-8) password: lowercase hex MD5 of its
+    // Latin-1 bytes, each character outside Latin-1 counted as "?" per UTF-16 unit, as Kerbo
+    // hashes what its user types.
     static std::string digestOfTyped(std::string_view typedPassword);
 
 private:

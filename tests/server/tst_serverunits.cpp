@@ -5,6 +5,7 @@
 #include "formdata.h"
 #include "log.h"
 #include "loginthrottle.h"
+#include "passwordhasher.h"
 #include "pngvalidator.h"
 #include "service.h"
 #include "testpictures.h"
@@ -29,6 +30,8 @@ private slots:
     void strictBase64_data();
     void strictBase64();
     void md5MatchesTheClient();
+    void typedPasswordDigestMatchesTheClient_data();
+    void typedPasswordDigestMatchesTheClient();
     void pngCheck_data();
     void pngCheck();
     void throttleDoublesDelayAndForgets();
@@ -143,6 +146,26 @@ void TestServerUnits::md5MatchesTheClient()
         QCOMPARE(QByteArray::fromStdString(kerbo::codec::md5Hex(typed.toStdString())),
                  QCryptographicHash::hash(typed, QCryptographicHash::Md5).toHex());
     }
+}
+
+void TestServerUnits::typedPasswordDigestMatchesTheClient_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("ASCII") << QStringLiteral("secret");
+    QTest::newRow("Latin-1") << QStringLiteral("p\u00e4ssw\u00f6rd");
+    QTest::newRow("beyond Latin-1") << QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c");
+    QTest::newRow("beyond the BMP") << QStringLiteral("x\U0001F600y");
+    QTest::newRow("empty") << QString();
+}
+
+// An account made with `user add` or the sign-up page (typed text arrives as UTF-8) must take
+// the digest Kerbo sends for the same typed password: MD5 of its Latin-1 bytes.
+void TestServerUnits::typedPasswordDigestMatchesTheClient()
+{
+    QFETCH(QString, typed);
+    QCOMPARE(QByteArray::fromStdString(
+                 kerbo::PasswordHasher::digestOfTyped(typed.toUtf8().toStdString())),
+             QCryptographicHash::hash(typed.toLatin1(), QCryptographicHash::Md5).toHex());
 }
 
 void TestServerUnits::pngCheck_data()

@@ -59,7 +59,7 @@ QString KerboServerFixture::programPath()
 QString KerboServerFixture::passwordDigest(const QString& typedPassword)
 {
     return QString::fromLatin1(
-        QCryptographicHash::hash(typedPassword.toUtf8(), QCryptographicHash::Md5).toHex());
+        QCryptographicHash::hash(typedPassword.toLatin1(), QCryptographicHash::Md5).toHex());
 }
 
 QString KerboServerFixture::dataDir() const

@@ -64,7 +64,7 @@ public:
     // Runs kerbo-server with these arguments and standard input, for tests of the command line.
     CommandResult run(const QStringList& arguments, const QByteArray& input = {}) const;
     static QString programPath();
-    // What the client sends in place of a typed password: lowercase hex MD5.
+    // What the client sends in place of a typed password: lowercase hex MD5 of its Latin-1 bytes.
     static QString passwordDigest(const QString& typedPassword);
 
 private:

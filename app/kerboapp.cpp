@@ -1,5 +1,8 @@
 #include "kerboapp.h"
 
+#include "commandline.h"
+#include "kerboconfig.h"
+
 #include "mainwindow.h"
 #include "screengrab.h"
 
@@ -9,8 +12,28 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstdio>
+
 int runKerbo(int argc, char* argv[], const std::function<void()>& beforeWindow)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    switch (commandLine.action) {
+    case CommandLine::Action::PrintVersion:
+        std::printf("%d\n", KERBO_APP_VERSION);
+        return 0;
+    case CommandLine::Action::PrintHelp:
+        std::fputs(qPrintable(commandLine.text), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fputs(qPrintable(commandLine.text), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+
     // Marks that a Kerbo runs in this session, held until the process ends. Whether it was
     // free does not matter: a second copy starts all the same.
     QLockFile sessionLock(QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))

@@ -5,8 +5,11 @@
 
 int main(int argc, char* argv[])
 {
-    return runKerbo(argc, argv, [&] {
-        if (argc > 1)
-            KerboService::instance()->setBaseUrl(QString::fromLocal8Bit(argv[1]));
+    const QString serviceUrl = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // The address is this program's own argument, not one of Kerbo's options.
+    int kerboArgc = 1;
+    return runKerbo(kerboArgc, argv, [&] {
+        if (!serviceUrl.isEmpty())
+            KerboService::instance()->setBaseUrl(serviceUrl);
     });
 }

@@ -1,4 +1,4 @@
-#include "../editorprobe.h"
+#include "../app/editorprobe.h"
 #include "frontwindow.h"
 #include "globalkeys.h"
 #include "kerbosettings.h"

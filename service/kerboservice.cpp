@@ -2,11 +2,10 @@
 
 #include "formencoder.h"
 #include "kerborestclient.h"
+#include "kerbosettings.h"
 #include "pngencoder.h"
 #include "uploadbody.h"
 #include "xmlreply.h"
-
-#include <kerboconfig.h>
 
 #include <QDebug>
 #include <QDomElement>
@@ -40,7 +39,6 @@ KerboService* KerboService::instance()
 }
 
 KerboService::KerboService()
-    : m_baseUrl(QStringLiteral(KERBO_SERVICE_URL))
 {
     qRegisterMetaType<Group>();
     qRegisterMetaType<QList<Group>>();
@@ -56,12 +54,14 @@ KerboService::~KerboService()
 
 QString KerboService::baseUrl() const
 {
-    return m_baseUrl;
+    if (!m_testBaseUrl.isEmpty())
+        return m_testBaseUrl;
+    return KerboSettings::instance()->serviceUrl();
 }
 
 void KerboService::setBaseUrl(const QString& url)
 {
-    m_baseUrl = url;
+    m_testBaseUrl = url;
 }
 
 bool KerboService::isLogged() const
@@ -88,7 +88,7 @@ void KerboService::login(const QString& email, const QString& password)
     FormEncoder query;
     query.add("email", email);
     query.add("password", password);
-    newClient(&KerboService::onLogin)->get(m_baseUrl + "/api2/user/login", query.encoded());
+    newClient(&KerboService::onLogin)->get(baseUrl() + "/api2/user/login", query.encoded());
 }
 
 void KerboService::getGroups()
@@ -96,7 +96,7 @@ void KerboService::getGroups()
     FormEncoder query;
     query.add("sessionId", m_sessionId);
     newClient(&KerboService::onGetGroups)
-        ->get(m_baseUrl + "/api2/groups", query.encoded(), m_email, m_password);
+        ->get(baseUrl() + "/api2/groups", query.encoded(), m_email, m_password);
 }
 
 void KerboService::postScreenshot(const QString& title, const QString& description,
@@ -107,12 +107,12 @@ void KerboService::postScreenshot(const QString& title, const QString& descripti
 
     KerboRestClient* client = newClient(&KerboService::onPostScreenshot);
     connect(client, &KerboRestClient::onRequestProcess, this, &KerboService::onPostProgress);
-    client->post(m_baseUrl + "/api2/screenshot", body, m_email, m_password);
+    client->post(baseUrl() + "/api2/screenshot", body, m_email, m_password);
 }
 
 void KerboService::getVersion()
 {
-    newClient(&KerboService::onGetVersion)->get(m_baseUrl + "/api2/version", QByteArray());
+    newClient(&KerboService::onGetVersion)->get(baseUrl() + "/api2/version", QByteArray());
 }
 
 void KerboService::onLogin(QString response, KerboRestClient* client)

@@ -33,7 +33,9 @@ public:
     bool canUseGroups() const;
 
     // Scheme and host of the service, no trailing slash; the web pages (help, sign-up,
-    // password reset) live under it too. Tests point it at their own server.
+    // password reset) live under it too. It is the settings' service address, read again for
+    // every request; tests may point the service at their own server instead (setBaseUrl),
+    // and the empty text goes back to the setting.
     QString baseUrl() const;
     void setBaseUrl(const QString& url);
 
@@ -62,5 +64,5 @@ private:
     QString m_email;
     QString m_password;
     qint32 m_accountType = 0;
-    QString m_baseUrl;
+    QString m_testBaseUrl;
 };

@@ -1,6 +1,9 @@
 #include "kerbosettings.h"
 
 #include "secretstore.h"
+#include "serviceaddress.h"
+
+#include <kerboconfig.h>
 
 #include <QSettings>
 #include <QUuid>
@@ -9,6 +12,7 @@ namespace {
 KerboSettings* s_instance = nullptr;
 
 const QString s_passwordKey = QStringLiteral("Password");
+const QString s_serviceUrlKey = QStringLiteral("ServiceUrl");
 
 // How the file tells a protected digest from a plain one: a protected value is this prefix
 // followed by the name of the secret-store entry that holds the digest. A plain value left
@@ -164,4 +168,21 @@ QString KerboSettings::saveDialogPath() const
 void KerboSettings::setSaveDialogPath(const QString& text)
 {
     store(QStringLiteral("SaveDialogPath"), text);
+}
+
+QString KerboSettings::serviceUrl() const
+{
+    const QString chosen = ServiceAddress::normalized(stored(s_serviceUrlKey));
+    if (chosen.isEmpty() || !ServiceAddress::isUsable(chosen))
+        return QStringLiteral(KERBO_SERVICE_URL);
+    return chosen;
+}
+
+void KerboSettings::setServiceUrl(const QString& text)
+{
+    const QString address = ServiceAddress::normalized(text);
+    if (address.isEmpty() || address == QLatin1String(KERBO_SERVICE_URL))
+        erase(s_serviceUrlKey);
+    else
+        store(s_serviceUrlKey, address);
 }

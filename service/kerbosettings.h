@@ -37,6 +37,12 @@ public:
     void setAutoupdate(const QString& text);
     QString saveDialogPath() const;
     void setSaveDialogPath(const QString& text);
+    // The web service's base address ("ServiceUrl"): the built-in KERBO_SERVICE_URL unless the
+    // user chose another. A stored address that ServiceAddress refuses (a plain http:// one off
+    // the loopback, edited into the file by hand) reads as the built-in one, so credentials
+    // never go to it. Storing the built-in address removes the key.
+    QString serviceUrl() const;
+    void setServiceUrl(const QString& text);
 
 private:
     QString stored(const QString& key) const;

@@ -1,6 +1,7 @@
 #include "httpfixture.h"
 #include "kerborestclient.h"
 #include "kerboservice.h"
+#include "kerbosettings.h"
 
 #include <kerboconfig.h>
 
@@ -41,6 +42,7 @@ private slots:
     void deeplyNestedReplyIsRejectedQuickly();
     void uploadProgressEndsBeforePosted();
     void instanceIsCreatedOnce();
+    void serviceAddressSettingIsUsedByTheNextRequest();
 
 private:
     // Logs in with a reply that gives session "old-session" and the account type.
@@ -480,6 +482,33 @@ void TestKerboService::instanceIsCreatedOnce()
     // Deleted by its owner at the end of the program; a later call starts afresh.
     QVERIFY(KerboService::instance() != nullptr);
     delete KerboService::instance();
+}
+
+void TestKerboService::serviceAddressSettingIsUsedByTheNextRequest()
+{
+    HttpFixture other;
+    m_server->setHandler(HttpFixture::answer("<version>7</version>"));
+    other.setHandler(HttpFixture::answer("<version>9</version>"));
+    KerboSettings* settings = KerboSettings::instance();
+    m_service->setBaseUrl(QString());
+    QSignalSpy version(m_service, &KerboService::getversion);
+
+    settings->setServiceUrl(m_server->url());
+    QCOMPARE(m_service->baseUrl(), m_server->url());
+    m_service->getVersion();
+    QTRY_COMPARE(version.size(), 1);
+    QCOMPARE(version.last().first().toInt(), 7);
+
+    // No restart, no new service object: the next request goes to the new address.
+    settings->setServiceUrl(other.url() + "/");
+    m_service->getVersion();
+    QTRY_COMPARE(version.size(), 2);
+    QCOMPARE(version.last().first().toInt(), 9);
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(other.requests().size(), 1);
+
+    settings->setServiceUrl(QString());
+    QCOMPARE(m_service->baseUrl(), QStringLiteral(KERBO_SERVICE_URL));
 }
 
 QTEST_MAIN(TestKerboService)

@@ -1,5 +1,7 @@
 #include "kerbosettings.h"
 
+#include <kerboconfig.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,7 @@ private slots:
     void legacyPlainPassword();
     void secondProcessSeesWritesAtOnce();
     void withoutSecretStoreNothingIsWrittenInClear();
+    void serviceUrl();
 
 private:
     static QString settingsPath();
@@ -223,6 +226,31 @@ void TestKerboSettings::withoutSecretStoreNothingIsWrittenInClear()
 
     // The next run has nothing.
     QCOMPARE(child({"get:Password"}, false), QStringList({""}));
+}
+
+void TestKerboSettings::serviceUrl()
+{
+    const QString builtIn = KERBO_SERVICE_URL;
+    QCOMPARE(m_settings->serviceUrl(), builtIn);
+
+    m_settings->setServiceUrl(" https://shots.example.com/ ");
+    QCOMPARE(m_settings->value("ServiceUrl"), QString("https://shots.example.com"));
+    QCOMPARE(child({"get:ServiceUrl"}), QStringList("https://shots.example.com"));
+    QCOMPARE(KerboSettings().serviceUrl(), QString("https://shots.example.com"));
+
+    // Choosing the built-in address again leaves nothing behind, so a build for another
+    // address is followed.
+    m_settings->setServiceUrl(builtIn);
+    QCOMPARE(m_settings->value("ServiceUrl"), QString());
+    QCOMPARE(m_settings->serviceUrl(), builtIn);
+
+    // Put into the file by hand: credentials must not go there in clear.
+    if (!KERBO_ALLOW_INSECURE_SERVICE_URL) {
+        m_settings->setValue("ServiceUrl", "http://shots.example.com");
+        QCOMPARE(m_settings->serviceUrl(), builtIn);
+    }
+    m_settings->setValue("ServiceUrl", "not an address");
+    QCOMPARE(m_settings->serviceUrl(), builtIn);
 }
 
 static int runChild(const QStringList& operations)

@@ -128,6 +128,9 @@ void MainWindow::setupEditor()
     canvas->show();
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A modal window is marked _NET_WM_STATE_MODAL, and openbox then keeps the tray drawn above
+    // the full-screen editor. The editor has no parent to block anyway.
+    setWindowModality(Qt::NonModal);
     // The empty status bar would sit below the screen-sized canvas and make the window taller
     // than the screen, spilling onto a monitor below.
     m_ui->statusBar->hide();
@@ -188,9 +191,8 @@ void MainWindow::selectTool(LayerManager::State state, QPushButton* button)
     m_ui->layerManager->setState(state);
     enableToolButtons();
     button->setEnabled(false);
-    // The crop button also brings up its cancel button, before the canvas takes the keys.
-    if (button == m_ui->cropBtn)
-        m_ui->cropCancelBtn->show();
+    // The cancel button follows the crop, before the canvas takes the keys.
+    updateCropCancelBtn();
     m_ui->layerManager->setFocus(Qt::OtherFocusReason);
 }
 
@@ -221,8 +223,8 @@ void MainWindow::cropBtn_clicked()
 
 void MainWindow::cropCancelBtn_clicked()
 {
-    m_ui->cropCancelBtn->hide();
     m_ui->layerManager->setState(LayerManager::CropCancel);
+    updateCropCancelBtn();
     m_ui->layerManager->setFocus(Qt::OtherFocusReason);
     penBtn_clicked();
 }
@@ -252,6 +254,13 @@ bool MainWindow::cropInForce() const
     return crop && crop->isEnabled();
 }
 
+void MainWindow::updateCropCancelBtn()
+{
+    // Shown exactly while a crop is in force and the panel is unfolded, whichever way the crop
+    // came (crop button, region or window capture).
+    m_ui->cropCancelBtn->setVisible(cropInForce() && m_ui->toolsPanel->y() >= 0);
+}
+
 void MainWindow::toolsPanel_clicked()
 {
     // Collapsed, the panel sits 20 pixels up with only its lower edge showing as a handle.
@@ -260,7 +269,7 @@ void MainWindow::toolsPanel_clicked()
     for (QPushButton* button : {m_ui->penBtn, m_ui->lineBtn, m_ui->shapeBtn, m_ui->textBtn,
                                 m_ui->redoBtn, m_ui->undoBtn, m_ui->cropBtn})
         button->setVisible(collapsed);
-    m_ui->cropCancelBtn->setVisible(collapsed && cropInForce());
+    updateCropCancelBtn();
 }
 
 void MainWindow::moveToolsPanel(int dy)
@@ -329,12 +338,12 @@ void MainWindow::prepareScreenCapture()
 {
     enableToolButtons();
     m_ui->penBtn->setEnabled(false);
-    m_ui->cropCancelBtn->hide();
     fitToScreen();
     LayerManager* canvas = m_ui->layerManager;
     canvas->resetLayers();
     canvas->setCropRect(QRect());
     canvas->setState(LayerManager::Pen);
+    updateCropCancelBtn();
 }
 
 void MainWindow::prepareRegionCapture()
@@ -345,18 +354,14 @@ void MainWindow::prepareRegionCapture()
     canvas->setCropRect(QRect());
     enableToolButtons();
     m_ui->cropBtn->setEnabled(false);
-    // The window is hidden here, so ask whether the button is hidden, not whether it shows.
-    if (!m_ui->cropBtn->isHidden())
-        m_ui->cropCancelBtn->show();
     canvas->setState(LayerManager::Crop);
+    updateCropCancelBtn();
 }
 
 void MainWindow::prepareWindowCapture(const QRect& window)
 {
     enableToolButtons();
     m_ui->penBtn->setEnabled(false);
-    // Shown even on a collapsed panel: the crop is the point of this capture.
-    m_ui->cropCancelBtn->show();
     fitToScreen();
     LayerManager* canvas = m_ui->layerManager;
     canvas->resetLayers();
@@ -364,6 +369,7 @@ void MainWindow::prepareWindowCapture(const QRect& window)
     // Crop mode puts the crop in force; the pen then takes over with the window shaded.
     canvas->setState(LayerManager::Crop);
     canvas->setState(LayerManager::Pen);
+    updateCropCancelBtn();
 }
 
 void MainWindow::showEditor()

@@ -77,6 +77,7 @@ private:
     void selectTool(LayerManager::State state, QPushButton* button);
     void enableToolButtons();
     bool cropInForce() const;
+    void updateCropCancelBtn();
     void showUploadDialog();
     void moveToolsPanel(int dy);
 

@@ -27,6 +27,25 @@ bool CropOperation::isOnGrip(const QRect& rect, const QPoint& point)
     return grip.contains(point);
 }
 
+bool CropOperation::isChosen(const QRect& rect)
+{
+    return rect.width() >= MinimumSize && rect.height() >= MinimumSize;
+}
+
+QRect CropOperation::keptOnCanvas(const QRect& rect) const
+{
+    // Along each axis the rectangle stays on the canvas; one larger than the canvas keeps
+    // covering it.
+    const auto bounded = [](int start, int length, int room) {
+        return length <= room ? std::clamp(start, 0, room - length)
+                              : std::clamp(start, room - length, 0);
+    };
+    const QRect canvas = canvasRect();
+    return QRect(QPoint(bounded(rect.left(), rect.width(), canvas.width()),
+                        bounded(rect.top(), rect.height(), canvas.height())),
+                 rect.size());
+}
+
 QImage CropOperation::loadHandle()
 {
     // A missing picture leaves the handle out; the border alone still shows the rectangle.
@@ -48,15 +67,15 @@ void CropOperation::apply(QPixmap* picture)
     // rectangle moved partly off the canvas must not bring undefined pixels into the result.
     const QRect inside(m_rect.left() + 1, m_rect.top() + 1, m_rect.width() - 2,
                        m_rect.height() - 2);
-    // QRect's intersection normalises an inverted rectangle, so an empty one is caught first.
-    const QRect kept = inside.isEmpty() ? QRect() : inside.intersected(picture->rect());
+    const QRect kept = isChosen(m_rect) ? inside.intersected(picture->rect()) : QRect();
     *picture = kept.isEmpty() ? QPixmap() : picture->copy(kept);
 }
 
 void CropOperation::paint(QPixmap* target, QRect rect)
 {
     const QPoint offset = rect.topLeft();
-    const QRect crop = m_rect.translated(-offset);
+    // What counts as no rectangle leaves the whole picture shaded.
+    const QRect crop = isChosen(m_rect) ? m_rect.translated(-offset) : QRect();
 
     QPainter painter(target);
     // Shading everything but the crop rectangle gives the same pixels as shading all and
@@ -67,7 +86,7 @@ void CropOperation::paint(QPixmap* target, QRect rect)
     painter.setClipping(false);
     painter.setOpacity(1.0);
 
-    if (isActive() && m_handle.width() <= m_rect.right() - m_rect.left() &&
+    if (isActive() && isChosen(m_rect) && m_handle.width() <= m_rect.right() - m_rect.left() &&
         m_handle.height() <= m_rect.bottom() - m_rect.top()) {
         painter.setPen(QPen(Qt::blue));
         painter.setBrush(Qt::NoBrush);
@@ -91,8 +110,9 @@ void CropOperation::mousePressEvent(QMouseEvent* event)
         }
         m_canvas->setCursor(Qt::ArrowCursor);
     }
-    // A rectangle at the canvas's top-left corner counts as none: the press starts a new one.
-    if (m_rect.left() == 0 && m_rect.top() == 0) {
+    // Without a rectangle (none yet, or a click that left one without area) the press starts
+    // a new one.
+    if (!isChosen(m_rect)) {
         m_mode = Resizing;
         m_rect = QRect(pos, QSize(0, 0));
     }
@@ -117,7 +137,9 @@ void CropOperation::mouseMoveEvent(QMouseEvent* event)
     }
     const QRect old = m_rect;
     if (m_mode == Moving) {
-        m_rect.translate(pos - m_lastPos);
+        // Moved only as far as the canvas goes: a rectangle off the canvas could be neither
+        // seen nor pressed again.
+        m_rect = keptOnCanvas(m_rect.translated(pos - m_lastPos));
         m_lastPos = pos;
     } else if (m_mode == Resizing) {
         // Anchored at the top-left: dragging past it never inverts the rectangle.
@@ -135,6 +157,10 @@ void CropOperation::mouseReleaseEvent(QMouseEvent* event)
     }
     m_mode = None;
     m_dragging = false;
+    // A click without a drag chose nothing.
+    if (!isChosen(m_rect)) {
+        m_rect = QRect();
+    }
     emit s_repainted(canvasRect());
 }
 

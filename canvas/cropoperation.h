@@ -28,11 +28,15 @@ public:
     // The 20 by 20 square around the rectangle's bottom-right corner pixel.
     static bool isOnGrip(const QRect& rect, const QPoint& point);
     static constexpr int MinimumSize = 15;
+    // Whether `rect` is a crop the user can have chosen: smaller than a drag can make it, or
+    // null, it counts as no rectangle and the next press starts a new one.
+    static bool isChosen(const QRect& rect);
 
 private:
     enum Mode { None = 0, Moving = 1, Resizing = 2 };
 
     static QImage loadHandle();
+    QRect keptOnCanvas(const QRect& rect) const;
 
     QRect m_rect;
     int m_mode = None;

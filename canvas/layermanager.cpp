@@ -116,6 +116,8 @@ void LayerManager::setState(State state)
     case CropCancel:
         setCursor(QCursor(Qt::ArrowCursor));
         m_cropOperation->disable();
+        // The next crop starts afresh rather than bringing the cancelled rectangle back.
+        m_cropOperation->setRect(QRect());
         break;
     case Line:
         setCursor(QCursor(Qt::ArrowCursor));

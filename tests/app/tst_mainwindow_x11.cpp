@@ -63,6 +63,7 @@ private slots:
     void regionCaptureKeepsOnlyTheCrop();
     void cancelledCropGivesTheWholeScreen();
     void escapeFromTheKeyboardLeavesTheEditor();
+    void editorIsNotMarkedModal();
 
 private:
     EditorProbe probe() const { return EditorProbe(m_window.get()); }
@@ -184,6 +185,21 @@ void TestMainWindowX11::escapeFromTheKeyboardLeavesTheEditor()
     // A real key press through the X server, which reaches whatever holds the focus.
     QCOMPARE(QProcess::execute("xdotool", {"key", "Escape"}), 0);
     QTRY_VERIFY(!m_window->isVisible());
+}
+
+// The window manager keeps a window marked modal under the tray and the panels.
+void TestMainWindowX11::editorIsNotMarkedModal()
+{
+    probe().captureScreen();
+    waitForEditor();
+    const auto state = [this] {
+        QProcess xprop;
+        xprop.start("xprop", {"-id", QString::number(m_window->winId()), "_NET_WM_STATE"});
+        xprop.waitForFinished();
+        return QString::fromLatin1(xprop.readAllStandardOutput());
+    };
+    QTRY_VERIFY2(state().contains("_NET_WM_STATE_FULLSCREEN"), qPrintable(state()));
+    QVERIFY2(!state().contains("_NET_WM_STATE_MODAL"), qPrintable(state()));
 }
 
 QTEST_MAIN(TestMainWindowX11)

@@ -18,7 +18,7 @@ private slots:
     void cancelledCropGivesTheWholeCanvas();
     void noRectangleGivesNoPicture();
     void rectangleOffTheCanvasKeepsOnlyWhatIsOnIt();
-    void windowRectangleIsKeptUnlessItStartsAtTheCorner();
+    void windowRectangleIsKeptEvenAtTheCorner();
     void leavingCropModeEndsTheDrag();
 
 private:
@@ -180,17 +180,17 @@ void TestCropOperation::rectangleOffTheCanvasKeepsOnlyWhatIsOnIt()
 {
     const QImage screen = patternScreen();
     CanvasFixture f(screen);
-    f.canvas->setCropRect(QRect(100, 100, 200, 100));
-    // Moved by its inside until it hangs over the bottom-right edge.
-    cropDrag(f, {150, 150}, {700, 600});
-    QCOMPARE(f.canvas->cropOperation()->rect(), QRect(650, 550, 200, 100));
+    // A window hanging over the screen's bottom-right edge.
+    f.canvas->setCropRect(QRect(650, 550, 200, 100));
+    f.canvas->setState(LayerManager::Crop);
+    f.canvas->setState(LayerManager::Pen);
     const QImage result = f.result();
     QCOMPARE(result.size(), QSize(149, 49));
     QCOMPARE(result.pixel(0, 0), screen.pixel(651, 551));
     QCOMPARE(result.pixel(148, 48), screen.pixel(799, 599));
 }
 
-void TestCropOperation::windowRectangleIsKeptUnlessItStartsAtTheCorner()
+void TestCropOperation::windowRectangleIsKeptEvenAtTheCorner()
 {
     CanvasFixture f;
     f.canvas->setCropRect(QRect(100, 100, 300, 200));
@@ -203,7 +203,7 @@ void TestCropOperation::windowRectangleIsKeptUnlessItStartsAtTheCorner()
     CanvasFixture corner;
     corner.canvas->setCropRect(QRect(0, 0, 300, 200));
     cropDrag(corner, {150, 150}, {250, 250});
-    QCOMPARE(corner.canvas->cropOperation()->rect(), QRect(150, 150, 100, 100));
+    QCOMPARE(corner.canvas->cropOperation()->rect(), QRect(100, 100, 300, 200));
 }
 
 void TestCropOperation::leavingCropModeEndsTheDrag()

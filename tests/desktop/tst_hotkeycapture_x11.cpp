@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(editor.canvas()->cropOperation()->rect(), placed.windowRect());
         QCOMPARE(editor.canvas()->state(), LayerManager::Pen);
         QCOMPARE(editor.disabledTools(), QStringList{QStringLiteral("penBtn")});
-        QVERIFY(editor.button(QStringLiteral("cropCancelBtn"))->isVisible());
+        // Cancel Crop shows with the tool buttons, on the unfolded panel only.
+        QCOMPARE(editor.button(QStringLiteral("cropCancelBtn"))->isVisible(), !panelCollapsed);
         QCOMPARE(editor.button(QStringLiteral("cropBtn"))->isVisible(), !panelCollapsed);
 
         // Finished at once, the picture is the window with its frame, nothing around it.

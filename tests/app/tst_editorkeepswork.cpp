@@ -1,0 +1,228 @@
+#include "editorprobe.h"
+
+#include "backgroundlayer.h"
+#include "cropoperation.h"
+#include "globalkeys.h"
+#include "kerbotextbox.h"
+#include "kplaintextedit.h"
+#include "textlayer.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+// The editor driven as a user drives it, over a white screen: tray entries, hot keys, tool
+// buttons, keys on the canvas and the mouse on whatever widget lies under it. Each case is a
+// way the user got stuck or lost what they drew.
+class TestEditorKeepsWork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cropCanAlwaysBeRedone_data();
+    void cropCanAlwaysBeRedone();
+
+private:
+    void run(const QStringList& steps);
+    void mouse(QEvent::Type type, QPoint pos, Qt::KeyboardModifiers modifiers = {});
+    EditorProbe probe() const { return EditorProbe(m_window.get()); }
+    static QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+    std::unique_ptr<MainWindow> m_window;
+    // The widget that took the last press: it keeps the mouse until the release, as on a
+    // real display.
+    QPointer<QWidget> m_grabber;
+};
+
+void TestEditorKeepsWork::initTestCase()
+{
+    Q_INIT_RESOURCE(kerbo);
+}
+
+void TestEditorKeepsWork::init()
+{
+    m_window = std::make_unique<MainWindow>();
+    // Nothing but the editor: the first-run settings dialog would hold back the hot keys.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != m_window.get())
+            widget->hide();
+    BackgroundLayer::setGrabber([] {
+        QPixmap white(screenSize());
+        white.fill(Qt::white);
+        return white;
+    });
+}
+
+void TestEditorKeepsWork::cleanup()
+{
+    m_window.reset();
+    BackgroundLayer::setGrabber({});
+}
+
+void TestEditorKeepsWork::mouse(QEvent::Type type, QPoint pos, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* central = m_window->centralWidget();
+    QWidget* target = m_grabber;
+    if (!target) {
+        target = central->childAt(pos);
+        if (!target)
+            target = central;
+    }
+    Qt::MouseButton button = Qt::LeftButton;
+    Qt::MouseButtons buttons = Qt::LeftButton;
+    if (type == QEvent::MouseMove) {
+        button = Qt::NoButton;
+        buttons = m_grabber ? Qt::LeftButton : Qt::NoButton;
+    } else if (type == QEvent::MouseButtonRelease) {
+        buttons = Qt::NoButton;
+    }
+    const QPointF local = target->mapFrom(central, QPointF(pos));
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, modifiers);
+    QApplication::sendEvent(target, &event);
+    if (type == QEvent::MouseButtonPress)
+        m_grabber = target;
+    else if (type == QEvent::MouseButtonRelease)
+        m_grabber = nullptr;
+}
+
+static QPoint pointAt(const QStringList& words, int i)
+{
+    return QPoint(words.value(i).toInt(), words.value(i + 1).toInt());
+}
+
+// Steps, one a string: captures ("screen", "region", "window x y w h"), buttons by what they
+// do ("pen", "crop", "cancel", "panel", ...), keys on the canvas ("ctrl+z"), and the mouse in
+// screen coordinates ("press x y", "move x y", "release x y", "click x y",
+// "drag x1 y1 x2 y2").
+void TestEditorKeepsWork::run(const QStringList& steps)
+{
+    static const QHash<QString, QString> buttons = {
+        {"pen", "penBtn"},   {"line", "lineBtn"}, {"shape", "shapeBtn"},
+        {"text", "textBtn"}, {"crop", "cropBtn"}, {"cancel", "cropCancelBtn"},
+        {"undo", "undoBtn"}, {"redo", "redoBtn"}};
+    static const QHash<QString, Qt::Key> keys = {{"ctrl+z", Qt::Key_Z}, {"ctrl+y", Qt::Key_Y},
+                                                 {"ctrl+d", Qt::Key_D}, {"ctrl+t", Qt::Key_T},
+                                                 {"ctrl+a", Qt::Key_A}, {"ctrl+r", Qt::Key_R}};
+    const EditorProbe editor = probe();
+    for (const QString& step : steps) {
+        const QStringList words = step.split(' ');
+        const QString& verb = words.first();
+        if (verb == "screen") {
+            editor.captureScreen();
+        } else if (verb == "region") {
+            editor.captureRegion();
+        } else if (verb == "window") {
+            // Ctrl+Win+W from another program. The offscreen desktop has no window in front,
+            // so the step puts the given frame in force, as the capture does with a real one.
+            m_window->hide();
+            QTRY_VERIFY(!m_window->isActiveWindow());
+            QVERIFY(QMetaObject::invokeMethod(
+                m_window.get(), "globalKey_pressed",
+                Q_ARG(quint32, GlobalKeys::nativeKeycode(Qt::Key_W)),
+                Q_ARG(quint32, GlobalKeys::nativeModifiers(Qt::ControlModifier) |
+                                   GlobalKeys::nativeModifiers(Qt::MetaModifier))));
+            QVERIFY(m_window->isVisible());
+            editor.canvas()->setCropRect(
+                QRect(pointAt(words, 1), QSize(words.value(3).toInt(), words.value(4).toInt())));
+        } else if (verb == "panel") {
+            editor.clickPanel();
+        } else if (buttons.contains(verb)) {
+            editor.click(buttons.value(verb));
+        } else if (keys.contains(verb)) {
+            QTest::keyClick(editor.canvas(), keys.value(verb), Qt::ControlModifier);
+        } else if (verb == "press") {
+            mouse(QEvent::MouseButtonPress, pointAt(words, 1));
+        } else if (verb == "move") {
+            mouse(QEvent::MouseMove, pointAt(words, 1));
+        } else if (verb == "release") {
+            mouse(QEvent::MouseButtonRelease, pointAt(words, 1));
+        } else if (verb == "click") {
+            mouse(QEvent::MouseButtonPress, pointAt(words, 1));
+            mouse(QEvent::MouseButtonRelease, pointAt(words, 1));
+        } else if (verb == "drag") {
+            const QPoint from = pointAt(words, 1);
+            const QPoint to = pointAt(words, 3);
+            mouse(QEvent::MouseButtonPress, from);
+            mouse(QEvent::MouseMove, (from + to) / 2);
+            mouse(QEvent::MouseMove, to);
+            mouse(QEvent::MouseButtonRelease, to);
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+}
+
+void TestEditorKeepsWork::cropCanAlwaysBeRedone_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QSize>("result");
+    QTest::addColumn<bool>("cancelShown");
+
+    const QSize screen = screenSize();
+    const int w = screen.width();
+    const int h = screen.height();
+    // A press inside moves the rectangle only as far as the canvas goes; pressed again, it
+    // moves back.
+    const QString toTheCorner = QString("drag 150 150 %1 %2").arg(w - 10).arg(h - 10);
+    QTest::newRow("move stops at the edge")
+        << QStringList{"region", "drag 100 100 300 200", toTheCorner}
+        << QRect(w - 200, h - 100, 200, 100) << QSize(198, 98) << true;
+    QTest::newRow("moved to the edge, still pressed")
+        << QStringList{"region", "drag 100 100 300 200", toTheCorner,
+                       QString("drag %1 %2 %3 %4")
+                           .arg(w - 150)
+                           .arg(h - 50)
+                           .arg(w - 500)
+                           .arg(h - 300)}
+        << QRect(w - 550, h - 350, 200, 100) << QSize(198, 98) << true;
+    QTest::newRow("cancel then crop starts afresh")
+        << QStringList{"region", "drag 100 100 300 200", "cancel", "crop", "drag 400 300 500 400"}
+        << QRect(400, 300, 100, 100) << QSize(98, 98) << true;
+    QTest::newRow("cancelled crop is gone")
+        << QStringList{"region", "drag 100 100 300 200", "cancel", "crop"} << QRect() << QSize(0, 0)
+        << true;
+    QTest::newRow("a click chooses nothing")
+        << QStringList{"region", "click 200 200"} << QRect() << QSize(0, 0) << true;
+    QTest::newRow("a drag after a click")
+        << QStringList{"region", "click 200 200", "drag 300 300 400 400"}
+        << QRect(300, 300, 100, 100) << QSize(98, 98) << true;
+    QTest::newRow("rectangle at the corner moves")
+        << QStringList{"region", "drag 0 0 200 150", "drag 50 50 100 100"}
+        << QRect(50, 50, 200, 150) << QSize(198, 148) << true;
+    QTest::newRow("window at the corner is a crop")
+        << QStringList{"window 0 0 300 200", "crop", "drag 100 100 150 150"}
+        << QRect(50, 50, 300, 200) << QSize(298, 198) << true;
+    QTest::newRow("window capture on a folded panel")
+        << QStringList{"screen", "panel", "window 100 100 300 200"} << QRect(100, 100, 300, 200)
+        << QSize(298, 198) << false;
+    QTest::newRow("region after a window capture on a folded panel")
+        << QStringList{"screen", "panel", "window 100 100 300 200", "region"} << QRect()
+        << QSize(0, 0) << false;
+}
+
+void TestEditorKeepsWork::cropCanAlwaysBeRedone()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QRect, rect);
+    QFETCH(QSize, result);
+    QFETCH(bool, cancelShown);
+
+    run(steps);
+    const EditorProbe editor = probe();
+    QCOMPARE(editor.canvas()->cropOperation()->rect(), rect);
+    QVERIFY(editor.cropInForce());
+    QCOMPARE(editor.button("cropCancelBtn")->isVisible(), cancelShown);
+    QCOMPARE(editor.canvas()->resultPixmap().size(), result);
+}
+
+QTEST_MAIN(TestEditorKeepsWork)
+#include "tst_editorkeepswork.moc"

@@ -4,14 +4,31 @@
 
 namespace {
 
+constexpr CaptureKind kCaptures[] = {CaptureKind::Screen, CaptureKind::Region, CaptureKind::Window};
+
 void describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral(
         "Kerbo captures the screen, a region or the window in front, lets you annotate "
-        "the picture and uploads it."));
+        "the picture and uploads it.\n"
+        "With --capture, the Kerbo that already runs in this session starts that capture, or a "
+        "new one starts with it; a desktop's own shortcuts can run these commands."));
 }
 
 } // namespace
+
+QString CommandLine::captureName(CaptureKind kind)
+{
+    switch (kind) {
+    case CaptureKind::Screen:
+        return QStringLiteral("screen");
+    case CaptureKind::Region:
+        return QStringLiteral("region");
+    case CaptureKind::Window:
+        return QStringLiteral("window");
+    }
+    return QString();
+}
 
 CommandLine CommandLine::parse(const QStringList& arguments)
 {
@@ -21,8 +38,13 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version(QStringLiteral("version"),
                                      QStringLiteral("Print the version number and exit."));
+    const QCommandLineOption capture(
+        QStringLiteral("capture"),
+        QStringLiteral("Capture the whole screen, a region or the window in front."),
+        QStringLiteral("screen|region|window"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(capture);
 
     CommandLine result;
     // Without an application object the usage line names "<executable_name>": name the program
@@ -33,23 +55,36 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                                     : arguments.first().section(QLatin1Char('/'), -1);
         return parser.helpText().replace(QStringLiteral("<executable_name>"), program);
     };
-    if (!parser.parse(arguments)) {
+    const auto fail = [&](const QString& message) {
         result.action = Action::Error;
-        result.text = parser.errorText() + QLatin1Char('\n') + usage();
+        result.text = message + QLatin1Char('\n') + usage();
         return result;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        result.action = Action::Error;
-        result.text = QStringLiteral("Unexpected argument '%1'.\n")
-                          .arg(parser.positionalArguments().first()) +
-                      usage();
-        return result;
-    }
+    };
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return fail(
+            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         result.action = Action::PrintHelp;
         result.text = usage();
-    } else if (parser.isSet(version)) {
+        return result;
+    }
+    if (parser.isSet(version)) {
         result.action = Action::PrintVersion;
+        return result;
+    }
+    if (parser.isSet(capture)) {
+        const QStringList values = parser.values(capture);
+        if (values.size() > 1)
+            return fail(QStringLiteral("Only one --capture at a time."));
+        for (CaptureKind kind : kCaptures) {
+            if (values.first() == captureName(kind))
+                result.capture = kind;
+        }
+        if (!result.capture)
+            return fail(QStringLiteral("Unknown capture '%1': use screen, region or window.")
+                            .arg(values.first()));
     }
     return result;
 }

@@ -1,18 +1,72 @@
 #include "kerboapp.h"
 
 #include "commandline.h"
+#include "kerbobus.h"
 #include "kerboconfig.h"
 
 #include "mainwindow.h"
 #include "screengrab.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+
+namespace {
+
+// Hands the command line's request to the Kerbo that already runs in this session. Returns the
+// exit code when that is the end of this process, nothing when this process is to be the Kerbo.
+std::optional<int> handOver(const CommandLine& commandLine)
+{
+    QString error;
+    switch (KerboBus::handOver(commandLine.capture, &error)) {
+    case KerboBus::Handover::NoKerbo:
+        return std::nullopt;
+    case KerboBus::Handover::Done:
+        if (!commandLine.capture)
+            std::fputs("Kerbo already runs in this session: it shows its settings now.\n", stderr);
+        return 0;
+    case KerboBus::Handover::Failed:
+        break;
+    }
+    std::fprintf(stderr, "Kerbo already runs in this session but did not answer: %s\n",
+                 qPrintable(error));
+    return 1;
+}
+
+int runApplication(int argc, char* argv[], const CommandLine& commandLine,
+                   const std::function<void()>& beforeWindow)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kerbo"));
+    // The desktop entry's id, which is also the name on the session bus.
+    QGuiApplication::setDesktopFileName(KerboBus::serviceName());
+    if (beforeWindow)
+        beforeWindow();
+    KerboBus bus;
+    // Another Kerbo may have taken the name since the first hand-over found none.
+    if (!bus.claim()) {
+        if (const std::optional<int> exitCode = handOver(commandLine))
+            return *exitCode;
+    }
+    MainWindow window;
+    bus.setWindow(&window);
+    // Closing a dialog must never end the program; only the tray's Quit does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    window.setVisible(false);
+    // Once the tray is up, so the first hot key is as quick as the ones after it.
+    QTimer::singleShot(0, &ScreenGrab::prepare);
+    if (commandLine.capture)
+        QTimer::singleShot(0, &window, [&] { window.startCapture(*commandLine.capture); });
+    return QApplication::exec();
+}
+
+} // namespace
 
 int runKerbo(int argc, char* argv[], const std::function<void()>& beforeWindow)
 {
@@ -34,6 +88,14 @@ int runKerbo(int argc, char* argv[], const std::function<void()>& beforeWindow)
         break;
     }
 
+    // Most often a desktop shortcut's `Kerbo --capture ...` while Kerbo runs: that needs no
+    // display and no window, only the session bus.
+    {
+        QCoreApplication core(argc, argv);
+        if (const std::optional<int> exitCode = handOver(commandLine))
+            return *exitCode;
+    }
+
     // Marks that a Kerbo runs in this session, held until the process ends. Whether it was
     // free does not matter: a second copy starts all the same.
     QLockFile sessionLock(QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
@@ -43,21 +105,7 @@ int runKerbo(int argc, char* argv[], const std::function<void()>& beforeWindow)
     // The images live in a static library, so they are registered by hand, before the
     // application object exists.
     Q_INIT_RESOURCE(kerbo);
-    int exitCode = 0;
-    {
-        QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Kerbo"));
-        QGuiApplication::setDesktopFileName(QStringLiteral("kerbo"));
-        if (beforeWindow)
-            beforeWindow();
-        MainWindow window;
-        // Closing a dialog must never end the program; only the tray's Quit does.
-        QApplication::setQuitOnLastWindowClosed(false);
-        window.setVisible(false);
-        // Once the tray is up, so the first hot key is as quick as the ones after it.
-        QTimer::singleShot(0, &ScreenGrab::prepare);
-        exitCode = QApplication::exec();
-    }
+    const int exitCode = runApplication(argc, argv, commandLine, beforeWindow);
     Q_CLEANUP_RESOURCE(kerbo);
     return exitCode;
 }

@@ -309,20 +309,41 @@ void MainWindow::registerHotKeys()
 
 void MainWindow::globalKey_pressed(quint32 nativeKey, quint32 nativeMods)
 {
+    if (nativeMods != (m_modWin | m_modControl))
+        return;
+    if (nativeKey == m_keyScreen)
+        requestCapture(CaptureKind::Screen);
+    else if (nativeKey == m_keyRegion)
+        requestCapture(CaptureKind::Region);
+    else if (nativeKey == m_keyWindow)
+        requestCapture(CaptureKind::Window);
+}
+
+void MainWindow::requestCapture(CaptureKind kind)
+{
     // While the user works in the editor or a dialog a hot key must not throw the picture
     // (or what was typed) away.
     // Nor while a modal window such as Save as is open: the editor would cover it and take no
     // input, leaving the user in front of a frozen screen.
     if (isActiveWindow() || m_settingsDialog->isActiveWindow() ||
-        m_uploadDialog->isActiveWindow() || QApplication::activeModalWidget() ||
-        nativeMods != (m_modWin | m_modControl))
+        m_uploadDialog->isActiveWindow() || QApplication::activeModalWidget())
         return;
-    if (nativeKey == m_keyScreen)
+    startCapture(kind);
+}
+
+void MainWindow::startCapture(CaptureKind kind)
+{
+    switch (kind) {
+    case CaptureKind::Screen:
         captureScreen();
-    else if (nativeKey == m_keyRegion)
+        break;
+    case CaptureKind::Region:
         captureRegion();
-    else if (nativeKey == m_keyWindow)
+        break;
+    case CaptureKind::Window:
         captureWindow();
+        break;
+    }
 }
 
 void MainWindow::captureWindow()

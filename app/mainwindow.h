@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QSystemTrayIcon>
 
+#include "capturekind.h"
 #include "layermanager.h"
 
 class KerboService;
@@ -29,6 +30,15 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // A capture asked for from outside the editor, by a hot key or over the session bus: dropped
+    // while the user works in the editor or a dialog.
+    void requestCapture(CaptureKind kind);
+    // The capture this Kerbo was started for: it runs even over the first start's settings.
+    void startCapture(CaptureKind kind);
+
+public slots:
+    void showSettings();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,7 +47,6 @@ protected:
 
 private slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
-    void showSettings();
     void help();
     void messageClicked();
 

@@ -1,0 +1,5 @@
+#pragma once
+
+// The three captures, whichever way they are asked for: the tray, a hot key, the command line
+// or the session bus.
+enum class CaptureKind { Screen, Region, Window };

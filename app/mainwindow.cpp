@@ -8,6 +8,7 @@
 #include "kerboservice.h"
 #include "kerbosettings.h"
 #include "screengrab.h"
+#include "screens.h"
 #include "settingsdialog.h"
 #include "uploaddialog.h"
 
@@ -117,7 +118,7 @@ void MainWindow::checkFirstRun()
 
 void MainWindow::setupEditor()
 {
-    BackgroundLayer::setGrabber(&ScreenGrab::primaryScreen);
+    BackgroundLayer::setGrabber([this] { return ScreenGrab::grab(captureScreenOrPrimary()); });
     LayerManager* canvas = m_ui->layerManager;
     fitToScreen();
     canvas->setFocusPolicy(Qt::StrongFocus);
@@ -150,11 +151,16 @@ void MainWindow::setupEditor()
     connect(m_ui->escButton, &QPushButton::clicked, this, &MainWindow::start_upload);
 }
 
+QScreen* MainWindow::captureScreenOrPrimary() const
+{
+    return m_screen ? m_screen.data() : QGuiApplication::primaryScreen();
+}
+
 void MainWindow::fitToScreen()
 {
     // Applied again before every capture, so the editor follows a change of resolution while
-    // the program sits in the tray.
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    // the program sits in the tray, and covers the screen of this capture.
+    const QScreen* screen = captureScreenOrPrimary();
     if (!screen)
         return;
     const QSize size = screen->geometry().size();
@@ -280,6 +286,7 @@ void MainWindow::moveToolsPanel(int dy)
 
 void MainWindow::captureScreen()
 {
+    m_screen = Screens::underPointer();
     setCursor(Qt::ArrowCursor);
     prepareScreenCapture();
     showEditor();
@@ -287,6 +294,7 @@ void MainWindow::captureScreen()
 
 void MainWindow::captureRegion()
 {
+    m_screen = Screens::underPointer();
     setCursor(Qt::ArrowCursor);
     prepareRegionCapture();
     showEditor();
@@ -348,10 +356,13 @@ void MainWindow::startCapture(CaptureKind kind)
 
 void MainWindow::captureWindow()
 {
-    // Asked before the editor covers the screen and becomes the window in front itself.
+    // Asked before the editor covers the screen and becomes the window in front itself. The
+    // desktop gives the window in device pixels; the crop is in the editor's logical ones, on
+    // the screen that holds most of the window.
     const QRect window = GlobalWindow::windowRect(GlobalWindow::foregroundWindow());
+    m_screen = window.isNull() ? Screens::underPointer() : Screens::holding(window);
     setCursor(Qt::ArrowCursor);
-    prepareWindowCapture(window);
+    prepareWindowCapture(Screens::toLogical(m_screen, window));
     showEditor();
 }
 
@@ -395,11 +406,16 @@ void MainWindow::prepareWindowCapture(const QRect& window)
 
 void MainWindow::showEditor()
 {
+    // Placed on the capture's screen before it shows, so the window manager makes it full
+    // screen there.
+    const QPoint origin =
+        captureScreenOrPrimary() ? captureScreenOrPrimary()->geometry().topLeft() : QPoint(0, 0);
+    move(origin);
     setVisible(true);
     setFocus(Qt::ActiveWindowFocusReason);
     raise();
     showFullScreen();
-    move(0, 0);
+    move(origin);
     activateWindow();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
 #include <QSystemTrayIcon>
 
 #include "capturekind.h"
@@ -19,7 +21,7 @@ class MainWindow;
 }
 
 // The editor window and the tray. Hidden while idle; shown borderless and full screen over the
-// primary screen while the user annotates a capture. It turns tray entries, tool buttons and
+// screen of the capture while the user annotates it. It turns tray entries, tool buttons and
 // keys into calls on the canvas and keeps the tool buttons in step with the canvas state; the
 // canvas itself does all drawing.
 class MainWindow : public QMainWindow
@@ -71,6 +73,7 @@ private:
     void checkFirstRun();
     void setupEditor();
     void fitToScreen();
+    QScreen* captureScreenOrPrimary() const;
     void registerHotKeys();
 
     // The capture flows. Each one grabs the screen anew into the canvas and sets the tool
@@ -102,6 +105,9 @@ private:
     QSystemTrayIcon* m_trayIcon = nullptr;
     QIcon m_trayIconImage;
     QMenu* m_trayMenu = nullptr;
+    // The screen the current capture covers: the one under the pointer, or the one that holds
+    // the window in front.
+    QPointer<QScreen> m_screen;
     // The hot keys in GlobalKeys' values: Ctrl+Win+D, R and W.
     quint32 m_modControl = 0;
     quint32 m_modWin = 0;

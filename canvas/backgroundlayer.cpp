@@ -1,5 +1,7 @@
 #include "backgroundlayer.h"
 
+#include "pixelgrid.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -17,20 +19,28 @@ BackgroundLayer::BackgroundLayer(QWidget* canvas)
     : Layer(canvas)
 {
     m_pixmap = grabber() ? grabber()() : grabScreen();
+    // The grab is in the screen's device pixels; the canvas draws on it in its own logical
+    // ones, and every other layer takes the same ratio.
+    const qreal ratio = m_pixmap.isNull() ? 1.0 : m_pixmap.devicePixelRatio();
+    m_pixelRatio = ratio;
     // The stack is composed over this picture, so it must cover the canvas: a failed or
-    // smaller grab is filled out with black instead of leaving undefined pixels.
-    if (m_pixmap.width() < canvas->width() || m_pixmap.height() < canvas->height() ||
+    // smaller grab is filled out with black instead of leaving undefined pixels. A logical
+    // size that the screen's does not divide evenly leaves at most a part of the last canvas
+    // pixel uncovered, which is no reason to refill it.
+    const QSize needed(int(canvas->width() * ratio), int(canvas->height() * ratio));
+    if (m_pixmap.width() < needed.width() || m_pixmap.height() < needed.height() ||
         m_pixmap.hasAlpha()) {
-        QPixmap opaque(std::max(m_pixmap.width(), canvas->width()),
-                       std::max(m_pixmap.height(), canvas->height()));
+        QPixmap opaque(std::max(m_pixmap.width(), needed.width()),
+                       std::max(m_pixmap.height(), needed.height()));
+        opaque.setDevicePixelRatio(ratio);
         opaque.fill(Qt::black);
         if (!m_pixmap.isNull()) {
             QPainter painter(&opaque);
-            painter.drawPixmap(0, 0, m_pixmap);
+            painter.drawPixmap(QPointF(0, 0), m_pixmap);
         }
         m_pixmap = opaque;
     }
-    m_drawnRect = m_pixmap.rect();
+    m_drawnRect = PixelGrid::coveredRect(m_pixmap);
     m_showOperations = true;
 }
 

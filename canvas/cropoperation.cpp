@@ -1,5 +1,7 @@
 #include "cropoperation.h"
 
+#include "pixelgrid.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -67,7 +69,10 @@ void CropOperation::apply(QPixmap* picture)
     // rectangle moved partly off the canvas must not bring undefined pixels into the result.
     const QRect inside(m_rect.left() + 1, m_rect.top() + 1, m_rect.width() - 2,
                        m_rect.height() - 2);
-    const QRect kept = isChosen(m_rect) ? inside.intersected(picture->rect()) : QRect();
+    const QRect kept = isChosen(m_rect) && !inside.isEmpty()
+                           ? PixelGrid::devicePixels(inside, picture->devicePixelRatio())
+                                 .intersected(picture->rect())
+                           : QRect();
     *picture = kept.isEmpty() ? QPixmap() : picture->copy(kept);
 }
 
@@ -80,9 +85,10 @@ void CropOperation::paint(QPixmap* target, QRect rect)
     QPainter painter(target);
     // Shading everything but the crop rectangle gives the same pixels as shading all and
     // restoring the inside, without copying the target.
-    painter.setClipRegion(QRegion(target->rect()) - QRegion(crop));
+    const QRect whole = PixelGrid::coveredRect(*target);
+    painter.setClipRegion(QRegion(whole) - QRegion(crop));
     painter.setOpacity(0.6);
-    painter.fillRect(target->rect(), QBrush(Qt::gray, Qt::SolidPattern));
+    painter.fillRect(whole, QBrush(Qt::gray, Qt::SolidPattern));
     painter.setClipping(false);
     painter.setOpacity(1.0);
 

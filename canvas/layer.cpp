@@ -1,7 +1,10 @@
 #include "layer.h"
 
+#include "pixelgrid.h"
+
 #include <QPainter>
 #include <QWidget>
+#include <QtMath>
 
 Layer::Layer(QWidget* canvas)
     : m_operations(new QList<Operation*>)
@@ -21,7 +24,7 @@ QPixmap Layer::pixmap() const
 void Layer::setPixmap(const QPixmap& pixmap)
 {
     m_pixmap = pixmap;
-    m_drawnRect = pixmap.rect();
+    m_drawnRect = PixelGrid::coveredRect(pixmap);
 }
 
 Layer* Layer::innerLayer() const
@@ -65,14 +68,20 @@ void Layer::paintPart(QPixmap* target, const QPixmap& source, const QRect& rect,
     if (source.isNull() || part.isEmpty()) {
         return;
     }
+    // The source rectangle of a drawing counts the source's own (device) pixels.
+    const qreal ratio = source.devicePixelRatio();
+    const QRectF from(part.x() * ratio, part.y() * ratio, part.width() * ratio,
+                      part.height() * ratio);
     QPainter painter(target);
     painter.setOpacity(1.0);
-    painter.drawPixmap(QRectF(part.translated(-rect.topLeft())), source, QRectF(part));
+    painter.drawPixmap(QRectF(part.translated(-rect.topLeft())), source, from);
 }
 
 void Layer::clearPixmap()
 {
-    m_pixmap = QPixmap(m_canvas->width(), m_canvas->height());
+    m_pixmap =
+        QPixmap(qCeil(m_canvas->width() * m_pixelRatio), qCeil(m_canvas->height() * m_pixelRatio));
+    m_pixmap.setDevicePixelRatio(m_pixelRatio);
     m_pixmap.fill(Qt::transparent);
     m_drawnRect = QRect();
 }

@@ -48,6 +48,10 @@ public:
     virtual void prepareRender();
 
     void setFinalRender(bool finalRender) { m_finalRender = finalRender; }
+    // Device pixels per canvas pixel of the layer's picture: the grabbed screen's, so that what
+    // is drawn in canvas (logical) coordinates lands on the screen's own pixel grid.
+    void setPixelRatio(qreal ratio) { m_pixelRatio = ratio; }
+    qreal pixelRatio() const { return m_pixelRatio; }
     bool isDrawing() const { return m_drawing; }
 
 signals:
@@ -62,7 +66,7 @@ protected:
     // Drops the picture: the layer shows nothing until it draws again.
     void releasePixmap();
     // Paints the part `rect` of `source` over the whole of `target`, leaving out what lies
-    // outside `drawn`.
+    // outside `drawn`. Both rectangles are in canvas pixels, whatever the pictures' ratios.
     static void paintPart(QPixmap* target, const QPixmap& source, const QRect& rect,
                           const QRect& drawn);
 
@@ -75,4 +79,5 @@ protected:
     bool m_drawing = false;
     bool m_showOperations = false;
     bool m_finalRender = false;
+    qreal m_pixelRatio = 1.0;
 };

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 LayerManager::LayerManager(QWidget* parent)
     : QWidget(parent)
@@ -63,6 +64,7 @@ void LayerManager::resetLayers()
 
     m_layers = {m_backgroundLayer, m_penLayer, m_linesLayer, m_shapeLayer, m_textLayer};
     for (Layer* layer : std::as_const(m_layers)) {
+        layer->setPixelRatio(m_backgroundLayer->pixelRatio());
         connect(layer, &Layer::s_repainted, this, &LayerManager::sl_repainted);
         connect(layer, &Layer::s_commandexecuted, this, &LayerManager::sl_commandexecuted);
         layer->operations()->append(m_cropOperation);
@@ -161,7 +163,13 @@ QPixmap LayerManager::resultPixmap()
         return QPixmap();
     }
     finishGesture();
-    m_resultPixmap = QPixmap(width(), height());
+    // In the screen's own pixels: the grab comes back unscaled, annotations are drawn at its
+    // resolution.
+    const QPixmap& screen = m_backgroundLayer->pixmap();
+    const qreal ratio = screen.devicePixelRatio();
+    m_resultPixmap = QPixmap(std::min(screen.width(), qCeil(width() * ratio)),
+                             std::min(screen.height(), qCeil(height() * ratio)));
+    m_resultPixmap.setDevicePixelRatio(ratio);
     for (Layer* layer = m_rootLayer; layer; layer = layer->innerLayer()) {
         layer->prepareRender();
         layer->setFinalRender(true);
@@ -241,11 +249,13 @@ void LayerManager::paintEvent(QPaintEvent* event)
         return;
     }
     const QRect r = event->rect();
-    QPixmap buffer(r.size());
+    const qreal ratio = m_rootLayer->pixelRatio();
+    QPixmap buffer(qCeil(r.width() * ratio), qCeil(r.height() * ratio));
+    buffer.setDevicePixelRatio(ratio);
     m_rootLayer->paint(&buffer, r);
     QPainter painter(this);
     if (painter.isActive()) {
         painter.setOpacity(1.0);
-        painter.drawPixmap(QRectF(r), buffer, QRectF(buffer.rect()));
+        painter.drawPixmap(QPointF(r.topLeft()), buffer);
     }
 }

@@ -3,13 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-QPixmap ScreenGrab::throughToolkit()
+QPixmap ScreenGrab::throughToolkit(QScreen* screen)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->grabWindow(0) : QPixmap();
 }
 
 void ScreenGrab::prepare()
 {
-    primaryScreen();
+    grab(QGuiApplication::primaryScreen());
 }

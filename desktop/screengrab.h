@@ -2,20 +2,23 @@
 
 #include <QPixmap>
 
-// The picture of the primary screen that a capture starts from, taken the fastest way the
-// desktop allows: on a local X server straight out of shared memory, which at 3840x2160 saves
-// most of the time the toolkit's grab spends copying 33 MB through the X connection.
+class QScreen;
+
+// The picture of a screen that a capture starts from, taken the fastest way the desktop
+// allows: on a local X server straight out of shared memory, which at 3840x2160 saves most of
+// the time the toolkit's grab spends copying 33 MB through the X connection.
 class ScreenGrab
 {
 public:
     ScreenGrab() = delete;
 
-    // Opaque, in device pixels; the null pixmap when there is no screen.
-    static QPixmap primaryScreen();
+    // Opaque, in the screen's device pixels, with the screen's device pixel ratio; the null
+    // pixmap when there is no screen.
+    static QPixmap grab(QScreen* screen);
     // Makes the first capture as fast as the later ones, for a program that waits for one.
     static void prepare();
 
 private:
     // The toolkit's own grab, which works on every platform.
-    static QPixmap throughToolkit();
+    static QPixmap throughToolkit(QScreen* screen);
 };

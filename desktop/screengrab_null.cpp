@@ -1,6 +1,6 @@
 #include "screengrab.h"
 
-QPixmap ScreenGrab::primaryScreen()
+QPixmap ScreenGrab::grab(QScreen* screen)
 {
-    return throughToolkit();
+    return throughToolkit(screen);
 }

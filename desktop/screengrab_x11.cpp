@@ -1,4 +1,5 @@
 #include "screengrab.h"
+#include "screens.h"
 #include "x11connection.h"
 
 #include <QGuiApplication>
@@ -139,15 +140,15 @@ QPixmap grabShared(xcb_connection_t* connection, const QRect& area)
 
 } // namespace
 
-QPixmap ScreenGrab::primaryScreen()
+QPixmap ScreenGrab::grab(QScreen* screen)
 {
     xcb_connection_t* connection = X11Connection::connection();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    // With a scale factor the toolkit's grab knows best how logical and device pixels meet.
-    if (connection && screen && screen->devicePixelRatio() == 1.0) {
-        const QPixmap grabbed = grabShared(connection, screen->geometry());
-        if (!grabbed.isNull())
+    if (connection && screen) {
+        QPixmap grabbed = grabShared(connection, Screens::deviceGeometry(screen));
+        if (!grabbed.isNull()) {
+            grabbed.setDevicePixelRatio(screen->devicePixelRatio());
             return grabbed;
+        }
     }
-    return throughToolkit();
+    return throughToolkit(screen);
 }

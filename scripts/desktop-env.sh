@@ -16,14 +16,18 @@ kerbo_env_free_display() {
   return 1
 }
 
-# kerbo_env_start_x WIDTHxHEIGHT: exports KERBO_TEST_DISPLAY.
+# kerbo_env_start_x WIDTHxHEIGHT: exports KERBO_TEST_DISPLAY. Before the window manager
+# starts it applies, when set: KERBO_ENV_MONITORS, RandR monitors that split the screen
+# ("left:1280x800+0+0 *right:1024x768+1280+0", the one marked * primary), and KERBO_ENV_DPI,
+# the desktop's Xft.dpi (192 scales by 2). KERBO_ENV_TRAY=0 leaves the tray out.
 kerbo_env_start_x() {
   local size=${1:-1920x1080}
   local n pid i up attempt
   # Another test run may pick the same free number at the same moment: try the next one then.
   for attempt in 1 2 3 4 5; do
     n=$(kerbo_env_free_display)
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -ac >"$kerbo_env_root/xvfb.log" 2>&1 &
+    # -noreset: the monitors and resources set below outlive the clients that set them.
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -ac -noreset >"$kerbo_env_root/xvfb.log" 2>&1 &
     pid=$!
     up=0
     for i in $(seq 1 100); do
@@ -41,6 +45,10 @@ kerbo_env_start_x() {
   fi
   kerbo_env_pids+=("$pid")
   export KERBO_TEST_DISPLAY=":$n"
+  kerbo_env_split_screen ":$n" "${KERBO_ENV_MONITORS:-}" || return 1
+  if [ -n "${KERBO_ENV_DPI:-}" ]; then
+    echo "Xft.dpi: $KERBO_ENV_DPI" | DISPLAY=":$n" xrdb -merge || return 1
+  fi
   HOME="$kerbo_env_root/wm-home" DISPLAY=":$n" openbox >"$kerbo_env_root/openbox.log" 2>&1 &
   kerbo_env_pids+=($!)
   # Tests place and focus windows at once: wait until the window manager has taken the screen.
@@ -50,10 +58,32 @@ kerbo_env_start_x() {
     fi
     sleep 0.1
   done
+  if [ "${KERBO_ENV_TRAY:-1}" = 0 ]; then
+    return 0
+  fi
   HOME="$kerbo_env_root/wm-home" DISPLAY=":$n" trayer --edge top --align right --widthtype pixel --width 96 \
     --heighttype pixel --height 24 --SetDockType true >"$kerbo_env_root/tray.log" 2>&1 &
   kerbo_env_pids+=($!)
   sleep 0.5
+}
+
+# kerbo_env_split_screen DISPLAY "name:WxH+X+Y ...": one RandR monitor for each, in place of
+# the single one Xvfb has; the first takes over Xvfb's output, a leading * marks the primary.
+kerbo_env_split_screen() {
+  local display=$1 monitor name geometry w h rest output=screen
+  local -a monitors
+  read -ra monitors <<<"$2"
+  for monitor in "${monitors[@]}"; do
+    name=${monitor%%:*}
+    geometry=${monitor#*:}
+    w=${geometry%%x*}
+    rest=${geometry#*x}
+    h=${rest%%+*}
+    # Physical sizes for a 96 dpi screen; the toolkit scales by Xft.dpi, not by these.
+    DISPLAY=$display xrandr --setmonitor "$name" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+${rest#*+}" \
+      "$output" || return 1
+    output=none
+  done
 }
 
 # kerbo_env_start_bus: exports KERBO_TEST_DBUS, with an unlocked gnome-keyring on it whose

@@ -7,10 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libxkbcommon-dev
-  libxcb1-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-xtest0-dev x11proto-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-randr0-dev libxcb-xtest0-dev x11proto-dev
   qtkeychain-qt6-dev
   libsodium-dev libboost1.81-dev libsqlite3-dev libspng-dev sqlite3 zlib1g-dev
-  xvfb xauth openbox xdotool xclip x11-utils x11-apps dbus-x11 gnome-keyring libsecret-tools
+  xvfb xauth x11-xserver-utils openbox xdotool xclip x11-utils x11-apps dbus-x11 gnome-keyring libsecret-tools
   librsvg2-bin python3 imagemagick trayer curl
   libglib2.0-bin x11-xkb-utils
 )

@@ -42,7 +42,8 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     QScreen* screen = QGuiApplication::primaryScreen();
     std::printf("screen %dx%d\n", screen->geometry().width(), screen->geometry().height());
-    report("Kerbo's grab (shared memory)", &ScreenGrab::primaryScreen, runs);
+    report(
+        "Kerbo's grab (shared memory)", [screen] { return ScreenGrab::grab(screen); }, runs);
     report(
         "toolkit's grab (QScreen::grabWindow)", [screen] { return screen->grabWindow(0); }, runs);
     return 0;

@@ -44,7 +44,7 @@ private slots:
         QScreen* screen = QGuiApplication::primaryScreen();
         QTRY_COMPARE(screen->grabWindow(0).toImage().pixel(area.topLeft()), qRgb(255, 0, 0));
 
-        const QImage fast = ScreenGrab::primaryScreen().toImage();
+        const QImage fast = ScreenGrab::grab(screen).toImage();
         const QImage toolkit = screen->grabWindow(0).toImage();
         QCOMPARE(fast.size(), screen->geometry().size());
         QVERIFY(!fast.hasAlphaChannel());

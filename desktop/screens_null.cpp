@@ -1,0 +1,8 @@
+#include "screens.h"
+
+#include <QScreen>
+
+QRect Screens::deviceGeometry(const QScreen* screen)
+{
+    return screen ? deviceGeometryFromToolkit(screen) : QRect();
+}

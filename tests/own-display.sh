@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# own-display.sh WIDTHxHEIGHT [--monitors SPEC] [--dpi N] [--no-tray] -- PROGRAM [ARGS...]
+#
+# Runs one desktop test on an X server of its own, with the screen layout it is about (several
+# monitors, a scaled display, no tray) in place of the test command's shared one. SPEC is as
+# for KERBO_ENV_MONITORS in scripts/desktop-env.sh.
+set -euo pipefail
+size=$1
+shift
+export KERBO_ENV_MONITORS="" KERBO_ENV_DPI="" KERBO_ENV_TRAY=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --monitors) KERBO_ENV_MONITORS=$2; shift 2 ;;
+    --dpi) KERBO_ENV_DPI=$2; shift 2 ;;
+    --no-tray) KERBO_ENV_TRAY=0; shift ;;
+    --) shift; break ;;
+    *) echo "own-display.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+
+source "$(dirname "$0")/../scripts/desktop-env.sh"
+kerbo_env_init
+trap kerbo_env_stop EXIT
+kerbo_env_start_x "$size"
+export DISPLAY="$KERBO_TEST_DISPLAY"
+status=0
+"$@" || status=$?
+exit $status

@@ -5,7 +5,6 @@
 #include "kerboconfig.h"
 
 #include "mainwindow.h"
-#include "screengrab.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -59,8 +58,6 @@ int runApplication(int argc, char* argv[], const CommandLine& commandLine,
     // Closing a dialog must never end the program; only the tray's Quit does.
     QApplication::setQuitOnLastWindowClosed(false);
     window.setVisible(false);
-    // Once the tray is up, so the first hot key is as quick as the ones after it.
-    QTimer::singleShot(0, &ScreenGrab::prepare);
     if (commandLine.capture)
         QTimer::singleShot(0, &window, [&] { window.startCapture(*commandLine.capture); });
     return QApplication::exec();

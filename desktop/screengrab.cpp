@@ -7,8 +7,3 @@ QPixmap ScreenGrab::throughToolkit(QScreen* screen)
 {
     return screen ? screen->grabWindow(0) : QPixmap();
 }
-
-void ScreenGrab::prepare()
-{
-    grab(QGuiApplication::primaryScreen());
-}

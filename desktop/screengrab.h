@@ -13,10 +13,9 @@ public:
     ScreenGrab() = delete;
 
     // Opaque, in the screen's device pixels, with the screen's device pixel ratio; the null
-    // pixmap when there is no screen.
+    // pixmap when there is no screen. Nothing of the grab is kept beyond the picture: its memory
+    // goes when the last copy of the picture goes.
     static QPixmap grab(QScreen* screen);
-    // Makes the first capture as fast as the later ones, for a program that waits for one.
-    static void prepare();
 
 private:
     // The toolkit's own grab, which works on every platform.

@@ -12,7 +12,7 @@
 #include <sys/shm.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -49,7 +49,6 @@ class SharedSegment
 public:
     SharedSegment(xcb_connection_t* connection, size_t size)
         : m_connection(connection)
-        , m_size(size)
     {
         const int id = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
         if (id < 0)
@@ -73,37 +72,31 @@ public:
     {
         if (!m_address)
             return;
-        xcb_shm_detach(m_connection, m_seg);
-        xcb_flush(m_connection);
+        // Once the application shuts down the toolkit may already have closed the connection;
+        // the server then lets go of the segment by itself.
+        if (qGuiApp && !QCoreApplication::closingDown() &&
+            X11Connection::connection() == m_connection) {
+            xcb_shm_detach(m_connection, m_seg);
+            xcb_flush(m_connection);
+        }
         shmdt(m_address);
     }
     SharedSegment(const SharedSegment&) = delete;
     SharedSegment& operator=(const SharedSegment&) = delete;
 
     bool isValid() const { return m_address; }
-    size_t size() const { return m_size; }
     xcb_shm_seg_t id() const { return m_seg; }
     const uchar* data() const { return static_cast<const uchar*>(m_address); }
 
 private:
     xcb_connection_t* m_connection;
-    size_t m_size;
     xcb_shm_seg_t m_seg = 0;
     void* m_address = nullptr;
 };
 
-// Kept from one capture to the next: a fresh segment costs more in page faults, on both sides
-// of the connection, than the copy through the socket it saves. It holds one screen's pixels.
-// Never deleted at exit: by then the toolkit has closed the connection, and the system frees
-// the segment with the process.
-const SharedSegment& segmentOfSize(xcb_connection_t* connection, size_t size)
+void deleteSegment(void* segment)
 {
-    static SharedSegment* segment = nullptr;
-    if (!segment || segment->size() != size) {
-        delete segment;
-        segment = new SharedSegment(connection, size);
-    }
-    return *segment;
+    delete static_cast<SharedSegment*>(segment);
 }
 
 QPixmap grabShared(xcb_connection_t* connection, const QRect& area)
@@ -115,27 +108,31 @@ QPixmap grabShared(xcb_connection_t* connection, const QRect& area)
 
     const size_t stride = size_t(area.width()) * 4;
     const size_t size = stride * size_t(area.height());
-    const SharedSegment& segment = segmentOfSize(connection, size);
-    if (!segment.isValid())
+    // One segment per capture, owned by the picture made from it: the screen's pixels stay in
+    // memory exactly as long as the capture uses them.
+    auto segment = std::make_unique<SharedSegment>(connection, size);
+    if (!segment->isValid())
         return QPixmap();
     xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(
         connection,
         xcb_shm_get_image(connection, screen->root, int16_t(area.x()), int16_t(area.y()),
                           uint16_t(area.width()), uint16_t(area.height()), ~0u,
-                          XCB_IMAGE_FORMAT_Z_PIXMAP, segment.id(), 0),
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, segment->id(), 0),
         nullptr);
     const bool complete = reply && reply->size == size;
     std::free(reply);
     if (!complete)
         return QPixmap();
 
-    // Copied out once, into memory the pixmap owns, before the segment goes.
-    QImage image(area.size(), QImage::Format_RGB32);
+    // The picture reads the segment in place, with no copy of the frame. The memory is
+    // read-only, so anything that paints on the picture gets a copy of its own first.
+    const uchar* pixels = segment->data();
+    QImage image(pixels, area.width(), area.height(), qsizetype(stride), QImage::Format_RGB32,
+                 &deleteSegment, segment.get());
     if (image.isNull())
         return QPixmap();
-    for (int y = 0; y < area.height(); ++y)
-        std::memcpy(image.scanLine(y), segment.data() + size_t(y) * stride, stride);
-    return QPixmap::fromImage(std::move(image));
+    segment.release();
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "backgroundlayer.h"
+#include "freememory.h"
 #include "globalautorun.h"
 #include "globalkeys.h"
 #include "globalwindow.h"
@@ -31,6 +32,8 @@ MainWindow::MainWindow(QWidget* parent)
 {
     m_ui->setupUi(this);
     m_uploadDialog = new UploadDialog;
+    // The capture is over once the dialog has let go of its picture.
+    connect(m_uploadDialog, &UploadDialog::screenshotReleased, this, &FreeMemory::returnToSystem);
     m_settingsDialog = new SettingsDialog;
     m_service = KerboService::instance();
     createTrayIcon();
@@ -119,6 +122,7 @@ void MainWindow::checkFirstRun()
 void MainWindow::setupEditor()
 {
     BackgroundLayer::setGrabber([this] { return ScreenGrab::grab(captureScreenOrPrimary()); });
+    FreeMemory::returnPromptly();
     LayerManager* canvas = m_ui->layerManager;
     fitToScreen();
     canvas->setFocusPolicy(Qt::StrongFocus);
@@ -427,10 +431,15 @@ void MainWindow::start_upload()
 void MainWindow::showUploadDialog()
 {
     setVisible(false);
+    // The hidden editor gives its window back: the window's buffer is as large as the screen,
+    // and the next capture makes a new one.
+    destroy();
     setCursor(Qt::ArrowCursor);
-    // Flattens every annotation and applies the crop; the upload dialog takes the picture.
-    const QPixmap picture = m_ui->layerManager->resultPixmap();
-    m_uploadDialog->setScreenshot(picture);
+    // Flattens every annotation and applies the crop; the upload dialog takes the picture, and
+    // the canvas lets go of the screen grab and its layers until the next capture.
+    LayerManager* canvas = m_ui->layerManager;
+    m_uploadDialog->setScreenshot(canvas->resultPixmap());
+    canvas->releaseLayers();
     m_uploadDialog->show();
     m_uploadDialog->raise();
     m_uploadDialog->activateWindow();

@@ -74,13 +74,29 @@ void LayerManager::resetLayers()
     update();
 }
 
-void LayerManager::resetOperations()
+void LayerManager::releaseLayers()
+{
+    finishGesture();
+    deleteLayers();
+    m_undoRedo->clear();
+    deleteOperations();
+    m_resultPixmap = QPixmap();
+    update();
+}
+
+void LayerManager::deleteOperations()
 {
     for (Operation* operation : std::as_const(m_operations)) {
         disconnect(operation, nullptr, this, nullptr);
         delete operation;
     }
     m_operations.clear();
+    m_cropOperation = nullptr;
+}
+
+void LayerManager::resetOperations()
+{
+    deleteOperations();
     m_cropOperation = new CropOperation(this);
     m_cropOperation->setRect(QRect(0, 0, width(), height()));
     connect(m_cropOperation, &Operation::s_repainted, this, &LayerManager::sl_repainted);

@@ -44,6 +44,10 @@ public:
 
     // Every layer flattened, with every enabled operation applied (the crop).
     QPixmap resultPixmap();
+    // Ends the picture once its result has been taken: the layers, the steps, the crop and the
+    // result go, so that between captures the canvas holds nothing the size of the screen. It
+    // shows nothing and takes no input until the next resetLayers().
+    void releaseLayers();
 
     // The layers in paint order, bottom first; empty before the first resetLayers().
     const QList<Layer*>& layers() const { return m_layers; }
@@ -64,6 +68,7 @@ protected:
 
 private:
     void resetOperations();
+    void deleteOperations();
     void deleteLayers();
     // Ends a drag still in progress as its release would, so that no step, tool change or new
     // picture ever meets a half-drawn figure.

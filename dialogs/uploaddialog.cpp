@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -129,6 +130,17 @@ void UploadDialog::changeEvent(QEvent* event)
         if (!preview.isNull())
             m_ui->previewLabel->setPixmap(preview);
     }
+}
+
+void UploadDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // A hidden dialog is done with its capture, whichever way it went; the editor hands over
+    // the next picture before it shows the dialog again. Only the small preview stays.
+    if (event->spontaneous() || m_screenshot.isNull())
+        return;
+    m_screenshot = QPixmap();
+    emit screenshotReleased();
 }
 
 void UploadDialog::on_cancelBtn_clicked()

@@ -26,6 +26,8 @@ public:
     ~UploadDialog() override;
 
     void setScreenshot(const QPixmap& picture);
+    // The picture to send, save or copy; null once the dialog has gone.
+    QPixmap screenshot() const { return m_screenshot; }
     // Logs in, fetches the groups when the account has them, then waits for Upload.
     void startUpload();
     // Uploads at once, without title, description or group; logs in first when needed.
@@ -33,8 +35,14 @@ public:
 
     UrlDialog* urlDialog() const { return m_urlDialog; }
 
+signals:
+    // The dialog has gone (after the upload, or closed) and dropped its picture: nothing of
+    // the capture is left in it.
+    void screenshotReleased();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private slots:
     void on_cancelBtn_clicked();

@@ -3,8 +3,10 @@
 #include "layermanager.h"
 #include "mainwindow.h"
 #include "undoredo.h"
+#include "uploaddialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -34,6 +36,14 @@ public:
     }
     LayerManager* canvas() const { return m_window->findChild<LayerManager*>("layerManager"); }
     QLabel* panel() const { return m_window->findChild<QLabel*>("toolsPanel"); }
+    // The picture the editor handed to the upload dialog when it was left.
+    static QPixmap handedOver()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<UploadDialog*>(widget))
+                return dialog->screenshot();
+        qFatal("no upload dialog");
+    }
     QSystemTrayIcon* tray() const { return m_window->findChild<QSystemTrayIcon*>(); }
     QMenu* trayMenu() const { return tray()->contextMenu(); }
 

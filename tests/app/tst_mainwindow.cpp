@@ -429,10 +429,11 @@ void TestMainWindow::leavingTheEditorHidesItAndFlattens()
         editor.click("escButton");
 
     QVERIFY(!m_window->isVisible());
-    // Leaving keeps the picture: both steps are still there to flatten.
-    QCOMPARE(editor.canvas()->history()->undoCount(), 2);
-    QCOMPARE(editor.canvas()->resultPixmap().size(),
-             QGuiApplication::primaryScreen()->geometry().size());
+    // The dialog has the flattened picture; the canvas keeps nothing of it, neither the layers
+    // nor the steps.
+    QCOMPARE(editor.handedOver().size(), QGuiApplication::primaryScreen()->geometry().size());
+    QVERIFY(editor.canvas()->layers().isEmpty());
+    QCOMPARE(editor.canvas()->history()->undoCount(), 0);
 }
 
 void TestMainWindow::closeRequestIsRefused()

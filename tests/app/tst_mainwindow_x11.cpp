@@ -152,7 +152,7 @@ void TestMainWindowX11::regionCaptureKeepsOnlyTheCrop()
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QVERIFY(!m_window->isVisible());
 
-    const QImage picture = editor.canvas()->resultPixmap().toImage();
+    const QImage picture = editor.handedOver().toImage();
     // The crop's frame line stays out of the picture: a 200 by 100 drag gives 198 by 98.
     const QRect inside = crop.adjusted(1, 1, -1, -1);
     QCOMPARE(picture.size(), inside.size());
@@ -171,7 +171,7 @@ void TestMainWindowX11::cancelledCropGivesTheWholeScreen()
     QVERIFY(!m_window->isVisible());
 
     const QRect whole = QGuiApplication::primaryScreen()->geometry();
-    const QImage picture = editor.canvas()->resultPixmap().toImage();
+    const QImage picture = editor.handedOver().toImage();
     QCOMPARE(picture.size(), whole.size());
     verifyPatternIn(picture, QPoint(0, 0), whole);
 }

@@ -42,6 +42,7 @@ private slots:
     void stepDuringADragEndsTheDragFirst();
     void toolChangeDuringADragFinishesTheFigure();
     void resultLeavesTheEditorAsItWas();
+    void releasedCanvasHoldsNothingUntilTheNextPicture();
 };
 
 void TestLayerManager::resultIsTheGrabbedScreen()
@@ -284,6 +285,38 @@ void TestLayerManager::resultLeavesTheEditorAsItWas()
     // The shading is still shown while the user goes on editing.
     f.canvas->repaint();
     QVERIFY(f.screen().pixelColor(50, 50) != QColor(Qt::white));
+}
+
+void TestLayerManager::releasedCanvasHoldsNothingUntilTheNextPicture()
+{
+    CanvasFixture f;
+    f.canvas->setState(LayerManager::Crop);
+    f.drag({50, 50}, {500, 500});
+    f.canvas->setState(LayerManager::Pen);
+    f.drag({100, 100}, {200, 200});
+    // A stroke still being drawn when the picture ends.
+    CanvasFixture::press(f.canvas.get(), {300, 300});
+    CanvasFixture::move(f.canvas.get(), {350, 350});
+    QCOMPARE(f.result().size(), QSize(448, 448));
+
+    f.canvas->releaseLayers();
+    QVERIFY(f.canvas->layers().isEmpty());
+    QCOMPARE(f.canvas->currentLayer(), nullptr);
+    QCOMPARE(f.canvas->cropOperation(), nullptr);
+    QCOMPARE(f.canvas->history()->undoCount(), 0);
+    QVERIFY(f.canvas->resultPixmap().isNull());
+    // Input, steps and painting before the next picture do nothing.
+    CanvasFixture::release(f.canvas.get(), {360, 360});
+    f.canvas->setState(LayerManager::Line);
+    f.canvas->undo();
+    f.canvas->repaint();
+
+    f.canvas->resetLayers();
+    f.canvas->setState(LayerManager::Pen);
+    QVERIFY(f.canvas->cropOperation());
+    const QImage fresh = f.result();
+    QCOMPARE(fresh.size(), CanvasFixture::Size);
+    QCOMPARE(fresh.pixelColor(150, 150), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestLayerManager)

@@ -88,7 +88,7 @@ private slots:
             press(QStringLiteral("ctrl+super+d"));
             QVERIFY(waitForEditor());
             editor.clickPanel();
-            finishEditing();
+            QVERIFY(!finishEditing().isNull());
             QVERIFY(m_front.activate());
             // As for a user, Kerbo sees the focus go before the next key comes.
             QTRY_VERIFY(!QGuiApplication::focusWindow());
@@ -109,8 +109,7 @@ private slots:
         QCOMPARE(editor.button(QStringLiteral("cropBtn"))->isVisible(), !panelCollapsed);
 
         // Finished at once, the picture is the window with its frame, nothing around it.
-        finishEditing();
-        const QImage picture = editor.canvas()->resultPixmap().toImage();
+        const QImage picture = finishEditing().toImage();
         QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
                  screenBefore.copy(placed.frame.adjusted(1, 1, 0, 0))
                      .convertToFormat(QImage::Format_RGB32));
@@ -209,14 +208,18 @@ private:
     }
 
     // By the finish button, which opens the upload dialog without logging in to a service
-    // this test does not run; the dialog is put away again.
-    void finishEditing()
+    // this test does not run; the dialog is put away again. Returns the picture it was given.
+    QPixmap finishEditing()
     {
         EditorProbe(m_window.get()).click(QStringLiteral("escButton"));
-        QTRY_VERIFY(!m_window->isVisible());
+        if (!QTest::qWaitFor([&] { return !m_window->isVisible(); }))
+            return QPixmap();
         QWidget* upload = topLevel(QStringLiteral("UploadDialog"));
-        QTRY_VERIFY(upload->isVisible());
+        if (!QTest::qWaitFor([&] { return upload->isVisible(); }))
+            return QPixmap();
+        const QPixmap picture = EditorProbe::handedOver();
         upload->hide();
+        return picture;
     }
 
     static void press(const QString& keys) { FrontWindow::xdotool({QStringLiteral("key"), keys}); }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,7 @@ private slots:
     void failedSaveIsReportedAndFolderKept();
     void copyPutsThePictureOnTheClipboard();
     void nullPictureIsNotSavedOrCopied();
+    void hiddenDialogLetsGoOfThePicture();
 
 private:
     QPushButton* button(const char* name) const { return m_dialog->findChild<QPushButton*>(name); }
@@ -238,6 +240,30 @@ void TestUploadDialog::nullPictureIsNotSavedOrCopied()
     QTRY_COMPARE(m_catcher->messages.size(), 2);
     for (const ModalCatcher::Message& message : m_catcher->messages)
         QVERIFY2(message.text.startsWith("There is nothing to"), qPrintable(message.text));
+}
+
+void TestUploadDialog::hiddenDialogLetsGoOfThePicture()
+{
+    QSignalSpy released(m_dialog, &UploadDialog::screenshotReleased);
+    QPixmap picture(40, 30);
+    picture.fill(Qt::green);
+    m_dialog->setScreenshot(picture);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    // Saving or copying leaves the dialog open with its picture, for the upload.
+    QTest::mouseClick(button("copyBtn"), Qt::LeftButton);
+    QVERIFY(!m_dialog->screenshot().isNull());
+    QCOMPARE(released.size(), 0);
+
+    QTest::mouseClick(button("cancelBtn"), Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(m_dialog->screenshot().isNull());
+    QCOMPARE(released.size(), 1);
+    // The preview of the last picture stays; a second hide has nothing left to drop.
+    QVERIFY(!m_dialog->findChild<QLabel*>("previewLabel")->pixmap().isNull());
+    m_dialog->show();
+    m_dialog->hide();
+    QCOMPARE(released.size(), 1);
 }
 
 QTEST_MAIN(TestUploadDialog)

@@ -12,10 +12,18 @@ class GlobalAutorun : public QObject
 public:
     GlobalAutorun() = delete;
 
-    // Writes the entry for this program's executable, replacing any older one (so a moved
-    // installation is followed at the next start). False when the entry could not be written.
-    static bool enable();
-    static bool enable(const QString& programPath);
+    // What becomes of a desktop's own "do not start this" in the entry (Hidden=true,
+    // X-GNOME-Autostart-enabled=false, as the desktop's start-up settings write them).
+    enum class DesktopChoice { Keep, Override };
+
+    // Writes the entry for this program's executable: the Exec line follows a moved
+    // installation, Kerbo's own keys are set again, and every key a desktop added stays. With
+    // Keep a desktop's "do not start" holds; Override turns start at log-in on against it, for
+    // a user who asks for it in Kerbo's settings. False when the entry could not be written.
+    static bool enable(DesktopChoice choice = DesktopChoice::Keep);
+    static bool enable(const QString& programPath, DesktopChoice choice = DesktopChoice::Keep);
+    // The entry is there, but the desktop has been told not to start it.
+    static bool isDisabledByDesktop();
     // Removes the entry; no entry is no error. False only when one is there and stays.
     static bool disable();
 

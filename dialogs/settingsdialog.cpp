@@ -31,7 +31,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     // the first-run dialog would otherwise turn both off behind the user's back.
     const auto isOn = [](const QString& value) { return value.isEmpty() || value == yes; };
     m_ui->checkBoxAutoUpdate->setChecked(isOn(m_settings->autoupdate()));
-    m_ui->checkBoxRoSS->setChecked(isOn(m_settings->autostart()));
+    showAutostart();
 
     connect(m_ui->lineEditUsername, &QLineEdit::textChanged, this,
             &SettingsDialog::lineEditUsername_changed);
@@ -63,6 +63,15 @@ void SettingsDialog::changeEvent(QEvent* event)
     }
 }
 
+void SettingsDialog::showAutostart()
+{
+    // A desktop's own "do not start Kerbo" shows as off: ticking the box again is how the user
+    // takes it back.
+    const QString stored = m_settings->autostart();
+    m_ui->checkBoxRoSS->setChecked((stored.isEmpty() || stored == yes) &&
+                                   !GlobalAutorun::isDisabledByDesktop());
+}
+
 void SettingsDialog::showEvent(QShowEvent* event)
 {
     applyServiceLinks();
@@ -83,7 +92,7 @@ void SettingsDialog::on_buttonBox_accepted()
     const bool autostart = m_ui->checkBoxRoSS->isChecked();
     m_settings->setAutostart(autostart ? yes : no);
     if (autostart)
-        GlobalAutorun::enable();
+        GlobalAutorun::enable(GlobalAutorun::DesktopChoice::Override);
     else
         GlobalAutorun::disable();
 }

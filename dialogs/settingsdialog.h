@@ -39,6 +39,7 @@ private:
     bool accountNeedsCheck(const QString& digest) const;
     void disconnectCheck();
     void applyServiceLinks();
+    void showAutostart();
     void fitSignUpRow();
 
     Ui::SettingsDialog* m_ui;

@@ -2,6 +2,8 @@
 #include "kerbosettings.h"
 #include "mainwindow.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTest>
@@ -92,6 +94,43 @@ private slots:
         QCOMPARE(QFile::exists(entryFile()), entry);
         if (entry)
             QCOMPARE(execLine(), kCurrentProgram.arg(QCoreApplication::applicationFilePath()));
+    }
+
+    // The desktop's "do not start Kerbo" holds through Kerbo's next start, and the settings
+    // show start at log-in as off.
+    void desktopDisableSurvivesARestart()
+    {
+        KerboSettings::instance()->setAutostart(QStringLiteral("true"));
+        QVERIFY(GlobalAutorun::enable(QStringLiteral("/opt/old place/Kerbo")));
+        {
+            QFile entry(entryFile());
+            QVERIFY(entry.open(QIODevice::Append));
+            entry.write("Hidden=true\n");
+        }
+
+        MainWindow window;
+        QCOMPARE(execLine(), kCurrentProgram.arg(QCoreApplication::applicationFilePath()));
+        QFile entry(entryFile());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().split('\n').contains("Hidden=true"));
+        QVERIFY(GlobalAutorun::isDisabledByDesktop());
+        auto* settings = findTopLevel(QStringLiteral("SettingsDialog"));
+        QVERIFY(settings);
+        settings->show();
+        auto* box = settings->findChild<QCheckBox*>(QStringLiteral("checkBoxRoSS"));
+        QVERIFY(box);
+        QVERIFY(!box->isChecked());
+        settings->hide();
+    }
+
+private:
+    static QWidget* findTopLevel(const QString& name)
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == name)
+                return widget;
+        }
+        return nullptr;
     }
 };
 

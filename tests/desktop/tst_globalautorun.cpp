@@ -20,6 +20,20 @@ QString entryFile()
     return autostartDir() + QStringLiteral("/KerboQt.desktop");
 }
 
+QString entryText()
+{
+    QFile file(entryFile());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeEntry(const QString& text)
+{
+    QDir().mkpath(autostartDir());
+    QFile file(entryFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
 QStringList execLines()
 {
     QFile file(entryFile());
@@ -88,6 +102,56 @@ private slots:
         blocker.close();
         QVERIFY(!GlobalAutorun::enable());
         QVERIFY(QFileInfo(autostartDir()).isFile());
+    }
+
+    // A desktop's start-up settings write their choice into Kerbo's own entry; a start of
+    // Kerbo corrects its own keys and keeps the rest.
+    void enableKeepsWhatTheDesktopWrote_data()
+    {
+        QTest::addColumn<QString>("desktopLine");
+        QTest::addColumn<bool>("disabled");
+        QTest::newRow("Hidden=true") << "Hidden=true" << true;
+        QTest::newRow("GNOME's disable") << "X-GNOME-Autostart-enabled=false" << true;
+        QTest::newRow("a KDE key") << "X-KDE-autostart-phase=2" << false;
+        QTest::newRow("a translated comment") << "Comment[de]=Bildschirmfotos teilen" << false;
+    }
+
+    void enableKeepsWhatTheDesktopWrote()
+    {
+        QFETCH(QString, desktopLine);
+        QFETCH(bool, disabled);
+        QVERIFY(GlobalAutorun::enable(QStringLiteral("/old/place/Kerbo")));
+        writeEntry(entryText() + desktopLine +
+                   QStringLiteral("\n[Desktop Action capture]\n"
+                                  "Name=Capture\nExec=kerbo\n"));
+        QCOMPARE(GlobalAutorun::isDisabledByDesktop(), disabled);
+
+        QVERIFY(GlobalAutorun::enable());
+        const QString text = entryText();
+        QCOMPARE(execLines(), QStringList({'"' + QCoreApplication::applicationFilePath() + '"',
+                                           QStringLiteral("kerbo")}));
+        QCOMPARE(text.count(desktopLine), 1);
+        QVERIFY(text.indexOf(desktopLine) < text.indexOf(QLatin1String("[Desktop Action")));
+        QCOMPARE(text.count(QLatin1String("X-GNOME-Autostart-enabled=")), 1);
+        QCOMPARE(text.count(QLatin1String("Name=")), 2);
+        QCOMPARE(GlobalAutorun::isDisabledByDesktop(), disabled);
+    }
+
+    // The user turning start at log-in on in Kerbo's settings takes a desktop's disable back.
+    void overrideTurnsItOnAgain()
+    {
+        QVERIFY(GlobalAutorun::enable());
+        writeEntry(entryText() + QStringLiteral("Hidden=true\nX-KDE-autostart-phase=2\n"));
+        writeEntry(entryText().replace(QStringLiteral("X-GNOME-Autostart-enabled=true"),
+                                       QStringLiteral("X-GNOME-Autostart-enabled=false")));
+        QVERIFY(GlobalAutorun::isDisabledByDesktop());
+
+        QVERIFY(GlobalAutorun::enable(GlobalAutorun::DesktopChoice::Override));
+        QVERIFY(!GlobalAutorun::isDisabledByDesktop());
+        const QString text = entryText();
+        QVERIFY(!text.contains(QLatin1String("Hidden")));
+        QVERIFY(text.contains(QLatin1String("X-GNOME-Autostart-enabled=true\n")));
+        QVERIFY(text.contains(QLatin1String("X-KDE-autostart-phase=2\n")));
     }
 
     // The desktop's own parser (GLib's, which GNOME, Xfce and most others use to start the

@@ -59,7 +59,13 @@ MainWindow::~MainWindow()
 
 void MainWindow::createTrayIcon()
 {
-    m_trayIconImage = QIcon(QStringLiteral(":/images/kerbo-icon16x16.png"));
+    // Trays draw their icons at 16 to 48 pixels, more on a scaled display: a drawn picture for
+    // each common size keeps the icon sharp, the drawing itself covers the rest.
+    for (int size : {16, 22, 24, 32, 48})
+        m_trayIconImage.addFile(QStringLiteral(":/images/kerbo-icon%1x%1.png").arg(size),
+                                QSize(size, size));
+    // The drawing rendered large, for the sizes in between and beyond (scaled displays).
+    m_trayIconImage.addPixmap(QIcon(QStringLiteral(":/images/kerbo.svg")).pixmap(256, 256));
     m_trayIcon = new QSystemTrayIcon(m_trayIconImage, this);
     m_trayMenu = new QMenu(this);
     m_trayIcon->setIcon(m_trayIconImage);

@@ -18,6 +18,12 @@ ico() {
 }
 
 png src/icon-16.svg kerbo-icon16x16.png
+# The sizes trays draw their icons at, each from the drawing made for the nearest grid.
+sized() { rsvg-convert --format=png --width="$2" --height="$2" "$1" -o "$out/kerbo-icon$2x$2.png"; }
+sized src/icon-24.svg 22
+sized src/icon-24.svg 24
+sized kerbo.svg 32
+sized kerbo.svg 48
 ico src/icon-24.svg kerbo-icon24x24.ico
 ico kerbo.svg kerbo-icon32x32.ico
 

@@ -11,7 +11,7 @@ packages=(
   qtkeychain-qt6-dev
   libsodium-dev libboost1.81-dev libsqlite3-dev libspng-dev sqlite3 zlib1g-dev
   xvfb xauth x11-xserver-utils openbox xdotool xclip x11-utils x11-apps dbus-x11 gnome-keyring libsecret-tools
-  librsvg2-bin python3 imagemagick trayer curl
+  librsvg2-bin python3 imagemagick trayer curl libqt6svg6
   libglib2.0-bin x11-xkb-utils
 )
 

@@ -90,6 +90,15 @@ void TestMainWindow::startsInTheTrayOnly()
     QVERIFY(!m_window->isVisible());
     QVERIFY(probe().tray()->isVisible());
     QCOMPARE(probe().tray()->toolTip(), QString("Press Ctrl+Win+D to start"));
+    // Drawn for each size a tray draws at, and scalable beyond them.
+    const QIcon icon = probe().tray()->icon();
+    for (int size : {16, 22, 24, 32, 48}) {
+        const auto format = QImage::Format_ARGB32_Premultiplied;
+        const QImage drawn = QImage(QStringLiteral(":/images/kerbo-icon%1x%1.png").arg(size))
+                                 .convertToFormat(format);
+        QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(format), drawn);
+    }
+    QCOMPARE(icon.pixmap(QSize(96, 96)).size(), QSize(96, 96));
     QCOMPARE(m_window->windowFlags() & (Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
              Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     QCOMPARE(probe().canvas()->size(), QGuiApplication::primaryScreen()->geometry().size());

@@ -31,6 +31,11 @@ void TestResources::imageHasItsSizeAndFormat_data()
 
     const QSize tool(22, 22);
     QTest::newRow("tray") << "kerbo-icon16x16.png" << QByteArray("png") << QSize(16, 16);
+    for (int size : {22, 24, 32, 48}) {
+        QTest::addRow("tray %d", size) << QStringLiteral("kerbo-icon%1x%1.png").arg(size)
+                                       << QByteArray("png") << QSize(size, size);
+    }
+    QTest::newRow("scalable") << "kerbo.svg" << QByteArray("svg") << QSize(32, 32);
     QTest::newRow("icon24") << "kerbo-icon24x24.ico" << QByteArray("ico") << QSize(24, 24);
     QTest::newRow("icon32") << "kerbo-icon32x32.ico" << QByteArray("ico") << QSize(32, 32);
     QTest::newRow("panel") << "kerbo-panel-bg.png" << QByteArray("png") << QSize(371, 46);

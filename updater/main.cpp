@@ -1,4 +1,16 @@
-int main()
+#include "mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
 {
-    return 0;
+    // Kerbo always names the version to update from; without it there is nothing to do.
+    if (argc < 2)
+        return 0;
+    Q_INIT_RESOURCE(kerbo);
+    Q_INIT_RESOURCE(updater);
+    QApplication app(argc, argv);
+    MainWindow window(QString::fromLatin1(argv[1]));
+    window.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,63 @@
+#include "updaterenvironment.h"
+
+#include <kerboconfig.h>
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+QString s_installDir;
+
+template <typename Use> auto withSharedSettings(Use use)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kerbo"),
+                       QStringLiteral("Kerbo"));
+    return use(settings);
+}
+} // namespace
+
+namespace UpdaterEnvironment {
+
+QString installDir()
+{
+    return s_installDir.isEmpty() ? QCoreApplication::applicationDirPath() : s_installDir;
+}
+
+void setInstallDirForTesting(const QString& dir)
+{
+    s_installDir = dir;
+}
+
+QString serviceUrl()
+{
+    QString url = withSharedSettings([](QSettings& settings) {
+                      return settings.value(QStringLiteral("ServiceUrl")).toString();
+                  }).trimmed();
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url.isEmpty() ? QStringLiteral(KERBO_SERVICE_URL) : url;
+}
+
+// Written through at once: Kerbo reads these as soon as the Updater has started it.
+void storeSetting(const QString& key, const QString& value)
+{
+    if (key.isEmpty())
+        return;
+    withSharedSettings([&](QSettings& settings) {
+        settings.setValue(key, value);
+        settings.sync();
+    });
+}
+
+void removeSetting(const QString& key)
+{
+    // QSettings reads the empty key as "every key".
+    if (key.isEmpty())
+        return;
+    withSharedSettings([&](QSettings& settings) {
+        settings.remove(key);
+        settings.sync();
+    });
+}
+
+} // namespace UpdaterEnvironment

@@ -1,5 +1,6 @@
 #include "kerboapp.h"
 
+#include "appversion.h"
 #include "commandline.h"
 #include "kerbobus.h"
 #include "kerboconfig.h"
@@ -73,7 +74,7 @@ int runKerbo(int argc, char* argv[], const std::function<void()>& beforeWindow)
     const CommandLine commandLine = CommandLine::parse(arguments);
     switch (commandLine.action) {
     case CommandLine::Action::PrintVersion:
-        std::printf("%d\n", KERBO_APP_VERSION);
+        std::printf("%d\n", appVersion());
         return 0;
     case CommandLine::Action::PrintHelp:
         std::fputs(qPrintable(commandLine.text), stdout);

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "appversion.h"
 #include "backgroundlayer.h"
 #include "freememory.h"
 #include "globalautorun.h"
@@ -8,6 +9,7 @@
 #include "globalwindow.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
+#include "kerboupdate.h"
 #include "screengrab.h"
 #include "screens.h"
 #include "settingsdialog.h"
@@ -40,6 +42,8 @@ MainWindow::MainWindow(QWidget* parent)
     setupEditor();
     registerHotKeys();
     checkFirstRun();
+    connect(m_service, &KerboService::getversion, this, &MainWindow::ongetversion);
+    m_service->getVersion();
 }
 
 MainWindow::~MainWindow()
@@ -104,6 +108,8 @@ void MainWindow::retranslateTrayMenu()
     m_settingsAction->setText(tr("Settings"));
     m_helpAction->setText(tr("Help"));
     m_quitAction->setText(tr("&Quit"));
+    if (m_updateAction)
+        m_updateAction->setText(tr("&Update new version"));
 }
 
 void MainWindow::checkFirstRun()
@@ -510,6 +516,55 @@ bool MainWindow::handleEditorKey(QKeyEvent* event)
     }
     event->accept();
     return true;
+}
+
+void MainWindow::ongetversion(int version)
+{
+    // Only the first answer of the run counts.
+    disconnect(m_service, &KerboService::getversion, this, &MainWindow::ongetversion);
+    if (version <= appVersion())
+        return;
+    // An installation the user cannot write is never handed over, and its settings stay as
+    // they are: the system's package manager updates it.
+    if (KerboUpdate::canReplace(KerboUpdate::installDir())) {
+        KerboSettings* settings = KerboSettings::instance();
+        const QString pending = QStringLiteral("successful_update");
+        // The last hand-over did not run to its end.
+        if (settings->value(pending) == QLatin1String("false")) {
+            settings->remove(pending);
+            settings->setAutostart(QStringLiteral("false"));
+        }
+        if (settings->autoupdate() == QLatin1String("true")) {
+            start_update();
+            return;
+        }
+    }
+    offerUpdate();
+}
+
+void MainWindow::offerUpdate()
+{
+    // Neither text is translated.
+    m_trayIcon->showMessage(QStringLiteral("Kerbo update"),
+                            QStringLiteral("New version of Kerbo is availible for update"),
+                            QSystemTrayIcon::Information, 110000);
+    connect(m_trayIcon, &QSystemTrayIcon::messageClicked, this, &MainWindow::start_update);
+    m_updateAction = new QAction(tr("&Update new version"), this);
+    connect(m_updateAction, &QAction::triggered, this, &MainWindow::start_update);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_updateAction);
+}
+
+void MainWindow::start_update()
+{
+    const QString dir = KerboUpdate::installDir();
+    if (!KerboUpdate::canReplace(dir)) {
+        KerboUpdate::showSystemInstallNotice();
+        return;
+    }
+    KerboUpdate::launchUpdater(appVersion(), dir);
+    // As the tray's Quit: quit() would first ask this window to close, which it refuses.
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -67,6 +67,10 @@ private slots:
     void captureRegion();
     void globalKey_pressed(quint32 nativeKey, quint32 nativeMods);
 
+    // The update check: the service's newest version, and the hand-over to the Updater.
+    void ongetversion(int version);
+    void start_update();
+
 private:
     void createTrayIcon();
     void retranslateTrayMenu();
@@ -92,6 +96,7 @@ private:
     void updateCropCancelBtn();
     void showUploadDialog();
     void moveToolsPanel(int dy);
+    void offerUpdate();
 
     Ui::MainWindow* m_ui = nullptr;
     UploadDialog* m_uploadDialog = nullptr;
@@ -102,6 +107,8 @@ private:
     QAction* m_captureRegionAction = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_quitAction = nullptr;
+    // The tray entry that offers a newer version; null until one is offered.
+    QAction* m_updateAction = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QIcon m_trayIconImage;
     QMenu* m_trayMenu = nullptr;

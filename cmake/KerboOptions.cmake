@@ -20,3 +20,18 @@ if(KERBO_SERVICE_URL MATCHES "^http://"
     message(FATAL_ERROR "KERBO_SERVICE_URL '${KERBO_SERVICE_URL}' sends passwords in the clear; "
                         "use https:// or set KERBO_ALLOW_INSECURE_SERVICE_URL=ON")
 endif()
+
+if(NOT KERBO_APP_VERSION MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "KERBO_APP_VERSION must be a whole number above 0: '${KERBO_APP_VERSION}'")
+endif()
+# Each publisher key is 32 bytes in hex, as `kerbo-release keygen` prints it.
+foreach(_key IN LISTS KERBO_UPDATE_PUBLIC_KEYS)
+    string(STRIP "${_key}" _key)
+    if(NOT _key STREQUAL "" AND NOT _key MATCHES "^[0-9a-fA-F]+$")
+        message(FATAL_ERROR "KERBO_UPDATE_PUBLIC_KEYS: '${_key}' is not a hex key")
+    endif()
+    string(LENGTH "${_key}" _length)
+    if(NOT _key STREQUAL "" AND NOT _length EQUAL 64)
+        message(FATAL_ERROR "KERBO_UPDATE_PUBLIC_KEYS: '${_key}' is not 64 hex digits")
+    endif()
+endforeach()

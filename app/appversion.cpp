@@ -1,0 +1,6 @@
+#include "appversion.h"
+
+int appVersion()
+{
+    return KERBO_APP_VERSION;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Kerbo's own version number (the build option KERBO_APP_VERSION): what --version prints, what
+// the newest version on the service is compared with, and what the Updater updates from.
+int appVersion();

@@ -1,0 +1,307 @@
+#include "editorprobe.h"
+#include "kerboserverfixture.h"
+#include "kerboservice.h"
+#include "kerbosettings.h"
+#include "kerboupdate.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+// What Kerbo does with the newest version the real kerbo-server reports, on a real X display
+// with a tray (the update balloon is a tray message). The installation directory has blanks in
+// its path, and its Updater only notes how it was started.
+class TestUpdateCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void reactsToTheNewestVersion_data();
+    void reactsToTheNewestVersion();
+    void theOfferHandsOver_data();
+    void theOfferHandsOver();
+    void onlyTheFirstAnswerCounts();
+    void systemInstallationPointsToThePackageManager();
+
+private:
+    enum class Outcome { Quit, Running, NoAnswer };
+    // Starts Kerbo and runs its event loop until it quits, or shortly after the service's
+    // version answer has been handled.
+    Outcome startKerbo();
+    // Runs the event loop until Kerbo quits.
+    static bool quits(const std::function<void()>& action);
+    QStringList updaterArguments() const;
+    static QString setting(const QString& key);
+    static QStringList trayTexts(const EditorProbe& probe);
+    static int balloons();
+    void setNewestVersion(int version);
+    // Makes the installation directory unwritable, also for root.
+    bool makeReadOnly();
+
+    KerboServerFixture m_server;
+    std::unique_ptr<QTemporaryDir> m_install;
+    std::unique_ptr<MainWindow> m_window;
+    bool m_immutable = false;
+};
+
+void TestUpdateCheck::initTestCase()
+{
+    Q_INIT_RESOURCE(kerbo);
+    QVERIFY2(m_server.start(), qPrintable(m_server.log()));
+    QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+void TestUpdateCheck::init()
+{
+    QSettings("Kerbo", "Kerbo").clear();
+    KerboSettings::instance()->setUsername("ann@example.com");
+    KerboSettings::instance()->setAutostart("true");
+    QDir(m_server.downloadsDir() + "/versions").removeRecursively();
+    QDir().mkpath(qEnvironmentVariable("KERBO_TEST_TMP") + "/my programs");
+    m_install = std::make_unique<QTemporaryDir>(qEnvironmentVariable("KERBO_TEST_TMP") +
+                                                "/my programs/kerbo XXXXXX");
+    QFile::remove(qEnvironmentVariable("KERBO_TEST_TMP") + "/updater-args");
+    QFile updater(m_install->filePath("Updater"));
+    QVERIFY(updater.open(QIODevice::WriteOnly));
+    updater.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$KERBO_TEST_TMP/updater-args\"\n");
+    updater.close();
+    QVERIFY(updater.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    KerboUpdate::setInstallDirForTesting(m_install->path());
+}
+
+void TestUpdateCheck::cleanup()
+{
+    m_window.reset();
+    if (m_immutable)
+        QProcess::execute("chattr", {"-i", m_install->path()});
+    m_immutable = false;
+    QFile::setPermissions(m_install->path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_install.reset();
+}
+
+void TestUpdateCheck::setNewestVersion(int version)
+{
+    QVERIFY(
+        m_server.addDownload(QString("versions/%1/linux/update.xml").arg(version), "<update/>"));
+}
+
+bool TestUpdateCheck::makeReadOnly()
+{
+    if (geteuid() != 0)
+        return QFile::setPermissions(m_install->path(), QFile::ReadOwner | QFile::ExeOwner);
+    // Root writes any directory whatever its mode; an immutable one it cannot.
+    m_immutable = QProcess::execute("chattr", {"+i", m_install->path()}) == 0;
+    return m_immutable;
+}
+
+TestUpdateCheck::Outcome TestUpdateCheck::startKerbo()
+{
+    KerboService::instance()->setBaseUrl(m_server.baseUrl());
+    m_window = std::make_unique<MainWindow>();
+    // The application's own loop, as Kerbo runs it: QCoreApplication::exit() ends it (and
+    // would leave a nested loop ended for good). Queued, so the window's own slot has run (and
+    // maybe quit) before the test looks.
+    QObject guard;
+    connect(
+        KerboService::instance(), &KerboService::getversion, &guard,
+        [] { QTimer::singleShot(300, [] { QCoreApplication::exit(1); }); }, Qt::QueuedConnection);
+    QTimer::singleShot(20000, &guard, [] { QCoreApplication::exit(2); });
+    switch (QCoreApplication::exec()) {
+    case 0:
+        return Outcome::Quit;
+    case 1:
+        return Outcome::Running;
+    default:
+        return Outcome::NoAnswer;
+    }
+}
+
+bool TestUpdateCheck::quits(const std::function<void()>& action)
+{
+    QObject guard;
+    QTimer::singleShot(0, &guard, action);
+    QTimer::singleShot(2000, &guard, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec() == 0;
+}
+
+QStringList TestUpdateCheck::updaterArguments() const
+{
+    QFile file(qEnvironmentVariable("KERBO_TEST_TMP") + "/updater-args");
+    if (!QTest::qWaitFor([&file] { return file.exists() && file.size() > 0; }, 5000) ||
+        !file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+QString TestUpdateCheck::setting(const QString& key)
+{
+    QSettings settings("Kerbo", "Kerbo");
+    return settings.contains(key) ? settings.value(key).toString() : QString("(absent)");
+}
+
+QStringList TestUpdateCheck::trayTexts(const EditorProbe& probe)
+{
+    QStringList texts;
+    for (QAction* action : probe.trayMenu()->actions())
+        texts << (action->isSeparator() ? QString("--") : action->text());
+    return texts;
+}
+
+int TestUpdateCheck::balloons()
+{
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        shown += widget->inherits("QBalloonTip") && widget->isVisible();
+    return shown;
+}
+
+void TestUpdateCheck::reactsToTheNewestVersion_data()
+{
+    QTest::addColumn<int>("newest");
+    QTest::addColumn<QString>("autoupdate");
+    QTest::addColumn<QString>("pendingBefore");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("handsOver");
+    QTest::addColumn<bool>("offers");
+    QTest::addColumn<QString>("pendingAfter");
+    QTest::addColumn<QString>("autostartAfter");
+
+    const QString absent = "(absent)";
+    QTest::newRow("same version") << 110 << "true" << absent << false << false << false << absent
+                                  << "true";
+    QTest::newRow("newer, automatic")
+        << 111 << "true" << absent << false << true << false << "false"
+        << "true";
+    QTest::newRow("newer, offered")
+        << 111 << "false" << absent << false << false << true << absent << "true";
+    // The last hand-over did not finish: autostart goes off and the marker away.
+    QTest::newRow("newer after a failed update")
+        << 111 << "false"
+        << "false" << false << false << true << absent << "false";
+    QTest::newRow("same version after a failed update")
+        << 110 << "false"
+        << "false" << false << false << false << "false"
+        << "true";
+    // A system installation is offered, never handed over, and its settings stay as they are.
+    QTest::newRow("newer, read-only installation") << 111 << "true"
+                                                   << "false" << true << false << true << "false"
+                                                   << "true";
+}
+
+void TestUpdateCheck::reactsToTheNewestVersion()
+{
+    QFETCH(int, newest);
+    QFETCH(QString, autoupdate);
+    QFETCH(QString, pendingBefore);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, handsOver);
+    QFETCH(bool, offers);
+    QFETCH(QString, pendingAfter);
+    QFETCH(QString, autostartAfter);
+    setNewestVersion(newest);
+    KerboSettings::instance()->setAutoupdate(autoupdate);
+    if (pendingBefore != "(absent)")
+        KerboSettings::instance()->setValue("successful_update", pendingBefore);
+    if (readOnly && !makeReadOnly())
+        QSKIP("cannot make a directory read-only here");
+
+    const Outcome outcome = startKerbo();
+    QVERIFY(outcome != Outcome::NoAnswer);
+    QCOMPARE(outcome == Outcome::Quit, handsOver);
+    if (handsOver)
+        QCOMPARE(updaterArguments(), QStringList({m_install->filePath("Updater"), "110"}));
+    else
+        QVERIFY(!QFile::exists(qEnvironmentVariable("KERBO_TEST_TMP") + "/updater-args"));
+
+    const EditorProbe probe(m_window.get());
+    QStringList menu = {"Capture screen Ctrl+Win+D",
+                        "Capture region Ctrl+Win+R",
+                        "Settings",
+                        "Help",
+                        "--",
+                        "&Quit"};
+    if (offers)
+        menu << "--"
+             << "&Update new version";
+    QCOMPARE(trayTexts(probe), menu);
+    if (offers)
+        QTRY_COMPARE(balloons(), 1);
+    else
+        QCOMPARE(balloons(), 0);
+    QCOMPARE(setting("successful_update"), pendingAfter);
+    QCOMPARE(setting("Autostart"), autostartAfter);
+}
+
+void TestUpdateCheck::theOfferHandsOver_data()
+{
+    QTest::addColumn<bool>("balloon");
+    QTest::newRow("balloon clicked") << true;
+    QTest::newRow("menu entry") << false;
+}
+
+void TestUpdateCheck::theOfferHandsOver()
+{
+    QFETCH(bool, balloon);
+    setNewestVersion(111);
+    KerboSettings::instance()->setAutoupdate("false");
+    QCOMPARE(startKerbo(), Outcome::Running);
+    const EditorProbe probe(m_window.get());
+    QVERIFY(quits([&] {
+        if (balloon)
+            emit probe.tray()->messageClicked();
+        else
+            probe.trayAction("&Update new version")->trigger();
+    }));
+    QCOMPARE(updaterArguments(), QStringList({m_install->filePath("Updater"), "110"}));
+    QCOMPARE(setting("successful_update"), QString("false"));
+}
+
+void TestUpdateCheck::onlyTheFirstAnswerCounts()
+{
+    setNewestVersion(110);
+    KerboSettings::instance()->setAutoupdate("false");
+    QCOMPARE(startKerbo(), Outcome::Running);
+    emit KerboService::instance()->getversion(111);
+    QCoreApplication::processEvents();
+    QCOMPARE(trayTexts(EditorProbe(m_window.get())).last(), QString("&Quit"));
+    QCOMPARE(balloons(), 0);
+}
+
+void TestUpdateCheck::systemInstallationPointsToThePackageManager()
+{
+    setNewestVersion(111);
+    KerboSettings::instance()->setAutoupdate("true");
+    if (!makeReadOnly())
+        QSKIP("cannot make a directory read-only here");
+    QCOMPARE(startKerbo(), Outcome::Running);
+    const EditorProbe probe(m_window.get());
+    QVERIFY(!quits([&] { probe.trayAction("&Update new version")->trigger(); }));
+
+    QMessageBox* notice = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            notice = box;
+    QVERIFY(notice);
+    QVERIFY2(notice->text().contains("package manager"), qPrintable(notice->text()));
+    notice->close();
+    QVERIFY(!QFile::exists(qEnvironmentVariable("KERBO_TEST_TMP") + "/updater-args"));
+    QCOMPARE(setting("successful_update"), QString("(absent)"));
+}
+
+QTEST_MAIN(TestUpdateCheck)
+#include "tst_updatecheck_x11.moc"

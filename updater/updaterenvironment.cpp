@@ -1,5 +1,7 @@
 #include "updaterenvironment.h"
 
+#include "serviceaddress.h"
+
 #include <kerboconfig.h>
 
 #include <QCoreApplication>
@@ -30,12 +32,13 @@ void setInstallDirForTesting(const QString& dir)
 
 QString serviceUrl()
 {
-    QString url = withSharedSettings([](QSettings& settings) {
-                      return settings.value(QStringLiteral("ServiceUrl")).toString();
-                  }).trimmed();
-    while (url.endsWith(QLatin1Char('/')))
-        url.chop(1);
-    return url.isEmpty() ? QStringLiteral(KERBO_SERVICE_URL) : url;
+    // Read as Kerbo reads it: an address that cannot be used falls back to the built-in one.
+    const QString chosen = ServiceAddress::normalized(withSharedSettings([](QSettings& settings) {
+        return settings.value(QStringLiteral("ServiceUrl")).toString();
+    }));
+    if (chosen.isEmpty() || !ServiceAddress::isUsable(chosen))
+        return QStringLiteral(KERBO_SERVICE_URL);
+    return chosen;
 }
 
 // Written through at once: Kerbo reads these as soon as the Updater has started it.

@@ -11,7 +11,8 @@ QString installDir();
 // Tests run the Updater's classes from their own binary: they name the directory to update.
 void setInstallDirForTesting(const QString& dir);
 
-// The service's base address: the user's choice under "ServiceUrl", else the built-in one.
+// The service's base address: the user's choice under "ServiceUrl" when it can be used, else
+// the built-in one.
 QString serviceUrl();
 
 void storeSetting(const QString& key, const QString& value);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -27,6 +28,8 @@ KerboTextBox::KerboTextBox(QWidget* parent)
     }
     m_closeButton->show();
     connect(m_closeButton, &QPushButton::clicked, this, &KerboTextBox::sl_m_closeButton_clicked);
+    // Only typing grows the note: a re-wrap after the user's own resize does not undo it.
+    connect(m_edit->document(), &QTextDocument::contentsChanged, this, &KerboTextBox::fitToText);
     emit s_created(this);
 }
 
@@ -57,10 +60,32 @@ void KerboTextBox::placeCloseButton()
     if (!m_closeButton) {
         return;
     }
-    const int left = x() + width() - 16;
-    const int top = y() - 16;
-    m_closeButton->setGeometry(QRect(QPoint(left, top), QPoint(left + 30, y() + 14)));
+    m_closeButton->setGeometry(closeButtonGeometry(geometry()));
     m_closeButton->raise();
+}
+
+QRect KerboTextBox::closeButtonGeometry(const QRect& note)
+{
+    const int left = note.x() + note.width() - 16;
+    return QRect(QPoint(left, note.y() - 16), QPoint(left + 30, note.y() + 14));
+}
+
+void KerboTextBox::fitToText()
+{
+    if (m_sizedByUser || !parentWidget()) {
+        return;
+    }
+    const int wanted = std::min(m_edit->textHeight(), parentWidget()->height() - y());
+    if (wanted > height()) {
+        resize(width(), wanted);
+    }
+}
+
+void KerboTextBox::renderForPicture(QPaintDevice* target, const QPoint& offset)
+{
+    m_edit->setGripShown(false);
+    render(target, offset, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    m_edit->setGripShown(true);
 }
 
 void KerboTextBox::mousePressEvent(QMouseEvent* event)
@@ -98,6 +123,11 @@ void KerboTextBox::mouseMoveEvent(QMouseEvent* event)
 void KerboTextBox::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    finishDrag();
+}
+
+void KerboTextBox::finishDrag()
+{
     if (!m_dragging) {
         return;
     }
@@ -106,9 +136,11 @@ void KerboTextBox::mouseReleaseEvent(QMouseEvent* event)
     m_dragging = false;
     setCursor(Qt::ArrowCursor);
     m_edit->viewport()->setCursor(Qt::IBeamCursor);
-    if (mode == Moving) {
+    // A click, to type, is no step: an empty one would also throw away what could be redone.
+    if (mode == Moving && pos() != m_startPos) {
         emit s_moved(this, m_startPos, pos());
-    } else if (mode == Resizing) {
+    } else if (mode == Resizing && size() != m_startSize) {
+        m_sizedByUser = true;
         emit s_resized(this, m_startSize, size());
     }
 }

@@ -19,6 +19,12 @@ public:
 
     // Shows the close button with the note, hidden with it, centred on its top-right corner.
     void updateCloseButton();
+    // Where the close button of a note at `note` (canvas coordinates) sits.
+    static QRect closeButtonGeometry(const QRect& note);
+    // Ends a move or resize in progress as the release of the button would.
+    void finishDrag();
+    // Draws the note as it goes into the final picture, without the resize grip.
+    void renderForPicture(QPaintDevice* target, const QPoint& offset);
     KPlainTextEdit* edit() const { return m_edit; }
     QPushButton* closeButton() const { return m_closeButton; }
 
@@ -45,6 +51,9 @@ private:
     enum Mode { None = 0, Moving = 1, Resizing = 2 };
 
     void placeCloseButton();
+    // Makes the note tall enough for its text, down to the canvas's bottom edge at most, until
+    // the user sizes it.
+    void fitToText();
 
     QPoint m_pressPos;
     QPoint m_startPos;
@@ -54,4 +63,5 @@ private:
     QPointer<QPushButton> m_closeButton;
     int m_mode = None;
     bool m_dragging = false;
+    bool m_sizedByUser = false;
 };

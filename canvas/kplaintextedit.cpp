@@ -1,6 +1,10 @@
 #include "kplaintextedit.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+#include <cmath>
 
 KPlainTextEdit::KPlainTextEdit(QWidget* parent)
     : QPlainTextEdit(parent)
@@ -16,6 +20,35 @@ KPlainTextEdit::KPlainTextEdit(QWidget* parent)
 }
 
 KPlainTextEdit::~KPlainTextEdit() = default;
+
+int KPlainTextEdit::textHeight() const
+{
+    qreal height = 2 * document()->documentMargin();
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        height += blockBoundingRect(block).height();
+    }
+    return int(std::ceil(height)) + 2 * frameWidth();
+}
+
+void KPlainTextEdit::setGripShown(bool shown)
+{
+    m_gripShown = shown;
+}
+
+void KPlainTextEdit::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!m_gripShown) {
+        return;
+    }
+    // Three short diagonals in the border's colour, inside the corner that resizes the note.
+    QPainter painter(viewport());
+    painter.setPen(QPen(QColor::fromRgb(BorderColour), 2));
+    const QPoint corner = viewport()->rect().bottomRight();
+    for (const int k : {3, 6, 9}) {
+        painter.drawLine(corner - QPoint(k, 0), corner - QPoint(0, k));
+    }
+}
 
 void KPlainTextEdit::mousePressEvent(QMouseEvent* event)
 {

@@ -11,8 +11,19 @@ public:
     explicit KPlainTextEdit(QWidget* parent);
     ~KPlainTextEdit() override;
 
+    // The height that shows all of the text at the current width, frame included.
+    int textHeight() const;
+    void setGripShown(bool shown);
+
+    static constexpr QRgb BorderColour = 0xffffc400;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Draws the resize grip over the bottom-right corner.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_gripShown = true;
 };

@@ -164,6 +164,10 @@ void LayerManager::redo()
 
 void LayerManager::finishGesture()
 {
+    // Notes take the mouse themselves, whichever tool is current.
+    if (m_textLayer) {
+        m_textLayer->finishNoteDrags();
+    }
     if (!m_currentLayer || !m_currentLayer->isDrawing()) {
         return;
     }

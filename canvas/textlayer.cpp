@@ -65,6 +65,7 @@ void TextLayer::mouseReleaseEvent(QMouseEvent*)
     KerboTextBox* note = std::exchange(m_newNote, nullptr);
     note->resize(std::max(MinimumNoteSize, note->width()),
                  std::max(MinimumNoteSize, note->height()));
+    note->move(placedOnCanvas(note->geometry()));
     note->setMouseTracking(true);
     note->updateCloseButton();
     // The user opened the note to write in it.
@@ -83,8 +84,7 @@ void TextLayer::paint(QPixmap* target, QRect rect)
     // layer: the result is the same, without the memory and the extra pass. The close buttons
     // are not children of the notes and stay out.
     for (QWidget* note : std::as_const(*m_controls)) {
-        note->render(target, note->pos() - rect.topLeft(), QRegion(),
-                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        static_cast<KerboTextBox*>(note)->renderForPicture(target, note->pos() - rect.topLeft());
     }
 }
 
@@ -100,6 +100,28 @@ void TextLayer::hideNote(KerboTextBox* note)
     note->hide();
     note->updateCloseButton();
     m_controls->removeOne(note);
+}
+
+void TextLayer::finishNoteDrags()
+{
+    for (KerboTextBox* note : std::as_const(m_notes)) {
+        note->finishDrag();
+    }
+}
+
+QPoint TextLayer::placedOnCanvas(const QRect& note) const
+{
+    // The note with its close button, which sticks out over the top-right corner: a part off
+    // the canvas could be neither seen nor pressed.
+    const QRect whole = note.united(KerboTextBox::closeButtonGeometry(note));
+    const QRect canvas = canvasRect();
+    const auto shift = [](int start, int end, int first, int last) {
+        const int back = std::min(0, last - end);
+        return start + back < first ? first - start : back;
+    };
+    return note.topLeft() +
+           QPoint(shift(whole.left(), whole.right(), canvas.left(), canvas.right()),
+                  shift(whole.top(), whole.bottom(), canvas.top(), canvas.bottom()));
 }
 
 void TextLayer::sl_moved(KerboTextBox* tb, QPoint oldPos, QPoint newPos)

@@ -30,6 +30,8 @@ public:
     // Put a note on the picture or take it off, for the text commands.
     void showNote(KerboTextBox* note);
     void hideNote(KerboTextBox* note);
+    // Ends a note's move or resize that is still in progress, as its release would.
+    void finishNoteDrags();
 
     static constexpr int MinimumNoteSize = 100;
 
@@ -39,6 +41,9 @@ public slots:
     void sl_deleted(KerboTextBox* tb);
 
 private:
+    // Where a new note at `note` goes so that all of it lies on the canvas.
+    QPoint placedOnCanvas(const QRect& note) const;
+
     QPoint m_startPos;
     QList<QWidget*>* m_controls;
     // The note being dragged open.

@@ -29,11 +29,15 @@ private slots:
 
     void cropCanAlwaysBeRedone_data();
     void cropCanAlwaysBeRedone();
+    void notesKeepWhatWasWritten_data();
+    void notesKeepWhatWasWritten();
 
 private:
     void run(const QStringList& steps);
     void mouse(QEvent::Type type, QPoint pos, Qt::KeyboardModifiers modifiers = {});
     EditorProbe probe() const { return EditorProbe(m_window.get()); }
+    TextLayer* textLayer() const { return static_cast<TextLayer*>(probe().canvas()->layers()[4]); }
+    KerboTextBox* lastNote() const;
     static QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
     std::unique_ptr<MainWindow> m_window;
@@ -93,6 +97,12 @@ void TestEditorKeepsWork::mouse(QEvent::Type type, QPoint pos, Qt::KeyboardModif
         m_grabber = nullptr;
 }
 
+KerboTextBox* TestEditorKeepsWork::lastNote() const
+{
+    const QList<KerboTextBox*> notes = probe().canvas()->findChildren<KerboTextBox*>();
+    return notes.isEmpty() ? nullptr : notes.last();
+}
+
 static QPoint pointAt(const QStringList& words, int i)
 {
     return QPoint(words.value(i).toInt(), words.value(i + 1).toInt());
@@ -101,7 +111,8 @@ static QPoint pointAt(const QStringList& words, int i)
 // Steps, one a string: captures ("screen", "region", "window x y w h"), buttons by what they
 // do ("pen", "crop", "cancel", "panel", ...), keys on the canvas ("ctrl+z"), and the mouse in
 // screen coordinates ("press x y", "move x y", "release x y", "click x y",
-// "drag x1 y1 x2 y2").
+// "drag x1 y1 x2 y2"), typing into the newest note ("type text", a | for Return) and the
+// resize corner of the newest note dragged to a point ("grip-to x y").
 void TestEditorKeepsWork::run(const QStringList& steps)
 {
     static const QHash<QString, QString> buttons = {
@@ -154,6 +165,17 @@ void TestEditorKeepsWork::run(const QStringList& steps)
             mouse(QEvent::MouseMove, (from + to) / 2);
             mouse(QEvent::MouseMove, to);
             mouse(QEvent::MouseButtonRelease, to);
+        } else if (verb == "type") {
+            const QStringList lines = step.mid(5).split('|');
+            for (int i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(lastNote()->edit(), Qt::Key_Return);
+                QTest::keyClicks(lastNote()->edit(), lines[i]);
+            }
+        } else if (verb == "grip-to") {
+            mouse(QEvent::MouseButtonPress, lastNote()->geometry().bottomRight());
+            mouse(QEvent::MouseMove, pointAt(words, 1));
+            mouse(QEvent::MouseButtonRelease, pointAt(words, 1));
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }
@@ -222,6 +244,122 @@ void TestEditorKeepsWork::cropCanAlwaysBeRedone()
     QVERIFY(editor.cropInForce());
     QCOMPARE(editor.button("cropCancelBtn")->isVisible(), cancelShown);
     QCOMPARE(editor.canvas()->resultPixmap().size(), result);
+}
+
+void TestEditorKeepsWork::notesKeepWhatWasWritten_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // The newest note; a null rectangle: as tall as its text needs.
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("undo");
+    QTest::addColumn<int>("redo");
+    // Its first and last lines show on screen and in the picture.
+    QTest::addColumn<bool>("allText");
+    // Its resize corner shows a grip on screen, and not in the picture.
+    QTest::addColumn<bool>("grip");
+
+    const QSize screen = screenSize();
+    const int w = screen.width();
+    const int h = screen.height();
+    const QString create = "drag 100 100 300 200";
+    const QRect created(100, 100, 200, 100);
+    QTest::newRow("undo while moving it")
+        << QStringList{"screen",       "text",   create,           "press 150 150",
+                       "move 200 250", "ctrl+z", "release 200 250"}
+        << created << true << 1 << 1 << false << false;
+    QTest::newRow("redo after an undo while moving it")
+        << QStringList{"screen",          "text",         create,
+                       "press 150 150",   "move 200 250", "ctrl+z",
+                       "release 200 250", "ctrl+y"}
+        << QRect(150, 200, 200, 100) << true << 2 << 0 << false << false;
+    QTest::newRow("undo while resizing it")
+        << QStringList{"screen",       "text",   create,           "press 299 199",
+                       "move 349 249", "ctrl+z", "release 349 249"}
+        << created << true << 1 << 1 << false << false;
+    QTest::newRow("tool change while moving it, then undo")
+        << QStringList{"screen",       "text",   create,   "press 150 150",
+                       "move 200 250", "ctrl+d", "ctrl+z", "release 200 250"}
+        << created << true << 1 << 1 << false << false;
+    QTest::newRow("a click to type keeps the redo")
+        << QStringList{"screen", "text",         create, "pen", "drag 400 400 500 450",
+                       "ctrl+z", "click 150 150"}
+        << created << true << 1 << 1 << false << false;
+    QTest::newRow("grows with its text")
+        << QStringList{"screen", "text", "click 100 100", "type WWW||||||||WWW"} << QRect() << true
+        << 1 << 0 << true << false;
+    QTest::newRow("grows down to the bottom edge only")
+        << QStringList{"screen", "text", QString("click 100 %1").arg(h - 150),
+                       "type W||||||||||||||||W"}
+        << QRect(100, h - 150, 100, 150) << true << 1 << 0 << false << false;
+    QTest::newRow("opened at the bottom-right corner")
+        << QStringList{"screen", "text", QString("click %1 %2").arg(w - 20).arg(h - 20)}
+        << QRect(w - 115, h - 100, 100, 100) << true << 1 << 0 << false << false;
+    QTest::newRow("opened at the top edge")
+        << QStringList{"screen", "text", "click 20 5"} << QRect(20, 16, 100, 100) << true << 1 << 0
+        << false << false;
+    QTest::newRow("resize corner")
+        << QStringList{"screen", "text", create} << created << true << 1 << 0 << false << true;
+}
+
+// Whether some pixel of `area` is darker than the note's colours, as text is.
+static bool hasText(const QImage& picture, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (picture.pixelColor(x, y).lightness() < 100)
+                return true;
+    return false;
+}
+
+void TestEditorKeepsWork::notesKeepWhatWasWritten()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QRect, rect);
+    QFETCH(bool, shown);
+    QFETCH(int, undo);
+    QFETCH(int, redo);
+    QFETCH(bool, allText);
+    QFETCH(bool, grip);
+
+    run(steps);
+    KerboTextBox* note = lastNote();
+    QVERIFY(note);
+    if (!rect.isNull())
+        QCOMPARE(note->geometry(), rect);
+    QCOMPARE(note->isVisible(), shown);
+    QCOMPARE(textLayer()->controls()->contains(note), shown);
+    const UndoRedo* history = probe().canvas()->history();
+    QCOMPARE(history->undoCount(), undo);
+    QCOMPARE(history->redoCount(), redo);
+
+    const QRect at = note->geometry();
+    const QImage onScreen = probe().canvas()->grab().toImage();
+    const QImage picture = probe().canvas()->resultPixmap().toImage();
+    if (allText) {
+        QVERIFY(at.height() > 100);
+        QCOMPARE(note->edit()->verticalScrollBar()->maximum(), 0);
+        const QRect firstLine(at.left() + 4, at.top() + 4, at.width() - 8, 30);
+        const QRect lastLine = firstLine.translated(0, at.height() - 38);
+        for (const QImage& image : {onScreen, picture}) {
+            QVERIFY(hasText(image, firstLine));
+            QVERIFY(hasText(image, lastLine));
+        }
+    }
+    if (grip) {
+        // Inside the border, the corner's pixels take the border's colour on screen only.
+        const QRect corner(at.right() - 10, at.bottom() - 10, 8, 8);
+        const auto amber = [&corner](const QImage& image) {
+            int count = 0;
+            for (int y = corner.top(); y <= corner.bottom(); ++y)
+                for (int x = corner.left(); x <= corner.right(); ++x)
+                    count +=
+                        image.pixelColor(x, y).blue() < 100 && image.pixelColor(x, y).green() < 230;
+            return count;
+        };
+        QVERIFY(amber(onScreen) >= 6);
+        QCOMPARE(amber(picture), 0);
+    }
 }
 
 QTEST_MAIN(TestEditorKeepsWork)

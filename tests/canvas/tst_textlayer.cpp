@@ -18,7 +18,8 @@ private slots:
     void creationIsOneStep();
     void pressOnTheCornerResizesElsewhereMoves_data();
     void pressOnTheCornerResizesElsewhereMoves();
-    void clickOnANoteIsAStepThatChangesNothing();
+    void clickOnANoteIsNoStep();
+    void resizedNoteKeepsItsSizeWhileTyping();
     void closeButtonDeletesAndUndoBringsItBack();
     void typingIsNotAStep();
     void finalPictureHoldsTheShownNotesOverEverything();
@@ -149,18 +150,30 @@ void TestTextLayer::pressOnTheCornerResizesElsewhereMoves()
     QCOMPARE(note->size(), size);
 }
 
-void TestTextLayer::clickOnANoteIsAStepThatChangesNothing()
+void TestTextLayer::clickOnANoteIsNoStep()
 {
     CanvasFixture f;
     KerboTextBox* note = createNote(f, {100, 100}, {300, 200});
-    noteMouse(note, QEvent::MouseButtonPress, {50, 50});
-    noteMouse(note, QEvent::MouseButtonRelease, {50, 50});
-    QCOMPARE(f.canvas->history()->undoCount(), 2);
-    f.canvas->undo();
+    for (const QPoint& at : {QPoint(50, 50), QPoint(195, 95)}) {
+        noteMouse(note, QEvent::MouseButtonPress, at);
+        noteMouse(note, QEvent::MouseButtonRelease, at);
+    }
+    QCOMPARE(f.canvas->history()->undoCount(), 1);
     QCOMPARE(note->geometry(), QRect(100, 100, 200, 100));
-    QVERIFY(note->isVisible());
-    f.canvas->redo();
-    QCOMPARE(note->geometry(), QRect(100, 100, 200, 100));
+}
+
+void TestTextLayer::resizedNoteKeepsItsSizeWhileTyping()
+{
+    CanvasFixture f;
+    KerboTextBox* note = createNote(f, {100, 100}, {300, 200});
+    dragNote(note, {199, 99}, {149, 49});
+    QCOMPARE(note->size(), QSize(150, 50));
+    QTest::keyClicks(note->edit(), "one");
+    QTest::keyClick(note->edit(), Qt::Key_Return);
+    QTest::keyClicks(note->edit(), "two");
+    QTest::keyClick(note->edit(), Qt::Key_Return);
+    QTest::keyClicks(note->edit(), "three");
+    QCOMPARE(note->size(), QSize(150, 50));
 }
 
 void TestTextLayer::closeButtonDeletesAndUndoBringsItBack()

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-xserver-utils openbox xdotool xclip x11-utils x11-apps dbus-x11 gnome-keyring libsecret-tools
   librsvg2-bin python3 imagemagick trayer curl libqt6svg6
   libglib2.0-bin x11-xkb-utils
+  e2fsprogs
 )
 
 missing=()

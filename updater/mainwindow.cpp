@@ -6,6 +6,7 @@
 #include "updaterenvironment.h"
 #include "xmlreply.h"
 
+#include <QDebug>
 #include <QDomElement>
 #include <QDomNodeList>
 #include <QEvent>
@@ -116,6 +117,8 @@ void MainWindow::onDownloadFailed(int code)
     }
     // The label is made for "Updating Kerbo"; the reason gets the width of the bar below it.
     ui->label->resize(ui->progressBar->width(), ui->label->height());
+    // Also for whoever started Kerbo from a terminal, where the Updater's output goes.
+    qWarning().noquote() << ui->label->text();
 }
 
 void MainWindow::changeEvent(QEvent* event)

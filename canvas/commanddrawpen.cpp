@@ -2,8 +2,9 @@
 
 #include "penlayer.h"
 
-CommandDrawPen::CommandDrawPen(PenLayer* layer, const QList<QPoint>& segment)
+CommandDrawPen::CommandDrawPen(PenLayer* layer, const QList<QPoint>& segment, bool horizontal)
     : m_segment(segment)
+    , m_horizontal(horizontal)
     , m_layer(layer)
 {}
 
@@ -12,14 +13,10 @@ CommandDrawPen::~CommandDrawPen() = default;
 
 void CommandDrawPen::redo()
 {
-    m_layer->segments()->append(m_segment);
-    m_layer->redrawSegments();
+    m_layer->redoStroke(m_segment, m_horizontal);
 }
 
 void CommandDrawPen::undo()
 {
-    if (!m_layer->segments()->isEmpty()) {
-        m_layer->segments()->removeLast();
-    }
-    m_layer->redrawSegments();
+    m_layer->undoStroke();
 }

@@ -11,7 +11,7 @@ class PenLayer;
 class CommandDrawPen : public Command
 {
 public:
-    CommandDrawPen(PenLayer* layer, const QList<QPoint>& segment);
+    CommandDrawPen(PenLayer* layer, const QList<QPoint>& segment, bool horizontal);
     ~CommandDrawPen() override;
 
     void redo() override;
@@ -19,5 +19,7 @@ public:
 
 private:
     QList<QPoint> m_segment;
+    // Drawn as a band on the row where it began.
+    bool m_horizontal;
     PenLayer* m_layer;
 };

@@ -1,6 +1,7 @@
 // Measures, on the primary screen of the display it runs on: one pen mouse move with its
-// repaint, one arrow-drag move, resetLayers(), resultPixmap() with a few annotations, and the
-// process's peak memory with the editor in use.
+// repaint, one arrow-drag move, resetLayers(), resultPixmap() with a few annotations, the
+// process's peak memory with the editor in use, and the undo and redo of a pen stroke drawn
+// after 2,000 others.
 
 #include "layermanager.h"
 
@@ -142,6 +143,28 @@ int main(int argc, char** argv)
         10, [&](int i) { canvas.setState(i % 2 ? LayerManager::Pen : LayerManager::Line); });
     QSize resultSize;
     const double result = perCall(10, [&](int) { resultSize = canvas.resultPixmap().size(); });
+    const long peakKiB = statusKiB("VmHWM:");
+
+    // A fresh picture with 2,000 short strokes all over the screen, as a long session of
+    // marking up leaves; then the newest steps undone and redone, with their repaint.
+    canvas.resetLayers();
+    canvas.setCropRect(QRect());
+    canvas.setState(LayerManager::Pen);
+    constexpr int strokes = 2000;
+    for (int s = 0; s < strokes; ++s) {
+        const QPoint at = pathPoint(size, s * 37);
+        send(&canvas, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        for (int k = 1; k <= 8; ++k) {
+            send(&canvas, QEvent::MouseMove, at + QPoint(6 * k, 3 * k * (s % 2 ? 1 : -1)),
+                 Qt::LeftButton);
+        }
+        send(&canvas, QEvent::MouseButtonRelease, at + QPoint(48, 0), Qt::NoButton);
+    }
+    QApplication::processEvents();
+    const long strokesKiB = statusKiB("VmRSS:");
+    constexpr int steps = 20;
+    const double undo = perCall(steps, [&](int) { canvas.undo(); });
+    const double redo = perCall(steps, [&](int) { canvas.redo(); });
 
     std::printf("screen                      %dx%d\n", size.width(), size.height());
     std::printf("pen mouse move + repaint    %8.1f us\n", penMove);
@@ -151,8 +174,11 @@ int main(int argc, char** argv)
     std::printf("  of which the X screen grab %7.1f us\n", grab);
     std::printf("resultPixmap() (%dx%d)   %8.1f us\n", resultSize.width(), resultSize.height(),
                 result);
-    std::printf("peak memory (VmHWM)         %8.1f MiB\n", statusKiB("VmHWM:") / 1024.0);
+    std::printf("peak memory (VmHWM)         %8.1f MiB\n", peakKiB / 1024.0);
     std::printf("  resident after the grab   %8.1f MiB\n", resetKiB / 1024.0);
     std::printf("  resident after drawing    %8.1f MiB\n", drawnKiB / 1024.0);
+    std::printf("pen undo, %d strokes drawn %8.1f us\n", strokes, undo);
+    std::printf("pen redo, %d strokes drawn %8.1f us\n", strokes, redo);
+    std::printf("  resident with the strokes %8.1f MiB\n", strokesKiB / 1024.0);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "textlayer.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -31,6 +32,8 @@ private slots:
     void cropCanAlwaysBeRedone();
     void notesKeepWhatWasWritten_data();
     void notesKeepWhatWasWritten();
+    void strokesShowAsDrawn_data();
+    void strokesShowAsDrawn();
 
 private:
     void run(const QStringList& steps);
@@ -38,6 +41,9 @@ private:
     EditorProbe probe() const { return EditorProbe(m_window.get()); }
     TextLayer* textLayer() const { return static_cast<TextLayer*>(probe().canvas()->layers()[4]); }
     KerboTextBox* lastNote() const;
+    // What the editor window shows, as painted so far: the offscreen display keeps it in the
+    // window's backing store, which nothing repaints behind the test's back.
+    QImage painted() const;
     static QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
     std::unique_ptr<MainWindow> m_window;
@@ -103,6 +109,15 @@ KerboTextBox* TestEditorKeepsWork::lastNote() const
     return notes.isEmpty() ? nullptr : notes.last();
 }
 
+QImage TestEditorKeepsWork::painted() const
+{
+    QBackingStore* store = m_window->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return QImage();
+    return static_cast<const QImage*>(device)->copy();
+}
+
 static QPoint pointAt(const QStringList& words, int i)
 {
     return QPoint(words.value(i).toInt(), words.value(i + 1).toInt());
@@ -110,7 +125,7 @@ static QPoint pointAt(const QStringList& words, int i)
 
 // Steps, one a string: captures ("screen", "region", "window x y w h"), buttons by what they
 // do ("pen", "crop", "cancel", "panel", ...), keys on the canvas ("ctrl+z"), and the mouse in
-// screen coordinates ("press x y", "move x y", "release x y", "click x y",
+// screen coordinates ("press x y", "shift-press x y", "move x y", "release x y", "click x y",
 // "drag x1 y1 x2 y2"), typing into the newest note ("type text", a | for Return) and the
 // resize corner of the newest note dragged to a point ("grip-to x y").
 void TestEditorKeepsWork::run(const QStringList& steps)
@@ -128,6 +143,8 @@ void TestEditorKeepsWork::run(const QStringList& steps)
         const QString& verb = words.first();
         if (verb == "screen") {
             editor.captureScreen();
+            // The first full paint of the editor, before anything is drawn.
+            QTRY_COMPARE(painted().pixel(5, screenSize().height() - 5), qRgb(255, 255, 255));
         } else if (verb == "region") {
             editor.captureRegion();
         } else if (verb == "window") {
@@ -149,6 +166,8 @@ void TestEditorKeepsWork::run(const QStringList& steps)
             editor.click(buttons.value(verb));
         } else if (keys.contains(verb)) {
             QTest::keyClick(editor.canvas(), keys.value(verb), Qt::ControlModifier);
+        } else if (verb == "shift-press") {
+            mouse(QEvent::MouseButtonPress, pointAt(words, 1), Qt::ShiftModifier);
         } else if (verb == "press") {
             mouse(QEvent::MouseButtonPress, pointAt(words, 1));
         } else if (verb == "move") {
@@ -360,6 +379,62 @@ void TestEditorKeepsWork::notesKeepWhatWasWritten()
         QVERIFY(amber(onScreen) >= 6);
         QCOMPARE(amber(picture), 0);
     }
+}
+
+void TestEditorKeepsWork::strokesShowAsDrawn_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // Red on screen and in the picture, and clear in both.
+    QTest::addColumn<QList<QPoint>>("red");
+    QTest::addColumn<QList<QPoint>>("clear");
+    QTest::addColumn<int>("undo");
+    QTest::addColumn<int>("redo");
+
+    const int w = screenSize().width();
+    // With Shift the stroke stays on the row of the press, wherever the mouse goes.
+    const QStringList band = {"screen", "shift-press 100 200", "move 200 260", "move 300 320",
+                              "release 300 320"};
+    const QList<QPoint> onTheRow = {{150, 200}, {250, 200}};
+    QTest::newRow("band after an undo of a later stroke")
+        << band + QStringList{"drag 400 400 500 450", "ctrl+z"} << onTheRow
+        << QList<QPoint>{{200, 260}, {450, 425}} << 1 << 1;
+    QTest::newRow("band after its own undo and redo")
+        << band + QStringList{"ctrl+z", "ctrl+y"} << onTheRow << QList<QPoint>{{200, 260}} << 1
+        << 0;
+    QTest::newRow("band far above the mouse")
+        << QStringList{"screen", "shift-press 100 200", "move 130 350", "move 160 360",
+                       "release 160 360"}
+        << QList<QPoint>{{115, 200}, {145, 200}} << QList<QPoint>{{145, 355}} << 1 << 0;
+    QTest::newRow("fast flick") << QStringList{"screen", "press 100 300",
+                                               QString("move %1 300").arg(w - 100),
+                                               QString("release %1 300").arg(w - 100)}
+                                << QList<QPoint>{{300, 300}, {w - 150, 300}} << QList<QPoint>{} << 1
+                                << 0;
+}
+
+void TestEditorKeepsWork::strokesShowAsDrawn()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<QPoint>, red);
+    QFETCH(QList<QPoint>, clear);
+    QFETCH(int, undo);
+    QFETCH(int, redo);
+
+    run(steps);
+    const QImage onScreen = painted();
+    QVERIFY(!onScreen.isNull());
+    const QImage picture = probe().canvas()->resultPixmap().toImage();
+    for (const auto& [image, which] : {std::pair(onScreen, QString("on screen")),
+                                       std::pair(picture, QString("in the picture"))}) {
+        for (const QPoint& p : red)
+            QVERIFY2(image.pixel(p) == qRgb(255, 0, 0),
+                     qPrintable(QString("%1,%2 %3").arg(p.x()).arg(p.y()).arg(which)));
+        for (const QPoint& p : clear)
+            QVERIFY2(image.pixel(p) == qRgb(255, 255, 255),
+                     qPrintable(QString("%1,%2 %3").arg(p.x()).arg(p.y()).arg(which)));
+    }
+    QCOMPARE(probe().canvas()->history()->undoCount(), undo);
+    QCOMPARE(probe().canvas()->history()->redoCount(), redo);
 }
 
 QTEST_MAIN(TestEditorKeepsWork)

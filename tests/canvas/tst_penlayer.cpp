@@ -12,7 +12,8 @@ private slots:
     void shiftKeepsTheStrokeOnItsRow_data();
     void shiftKeepsTheStrokeOnItsRow();
     void onlyTheLeftButtonStartsAStroke();
-    void clickRecordsAPointShownAfterARedraw();
+    void clickRecordsAPointThatDrawsNothing();
+    void undoAndRedoGiveThePictureAsDrawn();
     void longSegmentIsDrawnWhole();
 
 private:
@@ -84,7 +85,7 @@ void TestPenLayer::onlyTheLeftButtonStartsAStroke()
     QCOMPARE(f.canvas->history()->undoCount(), 1);
 }
 
-void TestPenLayer::clickRecordsAPointShownAfterARedraw()
+void TestPenLayer::clickRecordsAPointThatDrawsNothing()
 {
     CanvasFixture f;
     CanvasFixture::press(f.canvas.get(), {300, 300});
@@ -93,11 +94,50 @@ void TestPenLayer::clickRecordsAPointShownAfterARedraw()
     QCOMPARE(f.canvas->history()->undoCount(), 1);
     QCOMPARE(alphaAt(pen(f), {300, 300}), 0);
 
+    // Drawn again, the click still draws nothing, as it did.
     f.drag({100, 100}, {150, 100});
     f.canvas->undo();
-    QCOMPARE(alphaAt(pen(f), {300, 300}), 255);
+    f.canvas->redo();
+    f.canvas->undo();
+    QCOMPARE(alphaAt(pen(f), {300, 300}), 0);
     f.canvas->undo();
     QVERIFY(pen(f)->segments()->isEmpty());
+}
+
+// Strokes across the whole canvas, over each other, some with Shift: more than the layer
+// keeps for undo, so that the older ones are undone by drawing the rest again.
+void TestPenLayer::undoAndRedoGiveThePictureAsDrawn()
+{
+    PenLayer::setUndoMemory(16 << 20);
+    const auto restore = qScopeGuard([] { PenLayer::setUndoMemory(PenLayer::DefaultUndoMemory); });
+    CanvasFixture f;
+    const auto picture = [&f] {
+        const QPixmap pixmap = pen(f)->pixmap();
+        return pixmap.isNull() ? QImage() : pixmap.toImage();
+    };
+    QList<QImage> drawn{picture()};
+    constexpr int strokes = 30;
+    for (int s = 0; s < strokes; ++s) {
+        const Qt::KeyboardModifiers modifiers = s % 3 == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+        CanvasFixture::press(f.canvas.get(), {5 + s, 20 + 9 * s}, Qt::LeftButton, modifiers);
+        for (int i = 1; i <= 20; ++i)
+            CanvasFixture::move(f.canvas.get(), {i * 39 + s, i % 2 ? 580 - s : 20 + s});
+        CanvasFixture::release(f.canvas.get(), {780, 300});
+        drawn << picture();
+    }
+    for (int s = strokes; s > 0; --s) {
+        QCOMPARE(picture(), drawn[s]);
+        f.canvas->undo();
+    }
+    QVERIFY(pen(f)->segments()->isEmpty());
+    QCOMPARE(alphaAt(pen(f), {400, 300}), 0);
+    for (int s = 1; s <= strokes; ++s) {
+        f.canvas->redo();
+        QCOMPARE(picture(), drawn[s]);
+    }
+    // Undone again after the redo, straight from what the redo kept.
+    f.canvas->undo();
+    QCOMPARE(picture(), drawn[strokes - 1]);
 }
 
 void TestPenLayer::longSegmentIsDrawnWhole()

@@ -124,6 +124,25 @@ private slots:
         QCOMPARE(result.pixel(device(300), device(320)), f.screen.pixel(device(300), device(320)));
     }
 
+    // Undo puts back the pen layer's own pixels, every device pixel of them.
+    void penUndoGivesThePictureBefore_data() { ratios_data(); }
+    void penUndoGivesThePictureBefore()
+    {
+        QFETCH(qreal, ratio);
+        ScaledCanvas f(ratio);
+        f.canvas->setState(LayerManager::Pen);
+        const auto pen = [&f] { return f.canvas->layers()[1]->pixmap().toImage(); };
+        f.drag({101, 100}, {{203, 151}, {305, 99}});
+        const QImage first = pen();
+        f.drag({150, 60}, {{151, 170}, {260, 171}});
+        const QImage both = pen();
+        QVERIFY(both != first);
+        f.canvas->undo();
+        QCOMPARE(pen(), first);
+        f.canvas->redo();
+        QCOMPARE(pen(), both);
+    }
+
     void noteLandsWhereTheUserPutIt()
     {
         ScaledCanvas f(2.0);

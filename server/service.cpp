@@ -33,6 +33,66 @@ HttpResponse refusal(const std::string& path, const char* apiText, int status,
     return isApi(path) ? apiMessage(apiText) : htmlPage(status, title, cardHtml);
 }
 
+HttpResponse internalError(const std::string& path)
+{
+    return refusal(path, messages::kInternal, 500, "Error",
+                   "<div class=\"card\"><h1>Something went wrong</h1><p>The service could not "
+                   "complete the request.</p></div>");
+}
+
+// Adds the security headers to every answer and turns a failure inside the handler into an
+// error reply.
+class GuardedReader : public RequestReader
+{
+public:
+    GuardedReader(Service& service, std::string path, std::unique_ptr<RequestReader> inner)
+        : m_service(service)
+        , m_path(std::move(path))
+        , m_inner(std::move(inner))
+    {}
+
+    std::optional<HttpResponse> take(std::string_view piece) override
+    {
+        try {
+            auto answer = m_inner->take(piece);
+            if (answer) {
+                Service::addSecurityHeaders(*answer);
+            }
+            return answer;
+        } catch (const std::exception& e) {
+            return failure(e);
+        }
+    }
+
+    void finish(Responder respond) override
+    {
+        try {
+            m_inner->finish(Responder(
+                [respond](HttpResponse response) {
+                    Service::addSecurityHeaders(response);
+                    respond(std::move(response));
+                },
+                internalError(m_path)));
+        } catch (const std::exception& e) {
+            respond(failure(e));
+        }
+    }
+
+    std::uint64_t held() const override { return m_inner->held(); }
+    bool authenticated() const override { return m_inner->authenticated(); }
+
+private:
+    HttpResponse failure(const std::exception& e)
+    {
+        m_service.logFailure(m_path, e);
+        return m_service.failed(m_path);
+    }
+
+    Service& m_service;
+    std::string m_path;
+    std::unique_ptr<RequestReader> m_inner;
+};
+
 } // namespace
 
 Service::Service(ServiceConfig config, Log& log)
@@ -40,16 +100,18 @@ Service::Service(ServiceConfig config, Log& log)
     , m_log(log)
     , m_layout(m_config.dataDir)
     , m_db(prepared(m_layout).database().string())
+    , m_hashPool(m_config.limits.hashThreads, m_config.limits.hashQueue)
+    , m_signupLimiter(m_config.limits.signupsPerAddress, m_config.limits.signupWindow)
     , m_files(m_layout.pictures())
     , m_accounts(m_db, m_hasher)
     , m_authenticator(m_db)
-    , m_login(m_db, m_hasher, m_throttle, m_log)
+    , m_login(m_db, m_hasher, m_hashPool, m_throttle, m_log)
     , m_groups(m_db, m_authenticator)
     , m_upload(m_db, m_authenticator, m_files, PngValidator(), m_config.publicUrl, m_log)
     , m_version(m_layout.versions())
     , m_downloads(m_layout.downloads())
     , m_screenshots(m_db, m_files)
-    , m_signup(m_accounts, m_log)
+    , m_signup(m_accounts, m_hashPool, m_signupLimiter, m_config.signup, m_log)
 {
     std::vector<std::string> ids;
     {
@@ -62,10 +124,11 @@ Service::Service(ServiceConfig config, Log& log)
 
 void Service::addRoutes()
 {
-    m_router.add("GET", "/api2/user/login", [this](const auto& r) { return m_login.handle(r); });
+    m_router.addAsync("GET", "/api2/user/login",
+                      [this](const auto& r, Responder respond) { m_login.handle(r, respond); });
     m_router.add("GET", "/api2/groups", [this](const auto& r) { return m_groups.handle(r); });
-    m_router.add("POST", std::string(kUploadPath),
-                 [this](const auto& r) { return m_upload.handle(r); });
+    m_router.addReader("POST", std::string(kUploadPath),
+                       [this](HttpRequest head) { return m_upload.reader(std::move(head)); });
     m_router.add("GET", "/api2/version", [this](const auto& r) { return m_version.handle(r); });
     m_router.addPrefix("GET", std::string(DownloadsHandler::kPrefix),
                        [this](const auto& r) { return m_downloads.handle(r); });
@@ -76,29 +139,32 @@ void Service::addRoutes()
     m_router.add("GET", "/forgot", &PagesHandler::forgot);
     m_router.add("GET", "/style.css", &PagesHandler::style);
     m_router.add("GET", "/signup", [this](const auto& r) { return m_signup.form(r); });
-    m_router.add("POST", "/signup", [this](const auto& r) { return m_signup.submit(r); });
+    m_router.addAsync("POST", "/signup",
+                      [this](const auto& r, Responder respond) { m_signup.submit(r, respond); });
     m_router.setNotFound(&PagesHandler::notFound);
 }
 
-HttpResponse Service::handle(const HttpRequest& request)
+std::unique_ptr<RequestReader> Service::open(HttpRequest head)
 {
-    HttpResponse response;
-    try {
-        response = m_router.route(request);
-    } catch (const std::exception& e) {
-        m_log.write(std::string("error in ") + request.method + " " + request.path + ": " +
-                    e.what());
-        response = refusal(request.path, messages::kInternal, 500, "Error",
-                           "<div class=\"card\"><h1>Something went wrong</h1><p>The service "
-                           "could not complete the request.</p></div>");
-    }
+    std::string path = head.path;
+    return std::make_unique<GuardedReader>(*this, std::move(path), m_router.open(std::move(head)));
+}
+
+void Service::logFailure(const std::string& path, const std::exception& e)
+{
+    m_log.write("error in " + path + ": " + e.what());
+}
+
+HttpResponse Service::failed(const std::string& path) const
+{
+    HttpResponse response = internalError(path);
     addSecurityHeaders(response);
     return response;
 }
 
 std::size_t Service::bodyLimit(const std::string& path) const
 {
-    return path == kUploadPath ? m_config.maxUploadBytes : m_config.maxFormBytes;
+    return path == kUploadPath ? m_config.limits.maxUploadBytes : m_config.limits.maxFormBytes;
 }
 
 HttpResponse Service::tooLarge(const std::string& path) const

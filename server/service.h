@@ -6,6 +6,7 @@
 #include "datalayout.h"
 #include "downloadshandler.h"
 #include "groupshandler.h"
+#include "hashpool.h"
 #include "httptypes.h"
 #include "loginhandler.h"
 #include "loginthrottle.h"
@@ -13,7 +14,9 @@
 #include "picturefiles.h"
 #include "router.h"
 #include "screenshothandler.h"
+#include "serverlimits.h"
 #include "signuphandler.h"
+#include "signuplimiter.h"
 #include "uploadhandler.h"
 
 #include <string>
@@ -26,10 +29,9 @@ struct ServiceConfig
 {
     std::filesystem::path dataDir;
     std::string publicUrl; // no trailing slash
-    // The whole form body of an upload, Base64 picture included.
-    std::size_t maxUploadBytes = 64u << 20;
-    // Bodies of every other request (forms, stray posts).
-    std::size_t maxFormBytes = 64u << 10;
+    ServerLimits limits;
+    // Whether people may make their own accounts on the sign-up page.
+    bool signup = true;
 };
 
 // The whole web service without the network: it opens the data folder and turns requests into
@@ -39,27 +41,38 @@ class Service
 public:
     Service(ServiceConfig config, Log& log);
 
-    // Never throws: a failure inside becomes an error reply.
-    HttpResponse handle(const HttpRequest& request);
+    // The reader of a request whose header has arrived. Its answers carry the security
+    // headers; a failure inside becomes an error reply.
+    std::unique_ptr<RequestReader> open(HttpRequest head);
 
     std::size_t bodyLimit(const std::string& path) const;
     // The answer to a request whose body is over the limit.
     HttpResponse tooLarge(const std::string& path) const;
     // The answer when the server holds as many request bodies as it may.
     HttpResponse busy(const std::string& path) const;
+    // The answer when the service could not complete a request.
+    HttpResponse failed(const std::string& path) const;
+
+    // Finishes the password hashes still queued and ends their threads: their answers go to
+    // connections whose threads must still run.
+    void stopHashing() { m_hashPool.stop(); }
 
     int removedLeftovers() const { return m_removedLeftovers; }
 
+    static void addSecurityHeaders(HttpResponse& response);
+    void logFailure(const std::string& path, const std::exception& e);
+
 private:
     void addRoutes();
-    static void addSecurityHeaders(HttpResponse& response);
 
     ServiceConfig m_config;
     Log& m_log;
     DataLayout m_layout;
     Database m_db;
     PasswordHasher m_hasher;
+    HashPool m_hashPool;
     LoginThrottle m_throttle;
+    SignupLimiter m_signupLimiter;
     PictureFiles m_files;
     AccountManager m_accounts;
     Authenticator m_authenticator;

@@ -3,7 +3,6 @@
 #include "apireply.h"
 #include "codec.h"
 #include "database.h"
-#include "formdata.h"
 #include "httptypes.h"
 #include "sessioncrypto.h"
 #include "sessionstore.h"
@@ -40,9 +39,9 @@ Authenticator::basicCredentials(const std::string& header)
 }
 
 Authenticator::Result Authenticator::authenticate(const HttpRequest& request,
-                                                  const FormData& fields)
+                                                  const std::string& sessionId)
 {
-    const auto token = SessionCrypto::parseTokenText(fields.value("sessionId"));
+    const auto token = SessionCrypto::parseTokenText(sessionId);
     if (!token) {
         return {std::nullopt, messages::kSessionExpired};
     }

@@ -8,7 +8,6 @@
 namespace kerbo {
 
 class Database;
-class FormData;
 struct HttpRequest;
 
 // Checks the session id and the Basic credentials of a group or upload request: the session
@@ -26,7 +25,8 @@ public:
         : m_db(db)
     {}
 
-    Result authenticate(const HttpRequest& request, const FormData& fields);
+    // `sessionId` is the id as the request carries it, in its text form.
+    Result authenticate(const HttpRequest& request, const std::string& sessionId);
 
     // The e-mail and digest of an "Authorization: Basic" header; nullopt when there is none.
     static std::optional<std::pair<std::string, std::string>>

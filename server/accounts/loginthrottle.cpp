@@ -31,44 +31,88 @@ long LoginThrottle::wait(Table& table, const std::string& key, Clock::time_point
                           static_cast<long>(std::chrono::ceil<std::chrono::seconds>(left).count()));
 }
 
-long LoginThrottle::waitSeconds(const std::string& account, const std::string& peer,
-                                Clock::time_point now)
+LoginThrottle::Clock::duration LoginThrottle::delay(int attempts, int freeAttempts) const
 {
-    std::lock_guard lock(m_mutex);
-    return std::max(wait(m_accounts, account, now), wait(m_peers, peer, now));
+    // The attempt that uses up the free ones starts the first delay; each further one doubles it.
+    const int over = attempts - freeAttempts + 1;
+    const auto doubled = m_policy.firstDelay * (1LL << std::min(over - 1, 20));
+    return std::min<std::chrono::seconds>(doubled, m_policy.maxDelay);
 }
 
-void LoginThrottle::fail(Table& table, const std::string& key, int freeFailures,
-                         Clock::time_point now)
+void LoginThrottle::count(Table& table, const std::string& key, int freeAttempts,
+                          Clock::time_point now)
 {
     if (table.size() > kPruneAbove) {
         forgetOld(table, now);
     }
     Entry& entry = table[key];
-    if (entry.failures > 0 && now - entry.last > m_policy.memory) {
+    if (entry.attempts > 0 && now - entry.last > m_policy.memory) {
         entry = Entry{};
     }
-    ++entry.failures;
+    ++entry.attempts;
     entry.last = now;
-    const int over = entry.failures - freeFailures;
-    if (over > 0) {
-        auto delay = m_policy.firstDelay * (1LL << std::min(over - 1, 20));
-        entry.blockedUntil = now + std::min<std::chrono::seconds>(delay, m_policy.maxDelay);
+    if (entry.attempts >= freeAttempts) {
+        entry.blockedUntil = now + delay(entry.attempts, freeAttempts);
     }
 }
 
-void LoginThrottle::recordFailure(const std::string& account, const std::string& peer,
-                                  Clock::time_point now)
+void LoginThrottle::restamp(Table& table, const std::string& key, int freeAttempts,
+                            Clock::time_point now)
 {
-    std::lock_guard lock(m_mutex);
-    fail(m_accounts, account, m_policy.freeFailuresPerAccount, now);
-    fail(m_peers, peer, m_policy.freeFailuresPerPeer, now);
+    const auto it = table.find(key);
+    if (it != table.end() && it->second.attempts >= freeAttempts) {
+        it->second.blockedUntil =
+            std::max(it->second.blockedUntil, now + delay(it->second.attempts, freeAttempts));
+    }
 }
 
-void LoginThrottle::recordSuccess(const std::string& account)
+void LoginThrottle::takeBack(Table& table, const std::string& key, int freeAttempts)
+{
+    const auto it = table.find(key);
+    if (it == table.end()) {
+        return;
+    }
+    if (--it->second.attempts < freeAttempts) {
+        it->second.blockedUntil = {};
+    }
+    if (it->second.attempts <= 0) {
+        table.erase(it);
+    }
+}
+
+long LoginThrottle::admit(const std::string& account, const std::string& peer,
+                          Clock::time_point now)
+{
+    std::lock_guard lock(m_mutex);
+    const long waitFor = std::max(wait(m_accounts, account, now), wait(m_peers, peer, now));
+    if (waitFor > 0) {
+        return waitFor;
+    }
+    count(m_accounts, account, m_policy.freeFailuresPerAccount, now);
+    count(m_peers, peer, m_policy.freeFailuresPerPeer, now);
+    return 0;
+}
+
+void LoginThrottle::failed(const std::string& account, const std::string& peer,
+                           Clock::time_point now)
+{
+    std::lock_guard lock(m_mutex);
+    restamp(m_accounts, account, m_policy.freeFailuresPerAccount, now);
+    restamp(m_peers, peer, m_policy.freeFailuresPerPeer, now);
+}
+
+void LoginThrottle::succeeded(const std::string& account, const std::string& peer)
 {
     std::lock_guard lock(m_mutex);
     m_accounts.erase(account);
+    takeBack(m_peers, peer, m_policy.freeFailuresPerPeer);
+}
+
+void LoginThrottle::cancelled(const std::string& account, const std::string& peer)
+{
+    std::lock_guard lock(m_mutex);
+    takeBack(m_accounts, account, m_policy.freeFailuresPerAccount);
+    takeBack(m_peers, peer, m_policy.freeFailuresPerPeer);
 }
 
 void LoginThrottle::forgetOld(Table& table, Clock::time_point now)

@@ -89,7 +89,7 @@ int AdminCommands::run(const Invocation& inv)
     try {
         layout.create();
         Database db(layout.database().string());
-        PasswordHasher hasher(1);
+        PasswordHasher hasher;
         AccountManager accounts(db, hasher);
         switch (inv.command) {
         case Invocation::Command::UserAdd: {

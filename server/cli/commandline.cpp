@@ -9,7 +9,8 @@ namespace kerbo {
 namespace {
 
 const char* const kServeHelp =
-    "Usage: kerbo-server serve --data DIR [--listen ADDR:PORT] [--public-url URL]\n"
+    "Usage: kerbo-server serve --data DIR [--listen ADDR:PORT] [--public-url URL] [--no-signup]\n"
+    "                          [--limit NAME=VALUE]...\n"
     "\n"
     "Serves the Kerbo web service until SIGINT or SIGTERM, then finishes the requests in\n"
     "flight and exits.\n"
@@ -17,7 +18,9 @@ const char* const kServeHelp =
     "  --data DIR          data folder (created if missing): database, pictures, downloads/\n"
     "  --listen ADDR:PORT  address to listen on (default 127.0.0.1:8642; port 0 picks a free one)\n"
     "  --public-url URL    what screenshot addresses start with, e.g. https://shots.example.com\n"
-    "                      (default http:// + the listen address)\n";
+    "                      (default http:// + the listen address)\n"
+    "  --no-signup         turns the sign-up page off, for a team that hands out accounts itself\n"
+    "  --limit NAME=VALUE  changes one of the service's limits (may be given again for others):\n";
 
 const char* const kUserAddHelp =
     "Usage: kerbo-server user add --data DIR --email EMAIL [--account-type N]\n"
@@ -44,8 +47,11 @@ bool isHelp(const std::string& arg)
 }
 
 // Reads "--name value" and "--name=value" pairs; only the names in `allowed` are accepted.
+// `flags` take no value and read as "1"; a `repeatable` option collects its values joined by
+// a newline.
 Options readOptions(const std::vector<std::string>& args, std::size_t first,
-                    const std::vector<std::string>& allowed, const std::string& command)
+                    const std::vector<std::string>& allowed, const std::string& command,
+                    const std::vector<std::string>& flags = {}, const std::string& repeatable = {})
 {
     Options options;
     for (std::size_t i = first; i < args.size(); ++i) {
@@ -64,14 +70,27 @@ Options readOptions(const std::vector<std::string>& args, std::size_t first,
         for (const auto& a : allowed) {
             known = known || a == name;
         }
-        if (!known) {
+        bool flag = false;
+        for (const auto& f : flags) {
+            flag = flag || f == name;
+        }
+        if (!known && !flag) {
             throw CommandLineError("unknown option '" + name + "' for '" + command + "'");
         }
-        if (!hasValue) {
+        if (flag) {
+            if (hasValue) {
+                throw CommandLineError("option '" + name + "' takes no value");
+            }
+            value = "1";
+        } else if (!hasValue) {
             if (i + 1 >= args.size()) {
                 throw CommandLineError("option '" + name + "' needs a value");
             }
             value = args[++i];
+        }
+        if (options.count(name) && name == repeatable) {
+            options[name] += '\n' + value;
+            continue;
         }
         if (options.count(name)) {
             throw CommandLineError("option '" + name + "' is given twice");
@@ -129,12 +148,45 @@ std::string trimmedUrl(std::string url)
     return url;
 }
 
-Invocation help(const char* text)
+Invocation help(const std::string& text)
 {
     Invocation inv;
     inv.command = Invocation::Command::Help;
     inv.helpText = text;
     return inv;
+}
+
+std::string serveHelp()
+{
+    std::string text = kServeHelp;
+    for (const std::string& name : ServerLimits::names()) {
+        text += "                        " + name + "\n";
+    }
+    return text;
+}
+
+// "NAME=VALUE" lines of --limit, applied over the defaults.
+ServerLimits parseLimits(const std::string& lines)
+{
+    ServerLimits limits;
+    std::size_t start = 0;
+    while (start <= lines.size()) {
+        std::size_t end = lines.find('\n', start);
+        if (end == std::string::npos) {
+            end = lines.size();
+        }
+        const std::string item = lines.substr(start, end - start);
+        const std::size_t eq = item.find('=');
+        std::string error;
+        if (eq == std::string::npos) {
+            throw CommandLineError("--limit needs NAME=VALUE, not '" + item + "'");
+        }
+        if (!limits.set(item.substr(0, eq), item.substr(eq + 1), error)) {
+            throw CommandLineError("--limit: " + error);
+        }
+        start = end + 1;
+    }
+    return limits;
 }
 
 bool wantsHelp(const std::vector<std::string>& args, std::size_t first)
@@ -154,7 +206,8 @@ std::string CommandLine::usage()
     return "Usage: kerbo-server COMMAND [OPTIONS]\n"
            "\n"
            "Commands:\n"
-           "  serve --data DIR [--listen ADDR:PORT] [--public-url URL]\n"
+           "  serve --data DIR [--listen ADDR:PORT] [--public-url URL] [--no-signup]\n"
+           "        [--limit NAME=VALUE]...\n"
            "  user add --data DIR --email EMAIL [--account-type N]   (password on stdin)\n"
            "  user passwd --data DIR --email EMAIL                   (password on stdin)\n"
            "  group add --data DIR --email EMAIL --title TITLE\n"
@@ -175,10 +228,15 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
     Invocation inv;
     if (args[0] == "serve") {
         if (wantsHelp(args, 1)) {
-            return help(kServeHelp);
+            return help(serveHelp());
         }
-        const Options o = readOptions(args, 1, {"--data", "--listen", "--public-url"}, "serve");
+        const Options o = readOptions(args, 1, {"--data", "--listen", "--public-url", "--limit"},
+                                      "serve", {"--no-signup"}, "--limit");
         inv.command = Invocation::Command::Serve;
+        inv.signup = o.count("--no-signup") == 0;
+        if (o.count("--limit")) {
+            inv.limits = parseLimits(o.at("--limit"));
+        }
         inv.dataDir = required(o, "--data", "serve");
         if (o.count("--listen")) {
             parseListen(o.at("--listen"), inv);

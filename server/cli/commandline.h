@@ -1,5 +1,7 @@
 #pragma once
 
+#include "serverlimits.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ struct Invocation
     std::string listenHost = "127.0.0.1";
     unsigned short listenPort = 8642;
     std::string publicUrl; // empty: http:// + the listen address
+    bool signup = true;
+    ServerLimits limits;
     std::string email;
     std::string title;
     int accountType = 0;

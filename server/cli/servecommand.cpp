@@ -76,6 +76,8 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
     ServiceConfig config;
     config.dataDir = inv.dataDir;
     config.publicUrl = inv.publicUrl.empty() ? urlOf(bound) : inv.publicUrl;
+    config.limits = inv.limits;
+    config.signup = inv.signup;
     std::unique_ptr<Service> service;
     try {
         service = std::make_unique<Service>(config, log);
@@ -89,7 +91,7 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
                   " unfinished picture file(s)");
     }
 
-    HttpServer server(ioc, workerPointers, std::move(acceptor), *service, log);
+    HttpServer server(ioc, workerPointers, std::move(acceptor), *service, log, config.limits);
     server.start();
     log.write("kerbo-server listening on " + urlOf(bound) + " (screenshot addresses start with " +
               config.publicUrl + ", data in " + inv.dataDir + ")");
@@ -130,6 +132,7 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
         });
     }
     ioc.run();
+    service->stopHashing();
     for (auto& worker : workers) {
         worker->stop();
     }

@@ -30,39 +30,81 @@ constexpr Base64Table kBase64;
 
 // A table-driven decoder: uploads are megabytes of Base64, and libsodium's constant-time
 // decoder (meant for secrets) is several times slower than the rest of an upload's checks.
+bool Base64Decoder::decodeGroup(const unsigned char* in, std::string& out)
+{
+    if (m_ended) {
+        return false; // text after the padding
+    }
+    const bool pad2 = in[2] == '=' && in[3] == '=';
+    const bool pad1 = !pad2 && in[3] == '=';
+    const unsigned a = kBase64.value[in[0]];
+    const unsigned b = kBase64.value[in[1]];
+    const unsigned c = pad2 ? 0 : kBase64.value[in[2]];
+    const unsigned d = pad1 || pad2 ? 0 : kBase64.value[in[3]];
+    if ((a | b | c | d) & 64) {
+        return false;
+    }
+    const unsigned triple = (a << 18) | (b << 12) | (c << 6) | d;
+    out += static_cast<char>(triple >> 16);
+    if (pad2) {
+        // Bits after the last byte must be zero, or two texts would decode alike.
+        m_ended = true;
+        return (b & 0x0F) == 0;
+    }
+    out += static_cast<char>((triple >> 8) & 0xFF);
+    if (pad1) {
+        m_ended = true;
+        return (c & 0x03) == 0;
+    }
+    out += static_cast<char>(triple & 0xFF);
+    return true;
+}
+
+bool Base64Decoder::feed(std::string_view text, std::string& out)
+{
+    if (m_failed) {
+        return false;
+    }
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t size = text.size();
+    while (m_carried > 0 && m_carried < 4 && size > 0) {
+        m_carry[m_carried++] = *in++;
+        --size;
+    }
+    if (m_carried == 4) {
+        m_carried = 0;
+        if (!decodeGroup(m_carry, out)) {
+            m_failed = true;
+            return false;
+        }
+    }
+    for (; size >= 4; in += 4, size -= 4) {
+        if (!decodeGroup(in, out)) {
+            m_failed = true;
+            return false;
+        }
+    }
+    for (; size > 0; --size) {
+        m_carry[m_carried++] = *in++;
+    }
+    return true;
+}
+
+bool Base64Decoder::finish() const
+{
+    return !m_failed && m_carried == 0;
+}
+
 std::optional<std::string> base64Decode(std::string_view text)
 {
     if (text.size() % 4 != 0) {
         return std::nullopt;
     }
-    std::size_t padding = 0;
-    if (!text.empty() && text.back() == '=') {
-        padding = text[text.size() - 2] == '=' ? 2 : 1;
-    }
-    std::string out(text.size() / 4 * 3 - padding, '\0');
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t o = 0;
-    const std::size_t quads = text.size() / 4;
-    for (std::size_t q = 0; q < quads; ++q, in += 4) {
-        const bool last = q + 1 == quads;
-        const unsigned a = kBase64.value[in[0]];
-        const unsigned b = kBase64.value[in[1]];
-        const unsigned c = last && padding == 2 ? 0 : kBase64.value[in[2]];
-        const unsigned d = last && padding >= 1 ? 0 : kBase64.value[in[3]];
-        if ((a | b | c | d) & 64) {
-            return std::nullopt;
-        }
-        const unsigned triple = (a << 18) | (b << 12) | (c << 6) | d;
-        out[o++] = static_cast<char>(triple >> 16);
-        if (!last || padding < 2) {
-            out[o++] = static_cast<char>((triple >> 8) & 0xFF);
-        }
-        if (!last || padding < 1) {
-            out[o++] = static_cast<char>(triple & 0xFF);
-        } else if ((padding == 1 && (c & 0x03)) || (padding == 2 && (b & 0x0F))) {
-            // Bits after the last byte must be zero, or two texts would decode alike.
-            return std::nullopt;
-        }
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    Base64Decoder decoder;
+    if (!decoder.feed(text, out) || !decoder.finish()) {
+        return std::nullopt;
     }
     return out;
 }
@@ -108,6 +150,20 @@ std::optional<std::string> hexDecode(std::string_view text)
     }
     out.resize(length);
     return out;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
 }
 
 std::string asciiLower(std::string_view text)

@@ -8,45 +8,23 @@
 
 namespace kerbo {
 
-PasswordHasher::PasswordHasher(int maxParallel)
-    : m_available(maxParallel > 0 ? maxParallel : 1)
+PasswordHasher::PasswordHasher()
 {
     ensureSodium();
-}
-
-void PasswordHasher::acquire()
-{
-    std::unique_lock lock(m_mutex);
-    m_freed.wait(lock, [this] { return m_available > 0; });
-    --m_available;
-}
-
-void PasswordHasher::release()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        ++m_available;
-    }
-    m_freed.notify_one();
 }
 
 std::string PasswordHasher::hash(std::string_view digest)
 {
     char out[crypto_pwhash_STRBYTES];
-    acquire();
     const int rc =
         crypto_pwhash_str(out, digest.data(), digest.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE);
-    release();
     return rc == 0 ? std::string(out) : std::string();
 }
 
 bool PasswordHasher::verify(const std::string& storedHash, std::string_view digest)
 {
-    acquire();
-    const int rc = crypto_pwhash_str_verify(storedHash.c_str(), digest.data(), digest.size());
-    release();
-    return rc == 0;
+    return crypto_pwhash_str_verify(storedHash.c_str(), digest.data(), digest.size()) == 0;
 }
 
 void PasswordHasher::verifyDummy(std::string_view digest)

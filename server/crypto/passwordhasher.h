@@ -1,18 +1,18 @@
 #pragma once
 
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <string_view>
 
 namespace kerbo {
 
-// Argon2id hashes of the password digests the client sends. Each hash takes tens of MiB, so only
-// a few run at once: a burst of log-ins queues up instead of exhausting memory.
+// Argon2id hashes of the password digests the client sends. Each hash takes tens of MiB and
+// blocks its thread for a while: the service runs them on its HashPool, which also bounds how
+// many run at once.
 class PasswordHasher
 {
 public:
-    explicit PasswordHasher(int maxParallel = 4);
+    PasswordHasher();
 
     // The hash to store, or "" when the system is out of memory.
     std::string hash(std::string_view digest);
@@ -27,12 +27,7 @@ public:
     static std::string digestOfTyped(std::string_view typedPassword);
 
 private:
-    void acquire();
-    void release();
-
     std::mutex m_mutex;
-    std::condition_variable m_freed;
-    int m_available;
     std::string m_dummyHash;
 };
 

@@ -15,7 +15,7 @@ HttpResponse GroupsHandler::handle(const HttpRequest& request)
     if (!fields) {
         return apiMessage(messages::kMalformed);
     }
-    const auto auth = m_authenticator.authenticate(request, *fields);
+    const auto auth = m_authenticator.authenticate(request, fields->value("sessionId"));
     if (!auth.account) {
         return apiMessage(auth.refusal);
     }

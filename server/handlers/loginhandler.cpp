@@ -5,6 +5,7 @@
 #include "codec.h"
 #include "database.h"
 #include "formdata.h"
+#include "hashpool.h"
 #include "log.h"
 #include "loginthrottle.h"
 #include "passwordhasher.h"
@@ -16,24 +17,39 @@
 
 namespace kerbo {
 
-HttpResponse LoginHandler::handle(const HttpRequest& request)
+void LoginHandler::handle(const HttpRequest& request, Responder respond)
 {
     const auto fields = FormData::parse(request.query);
     if (!fields) {
-        return apiMessage(messages::kMalformed);
+        respond(apiMessage(messages::kMalformed));
+        return;
     }
-    const std::string email = fields->value("email");
-    const std::string digest = codec::asciiLower(fields->value("password"));
+    std::string email = fields->value("email");
+    std::string digest = codec::asciiLower(fields->value("password"));
     if (email.empty() || digest.empty()) {
-        return apiMessage(messages::kWrongLogin);
+        respond(apiMessage(messages::kWrongLogin));
+        return;
     }
     const std::string accountKey = codec::asciiLower(email);
-    if (const long wait = m_throttle.waitSeconds(accountKey, request.peer); wait > 0) {
+    if (const long wait = m_throttle.admit(accountKey, request.peer); wait > 0) {
         std::string text = messages::kTooManyLogins;
         text.replace(text.find("%1"), 2, std::to_string(wait));
-        return apiMessage(text);
+        respond(apiMessage(text));
+        return;
     }
+    const bool queued =
+        m_pool.post([this, respond, email = std::move(email), digest = std::move(digest),
+                     peer = request.peer] { respond(check(email, digest, peer)); });
+    if (!queued) {
+        m_throttle.cancelled(accountKey, request.peer);
+        respond(apiMessage(messages::kBusy));
+    }
+}
 
+HttpResponse LoginHandler::check(const std::string& email, const std::string& digest,
+                                 const std::string& peer)
+{
+    const std::string accountKey = codec::asciiLower(email);
     std::optional<Account> account;
     {
         auto lock = m_db.lock();
@@ -42,11 +58,11 @@ HttpResponse LoginHandler::handle(const HttpRequest& request)
     const bool verified = account ? m_hasher.verify(account->passwordHash, digest)
                                   : (m_hasher.verifyDummy(digest), false);
     if (!verified) {
-        m_throttle.recordFailure(accountKey, request.peer);
-        m_log.write("log-in refused for " + email + " from " + request.peer);
+        m_throttle.failed(accountKey, peer);
+        m_log.write("log-in refused for " + email + " from " + peer);
         return apiMessage(messages::kWrongLogin);
     }
-    m_throttle.recordSuccess(accountKey);
+    m_throttle.succeeded(accountKey, peer);
 
     const std::string token = SessionCrypto::newToken();
     const auto now = std::int64_t(std::time(nullptr));

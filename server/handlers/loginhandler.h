@@ -7,28 +7,36 @@
 namespace kerbo {
 
 class Database;
+class HashPool;
 class Log;
 class LoginThrottle;
 class PasswordHasher;
 
-// GET /api2/user/login: checks the e-mail and password digest and opens a session.
+// GET /api2/user/login: checks the e-mail and password digest and opens a session. The check
+// runs on the hash pool and answers from there.
 class LoginHandler
 {
 public:
     static constexpr std::chrono::hours kSessionLifetime{24 * 30};
 
-    LoginHandler(Database& db, PasswordHasher& hasher, LoginThrottle& throttle, Log& log)
+    LoginHandler(Database& db, PasswordHasher& hasher, HashPool& pool, LoginThrottle& throttle,
+                 Log& log)
         : m_db(db)
         , m_hasher(hasher)
+        , m_pool(pool)
         , m_throttle(throttle)
         , m_log(log)
     {}
 
-    HttpResponse handle(const HttpRequest& request);
+    void handle(const HttpRequest& request, Responder respond);
 
 private:
+    HttpResponse check(const std::string& email, const std::string& digest,
+                       const std::string& peer);
+
     Database& m_db;
     PasswordHasher& m_hasher;
+    HashPool& m_pool;
     LoginThrottle& m_throttle;
     Log& m_log;
 };

@@ -1,9 +1,12 @@
 #include "signuphandler.h"
 
 #include "accountmanager.h"
+#include "apireply.h"
 #include "formdata.h"
+#include "hashpool.h"
 #include "htmlpage.h"
 #include "log.h"
+#include "signuplimiter.h"
 #include "utf8.h"
 
 namespace kerbo {
@@ -28,30 +31,62 @@ HttpResponse SignupHandler::formPage(int status, const std::string& email, const
     return htmlPage(status, "Sign up", content);
 }
 
-HttpResponse SignupHandler::form(const HttpRequest&) const
+HttpResponse SignupHandler::turnedOff()
 {
-    return formPage(200, {}, {});
+    return htmlPage(404, "Sign up",
+                    "<div class=\"card\"><h1>No sign-up here</h1><p>Accounts on this service "
+                    "are made by its administrator. Please ask them for one.</p></div>");
 }
 
-HttpResponse SignupHandler::submit(const HttpRequest& request)
+HttpResponse SignupHandler::form(const HttpRequest&) const
 {
+    return m_enabled ? formPage(200, {}, {}) : turnedOff();
+}
+
+void SignupHandler::submit(const HttpRequest& request, Responder respond)
+{
+    if (!m_enabled) {
+        respond(turnedOff());
+        return;
+    }
     const auto fields = FormData::parse(request.body);
     if (!fields) {
-        return formPage(400, {}, "The form could not be read. Please try again.");
+        respond(formPage(400, {}, "The form could not be read. Please try again."));
+        return;
     }
-    const std::string email = utf8::sanitize(fields->value("email"));
-    const std::string& password = fields->value("password");
+    std::string email = utf8::sanitize(fields->value("email"));
+    std::string password = fields->value("password");
     if (password.size() < kMinPasswordLength) {
-        return formPage(200, email, "The password must have at least 8 characters.");
+        respond(formPage(200, email, "The password must have at least 8 characters."));
+        return;
     }
     if (password != fields->value("password2")) {
-        return formPage(200, email, "The two passwords differ.");
+        respond(formPage(200, email, "The two passwords differ."));
+        return;
     }
+    if (!m_limiter.admit(request.peer)) {
+        respond(formPage(429, email,
+                         "Too many accounts were made from your address. Please try again "
+                         "later."));
+        return;
+    }
+    const bool queued =
+        m_pool.post([this, respond, email, password = std::move(password), peer = request.peer] {
+            respond(create(email, password, peer));
+        });
+    if (!queued) {
+        respond(formPage(503, email, messages::kBusy));
+    }
+}
+
+HttpResponse SignupHandler::create(const std::string& email, const std::string& password,
+                                   const std::string& peer)
+{
     const auto outcome = m_accounts.create(email, password, 0);
     if (outcome != AccountManager::Outcome::Done) {
         return formPage(200, email, AccountManager::describe(outcome, email) + ".");
     }
-    m_log.write("account " + email + " signed up from " + request.peer);
+    m_log.write("account " + email + " signed up from " + peer);
     return htmlPage(200, "Welcome",
                     "<div class=\"card\"><h1>Welcome</h1><p class=\"ok\">The account " +
                         htmlEscape(email) +

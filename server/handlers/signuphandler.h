@@ -7,26 +7,40 @@
 namespace kerbo {
 
 class AccountManager;
+class HashPool;
 class Log;
+class SignupLimiter;
 
-// GET /signup shows the form; POST /signup creates the account.
+// GET /signup shows the form; POST /signup creates the account, hashing its password on the
+// hash pool. When the service is run without sign-up, both answer that accounts come from the
+// administrator.
 class SignupHandler
 {
 public:
     static constexpr std::size_t kMinPasswordLength = 8;
 
-    SignupHandler(AccountManager& accounts, Log& log)
+    SignupHandler(AccountManager& accounts, HashPool& pool, SignupLimiter& limiter, bool enabled,
+                  Log& log)
         : m_accounts(accounts)
+        , m_pool(pool)
+        , m_limiter(limiter)
+        , m_enabled(enabled)
         , m_log(log)
     {}
 
     HttpResponse form(const HttpRequest& request) const;
-    HttpResponse submit(const HttpRequest& request);
+    void submit(const HttpRequest& request, Responder respond);
 
 private:
     static HttpResponse formPage(int status, const std::string& email, const std::string& error);
+    static HttpResponse turnedOff();
+    HttpResponse create(const std::string& email, const std::string& password,
+                        const std::string& peer);
 
     AccountManager& m_accounts;
+    HashPool& m_pool;
+    SignupLimiter& m_limiter;
+    const bool m_enabled;
     Log& m_log;
 };
 

@@ -4,7 +4,7 @@
 #include "authenticator.h"
 #include "codec.h"
 #include "database.h"
-#include "formdata.h"
+#include "formstream.h"
 #include "groupstore.h"
 #include "log.h"
 #include "picturefiles.h"
@@ -14,7 +14,9 @@
 #include "xmlwriter.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
+#include <set>
 
 namespace kerbo {
 
@@ -35,39 +37,175 @@ std::optional<std::int64_t> parseGroupId(const std::string& text)
     return value;
 }
 
+// The reader of one upload's form.
+class UploadReader : public RequestReader
+{
+public:
+    UploadReader(UploadHandler& handler, HttpRequest head)
+        : m_handler(handler)
+        , m_head(std::move(head))
+        , m_form([this](const std::string& key, std::string_view piece, bool end) {
+            return field(key, piece, end);
+        })
+    {
+        // Kerbo announces the body's length: the picture's room is taken at once (its pages
+        // are only touched, and counted, as the bytes arrive) instead of growing by copies.
+        const auto length = m_head.header("content-length");
+        m_expectedPicture =
+            length.size() < 12 ? std::strtoull(length.c_str(), nullptr, 10) / 4 * 3 : 0;
+    }
+
+    std::optional<HttpResponse> take(std::string_view piece) override
+    {
+        if (!m_form.feed(piece)) {
+            return answer();
+        }
+        return std::nullopt;
+    }
+
+    void finish(Responder respond) override
+    {
+        if (!m_form.finish()) {
+            respond(answer());
+            return;
+        }
+        if (!m_account && !authenticate()) {
+            respond(answer());
+            return;
+        }
+        if (!m_pendingStream.empty()) {
+            const std::string text = std::move(m_pendingStream);
+            m_pendingStream = std::string();
+            m_picture.reserve(text.size() / 4 * 3);
+            m_decoder.feed(text, m_picture);
+        }
+        if (!m_streamSeen || (m_picture.empty() && m_decoder.finish())) {
+            respond(apiMessage(messages::kNoPicture));
+            return;
+        }
+        if (!m_decoder.finish()) {
+            respond(apiMessage(messages::kBadBase64));
+            return;
+        }
+        respond(m_handler.store(*m_account, m_fields, m_picture));
+    }
+
+    std::uint64_t held() const override
+    {
+        return m_picture.size() + m_pendingStream.size() + m_fields.sessionId.size() +
+               m_fields.title.size() + m_fields.description.size() + m_fields.groupId.size();
+    }
+
+    bool authenticated() const override { return m_account.has_value(); }
+
+private:
+    // The most kept of a text field: far more than the longest valid title or description, so
+    // a cut value is still refused as too long.
+    static constexpr std::size_t kMaxFieldBytes = 64u << 10;
+
+    HttpResponse answer() const { return m_answer ? *m_answer : apiMessage(messages::kMalformed); }
+
+    bool authenticate()
+    {
+        auto result = m_handler.authenticator().authenticate(m_head, m_fields.sessionId);
+        if (!result.account) {
+            m_answer = apiMessage(result.refusal);
+            return false;
+        }
+        m_account = std::move(result.account);
+        return true;
+    }
+
+    bool field(const std::string& key, std::string_view piece, bool end)
+    {
+        if (key == "stream") {
+            return stream(piece, end);
+        }
+        std::string* value = key == "sessionId"     ? &m_fields.sessionId
+                             : key == "title"       ? &m_fields.title
+                             : key == "description" ? &m_fields.description
+                             : key == "groupId"     ? &m_fields.groupId
+                                                    : nullptr;
+        // The first value of a field counts, as FormData reads it; unknown fields are dropped.
+        if (!value || m_complete.count(key)) {
+            return true;
+        }
+        value->append(piece.substr(0, kMaxFieldBytes - std::min(kMaxFieldBytes, value->size())));
+        if (end) {
+            m_complete.insert(key);
+        }
+        return true;
+    }
+
+    bool stream(std::string_view piece, bool end)
+    {
+        if (m_streamDone) {
+            return true;
+        }
+        if (!m_streamSeen) {
+            m_streamSeen = true;
+            // The sender is checked before any of the picture is kept, when its session id
+            // came first; otherwise the text waits (in the small share of memory open to
+            // unknown senders) until the end of the form.
+            if (m_complete.count("sessionId")) {
+                if (!authenticate()) {
+                    return false;
+                }
+                m_picture.reserve(std::min<std::uint64_t>(m_expectedPicture, kMaxPicture));
+            }
+        }
+        m_streamDone = end;
+        if (!m_account) {
+            m_pendingStream.append(piece);
+            return true;
+        }
+        if (!m_decoder.feed(piece, m_picture)) {
+            m_answer = apiMessage(messages::kBadBase64);
+            return false;
+        }
+        return true;
+    }
+
+    static constexpr std::uint64_t kMaxPicture = 1ull << 30;
+
+    UploadHandler& m_handler;
+    HttpRequest m_head;
+    FormStream m_form;
+    UploadHandler::Fields m_fields;
+    std::set<std::string> m_complete;
+    std::optional<Account> m_account;
+    std::optional<HttpResponse> m_answer;
+    std::uint64_t m_expectedPicture = 0;
+    bool m_streamSeen = false;
+    bool m_streamDone = false;
+    std::string m_pendingStream;
+    codec::Base64Decoder m_decoder;
+    std::string m_picture;
+};
+
 } // namespace
 
-HttpResponse UploadHandler::handle(const HttpRequest& request)
+std::unique_ptr<RequestReader> UploadHandler::reader(HttpRequest head)
 {
-    const auto fields = FormData::parse(request.body);
-    if (!fields) {
-        return apiMessage(messages::kMalformed);
-    }
-    const auto auth = m_authenticator.authenticate(request, *fields);
-    if (!auth.account) {
-        return apiMessage(auth.refusal);
-    }
-    const std::string& stream = fields->value("stream");
-    if (stream.empty()) {
-        return apiMessage(messages::kNoPicture);
-    }
-    const auto picture = codec::base64Decode(stream);
-    if (!picture) {
-        return apiMessage(messages::kBadBase64);
-    }
-    const PngCheck png = m_validator.check(*picture);
+    return std::make_unique<UploadReader>(*this, std::move(head));
+}
+
+HttpResponse UploadHandler::store(const Account& account, const Fields& fields,
+                                  const std::string& picture)
+{
+    const PngCheck png = m_validator.check(picture);
     if (png.result == PngCheck::Result::TooLarge) {
         return apiMessage(messages::kTooLarge);
     }
     if (png.result != PngCheck::Result::Valid) {
         return apiMessage(messages::kNotPng);
     }
-    const auto groupId = parseGroupId(fields->value("groupId"));
+    const auto groupId = parseGroupId(fields.groupId);
     if (!groupId) {
         return apiMessage(messages::kBadGroupId);
     }
-    const std::string title = utf8::sanitize(fields->value("title"));
-    const std::string description = utf8::sanitize(fields->value("description"));
+    const std::string title = utf8::sanitize(fields.title);
+    const std::string description = utf8::sanitize(fields.description);
     if (utf8::length(title) > kMaxTitleLength) {
         return apiMessage(messages::kTitleTooLong);
     }
@@ -76,26 +214,26 @@ HttpResponse UploadHandler::handle(const HttpRequest& request)
     }
     if (*groupId != 0) {
         auto lock = m_db.lock();
-        if (!GroupStore(m_db).belongsTo(*groupId, auth.account->id)) {
+        if (!GroupStore(m_db).belongsTo(*groupId, account.id)) {
             return apiMessage(messages::kForeignGroup);
         }
     }
 
     ScreenshotRecord record;
     record.id = SessionCrypto::randomId(kIdBytes);
-    record.accountId = auth.account->id;
+    record.accountId = account.id;
     record.groupId = *groupId;
     record.title = title;
     record.description = description;
     record.width = static_cast<int>(png.width);
     record.height = static_cast<int>(png.height);
-    record.size = static_cast<std::int64_t>(picture->size());
+    record.size = static_cast<std::int64_t>(picture.size());
     record.createdAt = std::int64_t(std::time(nullptr));
 
     // The file is whole on disk before its row exists: a crash in between leaves at worst a
     // file without a row, which the next start removes.
     std::string error;
-    if (!m_files.write(record.id, *picture, error)) {
+    if (!m_files.write(record.id, picture, error)) {
         m_log.write("cannot write picture " + record.id + ": " + error);
         return apiMessage(messages::kStoreFailed);
     }
@@ -109,9 +247,9 @@ HttpResponse UploadHandler::handle(const HttpRequest& request)
     }
     HttpResponse response = HttpResponse::xml(
         XmlWriter("response").element("url", m_publicUrl + "/s/" + record.id).finish());
-    response.logNote = "upload " + record.id + " by " + auth.account->email + " (" +
+    response.logNote = "upload " + record.id + " by " + account.email + " (" +
                        std::to_string(png.width) + "x" + std::to_string(png.height) + ", " +
-                       std::to_string(picture->size()) + " bytes)";
+                       std::to_string(picture.size()) + " bytes)";
     return response;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "accountstore.h"
 #include "httptypes.h"
 #include "pngvalidator.h"
+#include "requestreader.h"
 
+#include <memory>
 #include <string>
 
 namespace kerbo {
@@ -13,11 +16,23 @@ class Log;
 class PictureFiles;
 
 // POST /api2/screenshot: checks and stores an uploaded picture and answers with its address.
+// The form is read as it arrives: the sender is checked as soon as the picture starts (Kerbo
+// sends the session id first), a stranger is answered at once, and the picture is decoded
+// from its Base64 text piece by piece, so only the decoded bytes are ever held.
 class UploadHandler
 {
 public:
     static constexpr std::size_t kMaxTitleLength = 500;
     static constexpr std::size_t kMaxDescriptionLength = 10000;
+
+    // The text fields beside the picture, decoded.
+    struct Fields
+    {
+        std::string sessionId;
+        std::string title;
+        std::string description;
+        std::string groupId;
+    };
 
     UploadHandler(Database& db, Authenticator& authenticator, PictureFiles& files,
                   PngValidator validator, std::string publicUrl, Log& log)
@@ -29,7 +44,11 @@ public:
         , m_log(log)
     {}
 
-    HttpResponse handle(const HttpRequest& request);
+    std::unique_ptr<RequestReader> reader(HttpRequest head);
+
+    Authenticator& authenticator() { return m_authenticator; }
+    // Checks the picture and the fields of an authenticated upload and stores it.
+    HttpResponse store(const Account& account, const Fields& fields, const std::string& picture);
 
 private:
     Database& m_db;

@@ -1,24 +1,8 @@
 #include "formdata.h"
 
+#include "codec.h"
+
 namespace kerbo {
-
-namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
 
 std::optional<std::string> FormData::decodeComponent(std::string_view text, bool plusIsSpace)
 {
@@ -42,8 +26,8 @@ std::optional<std::string> FormData::decodeComponent(std::string_view text, bool
         if (i + 2 >= text.size()) {
             return std::nullopt;
         }
-        const int high = hexValue(text[i + 1]);
-        const int low = hexValue(text[i + 2]);
+        const int high = codec::hexDigit(text[i + 1]);
+        const int low = codec::hexDigit(text[i + 2]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

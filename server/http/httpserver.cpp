@@ -18,6 +18,7 @@ HttpServer::HttpServer(asio::io_context& ioc, std::vector<asio::io_context*> wor
     , m_service(service)
     , m_log(log)
     , m_limits(limits)
+    , m_bodyBudget(limits.maxBodyBytesInFlight, limits.maxUnauthenticatedBodyBytes)
 {}
 
 tcp::acceptor HttpServer::listen(asio::io_context& ioc, const tcp::endpoint& endpoint)
@@ -38,30 +39,26 @@ void HttpServer::start()
 void HttpServer::accept()
 {
     asio::io_context& worker = *m_workers[m_nextWorker++ % m_workers.size()];
-    m_acceptor.async_accept(
-        asio::make_strand(worker), [this](boost::system::error_code ec, tcp::socket socket) {
-            if (ec == asio::error::operation_aborted || !m_acceptor.is_open()) {
-                return;
+    m_acceptor.async_accept(asio::make_strand(worker), [this](boost::system::error_code ec,
+                                                              tcp::socket socket) {
+        if (ec == asio::error::operation_aborted || !m_acceptor.is_open()) {
+            return;
+        }
+        if (!ec) {
+            boost::system::error_code endpointError;
+            const auto remote = socket.remote_endpoint(endpointError);
+            const std::string address = endpointError ? "unknown" : remote.address().to_string();
+            auto session = std::make_shared<HttpSession>(std::move(socket), *this, address);
+            if (admit(session, address)) {
+                session->run();
+            } else {
+                // Over a cap the connection is refused at once rather than queued, so a
+                // flood of idle clients cannot starve the ones already served.
+                session->refuse();
             }
-            if (!ec) {
-                std::size_t count = 0;
-                {
-                    std::lock_guard lock(m_mutex);
-                    count = m_sessions.size();
-                }
-                if (count >= m_limits.maxConnections) {
-                    // Over the cap the connection is refused at once rather than queued, so a flood
-                    // of idle clients cannot starve the ones already served.
-                    boost::system::error_code ignored;
-                    socket.close(ignored);
-                } else {
-                    auto session = std::make_shared<HttpSession>(std::move(socket), *this);
-                    sessionStarted(session);
-                    session->run();
-                }
-            }
-            accept();
-        });
+        }
+        accept();
+    });
 }
 
 void HttpServer::stop(std::function<void()> onDrained)
@@ -90,32 +87,48 @@ void HttpServer::stop(std::function<void()> onDrained)
     }
 }
 
-bool HttpServer::reserveBody(std::uint64_t bytes)
+bool HttpServer::admit(const std::shared_ptr<HttpSession>& session, const std::string& address)
 {
-    std::uint64_t current = m_bodyBytes.load();
-    do {
-        if (current + bytes > m_limits.maxBodyBytesInFlight) {
-            return false;
+    std::lock_guard lock(m_mutex);
+    std::size_t& fromAddress = m_perAddress[address];
+    if (m_sessions.size() >= m_limits.maxConnections ||
+        fromAddress >= m_limits.maxConnectionsPerAddress) {
+        if (fromAddress == 0) {
+            m_perAddress.erase(address);
         }
-    } while (!m_bodyBytes.compare_exchange_weak(current, current + bytes));
+        return false;
+    }
+    ++fromAddress;
+    m_sessions.emplace(session.get(), session);
     return true;
 }
 
-void HttpServer::releaseBody(std::uint64_t bytes)
-{
-    m_bodyBytes -= bytes;
-}
-
-void HttpServer::sessionStarted(const std::shared_ptr<HttpSession>& session)
+bool HttpServer::moveConnection(const std::string& from, const std::string& to)
 {
     std::lock_guard lock(m_mutex);
-    m_sessions.emplace(session.get(), session);
+    std::size_t& toCount = m_perAddress[to];
+    if (toCount >= m_limits.maxConnectionsPerAddress) {
+        if (toCount == 0) {
+            m_perAddress.erase(to);
+        }
+        return false;
+    }
+    ++toCount;
+    if (const auto it = m_perAddress.find(from); it != m_perAddress.end() && --it->second == 0) {
+        m_perAddress.erase(it);
+    }
+    return true;
 }
 
-void HttpServer::sessionEnded(HttpSession* session)
+void HttpServer::sessionEnded(HttpSession* session, const std::string& address)
 {
     std::lock_guard lock(m_mutex);
-    m_sessions.erase(session);
+    if (m_sessions.erase(session) == 0) {
+        return; // refused at the door, never counted
+    }
+    if (const auto it = m_perAddress.find(address); it != m_perAddress.end() && --it->second == 0) {
+        m_perAddress.erase(it);
+    }
     if (m_sessions.empty() && m_onDrained) {
         asio::post(m_ioc, m_onDrained);
         m_onDrained = nullptr;

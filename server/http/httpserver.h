@@ -1,5 +1,8 @@
 #pragma once
 
+#include "bodybudget.h"
+#include "serverlimits.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
@@ -9,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kerbo {
@@ -16,20 +21,6 @@ namespace kerbo {
 class HttpSession;
 class Log;
 class Service;
-
-struct ServerLimits
-{
-    std::size_t maxConnections = 512;
-    // Request bodies held in memory at once, counted by their announced length: many slow
-    // uploads together cannot exhaust memory, they are asked to try again instead.
-    std::uint64_t maxBodyBytesInFlight = 512ull << 20;
-    std::size_t headerBytes = 16u << 10;
-    // From the connection's start or the previous reply until the whole header has arrived:
-    // both the idle keep-alive wait and a client that sends its header slowly.
-    std::chrono::seconds headerTimeout{30};
-    std::chrono::seconds bodyTimeout{300};
-    std::chrono::seconds writeTimeout{120};
-};
 
 // Accepts connections and hands each to an HttpSession; on stop it accepts no more, closes
 // idle connections and reports when the requests in flight are done.
@@ -54,14 +45,18 @@ public:
     const ServerLimits& limits() const { return m_limits; }
     bool stopping() const { return m_stopping; }
 
-    bool reserveBody(std::uint64_t bytes);
-    void releaseBody(std::uint64_t bytes);
+    BodyBudget& bodyBudget() { return m_bodyBudget; }
 
-    void sessionStarted(const std::shared_ptr<HttpSession>& session);
-    void sessionEnded(HttpSession* session);
+    // A connection from a proxy on the loopback turned out to carry the requests of `to`: it
+    // counts as one of that client's connections from now on. False, and nothing changed,
+    // when `to` already has as many as it may.
+    bool moveConnection(const std::string& from, const std::string& to);
+    void sessionEnded(HttpSession* session, const std::string& address);
 
 private:
     void accept();
+    // Registers a new connection from `address`; false when a cap is reached.
+    bool admit(const std::shared_ptr<HttpSession>& session, const std::string& address);
 
     boost::asio::io_context& m_ioc;
     std::vector<boost::asio::io_context*> m_workers;
@@ -71,9 +66,10 @@ private:
     Log& m_log;
     ServerLimits m_limits;
     std::atomic<bool> m_stopping{false};
-    std::atomic<std::uint64_t> m_bodyBytes{0};
+    BodyBudget m_bodyBudget;
     std::mutex m_mutex;
     std::map<HttpSession*, std::weak_ptr<HttpSession>> m_sessions;
+    std::unordered_map<std::string, std::size_t> m_perAddress;
     std::function<void()> m_onDrained;
 };
 

@@ -51,29 +51,36 @@ bool iequals(beast::string_view a, beast::string_view b)
     return beast::iequals(a, b);
 }
 
+// The most a single read takes from the socket, and so the most a body grows by at a time.
+constexpr std::size_t kPieceBytes = 64u << 10;
+
 } // namespace
 
-HttpSession::HttpSession(asio::ip::tcp::socket&& socket, HttpServer& server)
+HttpSession::HttpSession(asio::ip::tcp::socket&& socket, HttpServer& server, std::string peer)
     : m_server(server)
     , m_stream(std::move(socket))
+    , m_peer(std::move(peer))
+    , m_countedAddress(m_peer)
 {
     // Reads are as large as the buffer's free room: without room, a body arrives in 512-byte
     // pieces and a large upload costs thousands of system calls.
-    m_buffer.reserve(64u << 10);
-    boost::system::error_code ec;
-    const auto remote = m_stream.socket().remote_endpoint(ec);
-    m_peer = ec ? "unknown" : remote.address().to_string();
+    m_buffer.reserve(kPieceBytes);
 }
 
 HttpSession::~HttpSession()
 {
     releaseBody();
-    m_server.sessionEnded(this);
+    m_server.sessionEnded(this, m_countedAddress);
 }
 
 void HttpSession::run()
 {
     asio::dispatch(m_stream.get_executor(), [self = shared_from_this()] { self->readHeader(); });
+}
+
+void HttpSession::refuse()
+{
+    close();
 }
 
 void HttpSession::closeIfIdle()
@@ -87,8 +94,9 @@ void HttpSession::closeIfIdle()
 
 void HttpSession::releaseBody()
 {
-    m_server.releaseBody(m_reservedBody);
+    m_server.bodyBudget().release(m_reservedBody, m_reservedAuthenticated);
     m_reservedBody = 0;
+    m_reservedAuthenticated = false;
 }
 
 void HttpSession::close()
@@ -96,6 +104,14 @@ void HttpSession::close()
     beast::error_code ignored;
     m_stream.socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     m_stream.close();
+}
+
+char* HttpSession::piece()
+{
+    if (!m_piece) {
+        m_piece = std::make_unique<char[]>(kPieceBytes);
+    }
+    return m_piece.get();
 }
 
 void HttpSession::readHeader()
@@ -115,6 +131,66 @@ void HttpSession::readHeader()
         [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHeader(ec); });
 }
 
+std::optional<HttpResponse> HttpSession::refuseHeader() const
+{
+    const auto& header = m_parser->get();
+    const auto bad = [](int status, const char* text) {
+        HttpResponse response;
+        response.status = status;
+        response.body = text;
+        return response;
+    };
+    // Without exactly one Host a request is ambiguous about its target.
+    const std::size_t hosts = header.count(http::field::host);
+    if (hosts > 1 || (hosts == 0 && header.version() >= 11)) {
+        return bad(400, "Bad request: one Host header is needed\n");
+    }
+    // When chunked is not the last coding, the body's end cannot be found: reading on would
+    // take the rest of the body for the next request.
+    std::string codings;
+    const auto range = header.equal_range(http::field::transfer_encoding);
+    for (auto it = range.first; it != range.second; ++it) {
+        codings += (codings.empty() ? "" : ",") + std::string(it->value());
+    }
+    if (header.count(http::field::transfer_encoding) != 0) {
+        std::string last;
+        bool others = false;
+        for (const auto& coding : http::token_list(codings)) {
+            last = std::string(coding);
+            others = others || !iequals(coding, "chunked");
+        }
+        if (!iequals(last, "chunked")) {
+            return bad(400, "Bad request: chunked must be the last transfer coding\n");
+        }
+        if (others) {
+            return bad(501, "Transfer codings other than chunked are not supported\n");
+        }
+    }
+    return std::nullopt;
+}
+
+HttpRequest HttpSession::requestHead() const
+{
+    const auto& header = m_parser->get();
+    HttpRequest request;
+    request.method = m_method;
+    request.path = m_path;
+    const beast::string_view target = header.target();
+    const std::size_t question = target.find('?');
+    if (question != beast::string_view::npos) {
+        request.query = std::string(target.substr(question + 1));
+    }
+    for (const auto& field : header) {
+        std::string name(field.name_string());
+        for (char& c : name) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        request.headers.emplace(std::move(name), std::string(field.value()));
+    }
+    request.peer = clientAddress(m_peer, request.header("x-forwarded-for"));
+    return request;
+}
+
 void HttpSession::onHeader(beast::error_code ec)
 {
     if (ec == http::error::end_of_stream || ec == beast::error::timeout ||
@@ -124,7 +200,7 @@ void HttpSession::onHeader(beast::error_code ec)
         return;
     }
     m_busy = true;
-    m_started = std::chrono::steady_clock::now();
+    m_started = Clock::now();
     m_method = "-";
     m_path = "-";
     if (ec) {
@@ -139,6 +215,19 @@ void HttpSession::onHeader(beast::error_code ec)
     m_method = std::string(header.method_string());
     const beast::string_view target = header.target();
     m_path = std::string(target.substr(0, target.find('?')));
+    m_keepAlive = header.keep_alive();
+    if (auto refusal = refuseHeader()) {
+        reply(std::move(*refusal), false, true);
+        return;
+    }
+    HttpRequest head = requestHead();
+    if (head.peer != m_countedAddress) {
+        if (!m_server.moveConnection(m_countedAddress, head.peer)) {
+            reply(m_server.service().busy(m_path), false, true);
+            return;
+        }
+        m_countedAddress = head.peer;
+    }
 
     const std::size_t limit = m_server.service().bodyLimit(m_path);
     const auto length = m_parser->content_length();
@@ -146,14 +235,12 @@ void HttpSession::onHeader(beast::error_code ec)
         reply(m_server.service().tooLarge(m_path), false, true);
         return;
     }
-    // A body of unknown length may grow to the limit.
-    const std::uint64_t expected = length ? *length : limit;
-    if (!m_server.reserveBody(expected)) {
-        reply(m_server.service().busy(m_path), false, true);
+    m_parser->body_limit(limit);
+    m_reader = m_server.service().open(std::move(head));
+    if (m_parser->is_done()) {
+        finishBody();
         return;
     }
-    m_reservedBody = expected;
-    m_parser->body_limit(limit);
     if (iequals(header[http::field::expect], "100-continue")) {
         auto proceed =
             std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
@@ -165,25 +252,94 @@ void HttpSession::onHeader(beast::error_code ec)
                                   self->close();
                                   return;
                               }
-                              self->readBody();
+                              self->startBody();
                           });
         return;
     }
+    startBody();
+}
+
+void HttpSession::startBody()
+{
+    m_bodyStarted = Clock::now();
+    m_bodyReceived = 0;
     readBody();
+}
+
+bool HttpSession::reserveFor(std::uint64_t incoming)
+{
+    BodyBudget& budget = m_server.bodyBudget();
+    const bool authenticated = m_reader->authenticated();
+    if (authenticated && !m_reservedAuthenticated) {
+        budget.authenticate(m_reservedBody);
+        m_reservedAuthenticated = true;
+    }
+    const std::uint64_t needed = m_reader->held() + incoming;
+    if (needed <= m_reservedBody) {
+        return true;
+    }
+    if (!budget.reserve(needed - m_reservedBody, m_reservedAuthenticated)) {
+        return false;
+    }
+    m_reservedBody = needed;
+    return true;
+}
+
+HttpSession::Clock::time_point HttpSession::bodyDeadline()
+{
+    const ServerLimits& limits = m_server.limits();
+    const auto timeout = m_bodyStarted + limits.bodyTimeout;
+    m_tooSlow = false;
+    if (limits.minBodyBytesPerSecond == 0) {
+        return timeout;
+    }
+    // With nothing more arriving, the average rate falls below the minimum at this moment.
+    const auto earned =
+        std::chrono::milliseconds(m_bodyReceived * 1000 / limits.minBodyBytesPerSecond);
+    const auto slow = m_bodyStarted + std::max<Clock::duration>(limits.bodyGrace, earned);
+    m_tooSlow = slow < timeout;
+    return std::min(slow, timeout);
 }
 
 void HttpSession::readBody()
 {
-    m_stream.expires_after(m_server.limits().bodyTimeout);
-    http::async_read(
+    // What the next read may add is counted before it arrives; a reader that keeps less (a
+    // decoded picture is smaller than its text) leaves the difference for the next one.
+    if (!reserveFor(kPieceBytes)) {
+        reply(m_server.service().busy(m_path), false, true);
+        return;
+    }
+    auto& body = m_parser->get().body();
+    body.data = piece();
+    body.size = kPieceBytes;
+    body.more = true;
+    m_stream.expires_at(bodyDeadline());
+    http::async_read_some(
         m_stream, m_buffer, *m_parser,
-        [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onBody(ec); });
+        [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onBodyPiece(ec); });
 }
 
-void HttpSession::onBody(beast::error_code ec)
+void HttpSession::onBodyPiece(beast::error_code ec)
 {
+    if (ec == http::error::need_buffer) {
+        ec = {};
+    }
+    const std::size_t got = kPieceBytes - m_parser->get().body().size;
     if (ec == http::error::body_limit) {
         reply(m_server.service().tooLarge(m_path), false, true);
+        return;
+    }
+    if (ec == beast::error::timeout && m_tooSlow) {
+        logRequest(0, 0, "dropped: the body came too slowly");
+        close();
+        return;
+    }
+    if (ec && ec.category() == http::make_error_code(http::error::bad_chunk).category() &&
+        ec != http::error::partial_message && ec != http::error::end_of_stream) {
+        HttpResponse response;
+        response.status = 400;
+        response.body = "Bad request\n";
+        reply(std::move(response), false, true);
         return;
     }
     if (ec) {
@@ -192,36 +348,40 @@ void HttpSession::onBody(beast::error_code ec)
         close();
         return;
     }
-    dispatch();
+    m_bodyReceived += got;
+    if (got > 0) {
+        if (auto answer = m_reader->take(std::string_view(piece(), got))) {
+            reply(std::move(*answer), false, true);
+            return;
+        }
+    }
+    if (m_parser->is_done()) {
+        finishBody();
+        return;
+    }
+    readBody();
 }
 
-void HttpSession::dispatch()
+void HttpSession::finishBody()
 {
-    auto message = m_parser->release();
-    HttpRequest request;
-    request.method = m_method;
-    request.path = m_path;
-    const beast::string_view target = message.target();
-    const std::size_t question = target.find('?');
-    if (question != beast::string_view::npos) {
-        request.query = std::string(target.substr(question + 1));
-    }
-    for (const auto& field : message) {
-        std::string name(field.name_string());
-        for (char& c : name) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        request.headers.emplace(std::move(name), std::string(field.value()));
-    }
-    request.body = std::move(message.body());
-    request.peer = clientAddress(m_peer, request.header("x-forwarded-for"));
-    const bool keepAlive = message.keep_alive();
-    reply(m_server.service().handle(request), keepAlive, false);
+    // The reader may answer from another thread (a password hash runs off the connection
+    // threads); the reply is written on this connection's own.
+    auto self = shared_from_this();
+    Responder respond(
+        [self](HttpResponse response) {
+            asio::post(self->m_stream.get_executor(),
+                       [self, response = std::move(response)]() mutable {
+                           self->reply(std::move(response), self->m_keepAlive, false);
+                       });
+        },
+        m_server.service().failed(m_path));
+    m_reader->finish(std::move(respond));
 }
 
 void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
 {
     releaseBody();
+    m_reader.reset();
     keepAlive = keepAlive && !bodyUnread && !m_server.stopping();
     const bool head = m_method == "HEAD";
     m_stream.expires_after(m_server.limits().writeTimeout);
@@ -304,7 +464,7 @@ void HttpSession::onWritten(beast::error_code ec, bool keepAlive, bool bodyUnrea
 
 void HttpSession::drain()
 {
-    m_stream.async_read_some(asio::buffer(m_drain),
+    m_stream.async_read_some(asio::buffer(piece(), kPieceBytes),
                              [self = shared_from_this()](beast::error_code ec, std::size_t) {
                                  if (ec) {
                                      self->close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "httptypes.h"
+#include "requestreader.h"
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -13,45 +14,64 @@ namespace kerbo {
 
 class HttpServer;
 
-// One client connection: reads requests under size and time limits, lets the service answer
-// them and writes the replies, keeping the connection open between requests when asked to.
+// One client connection: reads requests under size and time limits, hands each body to the
+// service's reader as it arrives (counting what the reader holds against the body budget) and
+// writes the replies, keeping the connection open between requests when asked to.
 class HttpSession : public std::enable_shared_from_this<HttpSession>
 {
 public:
-    HttpSession(boost::asio::ip::tcp::socket&& socket, HttpServer& server);
+    HttpSession(boost::asio::ip::tcp::socket&& socket, HttpServer& server, std::string peer);
     ~HttpSession();
 
     void run();
+    // Closes a connection the server does not take.
+    void refuse();
     // Ends the connection unless a request is being handled; that one finishes first.
     void closeIfIdle();
 
 private:
-    using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+    using Parser = boost::beast::http::request_parser<boost::beast::http::buffer_body>;
+    using Clock = std::chrono::steady_clock;
 
     void readHeader();
     void onHeader(boost::beast::error_code ec);
+    std::optional<HttpResponse> refuseHeader() const;
+    HttpRequest requestHead() const;
+    void startBody();
     void readBody();
-    void onBody(boost::beast::error_code ec);
-    void dispatch();
+    void onBodyPiece(boost::beast::error_code ec);
+    void finishBody();
+    bool reserveFor(std::uint64_t incoming);
+    Clock::time_point bodyDeadline();
     void reply(HttpResponse response, bool keepAlive, bool bodyUnread);
     void onWritten(boost::beast::error_code ec, bool keepAlive, bool bodyUnread);
     void drain();
     void close();
     void releaseBody();
+    char* piece();
     void logRequest(int status, std::uint64_t bytes, const std::string& note);
 
     HttpServer& m_server;
     boost::beast::tcp_stream m_stream;
     boost::beast::flat_buffer m_buffer;
     std::optional<Parser> m_parser;
+    std::unique_ptr<RequestReader> m_reader;
     std::shared_ptr<void> m_pending; // the message being written
     std::string m_peer;
+    // The client this connection counts for in the per-address cap: the peer, or the client a
+    // proxy on the loopback forwards.
+    std::string m_countedAddress;
     std::string m_method;
     std::string m_path;
-    std::chrono::steady_clock::time_point m_started;
+    bool m_keepAlive = false;
+    Clock::time_point m_started;
+    Clock::time_point m_bodyStarted;
+    std::uint64_t m_bodyReceived = 0;
+    bool m_tooSlow = false; // the armed deadline is the minimum rate's, not the body timeout
     bool m_busy = false;
     std::uint64_t m_reservedBody = 0;
-    char m_drain[16384];
+    bool m_reservedAuthenticated = false;
+    std::unique_ptr<char[]> m_piece;
 };
 
 } // namespace kerbo

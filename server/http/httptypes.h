@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +54,45 @@ struct HttpResponse
         r.body = std::move(page);
         return r;
     }
+};
+
+// Sends the answer to one request, from any thread. Only the first call counts; when every copy
+// is gone without a call (a job that threw, or never ran), the fallback is sent, so a
+// connection never waits for an answer that cannot come.
+class Responder
+{
+public:
+    using Send = std::function<void(HttpResponse)>;
+
+    Responder(Send send, HttpResponse fallback)
+        : m_state(std::make_shared<State>(std::move(send), std::move(fallback)))
+    {}
+
+    void operator()(HttpResponse response) const
+    {
+        if (!m_state->done.exchange(true)) {
+            m_state->send(std::move(response));
+        }
+    }
+
+private:
+    struct State
+    {
+        State(Send s, HttpResponse f)
+            : send(std::move(s))
+            , fallback(std::move(f))
+        {}
+        ~State()
+        {
+            if (!done.exchange(true)) {
+                send(std::move(fallback));
+            }
+        }
+        Send send;
+        HttpResponse fallback;
+        std::atomic<bool> done{false};
+    };
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace kerbo

@@ -2,24 +2,48 @@
 
 namespace kerbo {
 
+Router::ReaderFactory Router::buffered(AsyncHandler handler)
+{
+    return [handler = std::move(handler)](HttpRequest head) {
+        return std::make_unique<BufferedReader>(std::move(head), handler);
+    };
+}
+
+Router::ReaderFactory Router::answering(Handler handler)
+{
+    return buffered([handler = std::move(handler)](const HttpRequest& request, Responder respond) {
+        respond(handler(request));
+    });
+}
+
 void Router::add(const std::string& method, const std::string& path, Handler handler)
 {
-    m_routes.push_back({method, path, false, std::move(handler)});
+    m_routes.push_back({method, path, false, answering(std::move(handler))});
+}
+
+void Router::addAsync(const std::string& method, const std::string& path, AsyncHandler handler)
+{
+    m_routes.push_back({method, path, false, buffered(std::move(handler))});
+}
+
+void Router::addReader(const std::string& method, const std::string& path, ReaderFactory factory)
+{
+    m_routes.push_back({method, path, false, std::move(factory)});
 }
 
 void Router::addPrefix(const std::string& method, const std::string& prefix, Handler handler)
 {
-    m_routes.push_back({method, prefix, true, std::move(handler)});
+    m_routes.push_back({method, prefix, true, answering(std::move(handler))});
 }
 
-HttpResponse Router::route(const HttpRequest& request) const
+std::unique_ptr<RequestReader> Router::open(HttpRequest head) const
 {
-    const std::string method = request.method == "HEAD" ? "GET" : request.method;
+    const std::string method = head.method == "HEAD" ? "GET" : head.method;
     const Route* best = nullptr;
     std::string allowed;
     for (const Route& r : m_routes) {
         const bool matches =
-            r.prefix ? request.path.compare(0, r.path.size(), r.path) == 0 : request.path == r.path;
+            r.prefix ? head.path.compare(0, r.path.size(), r.path) == 0 : head.path == r.path;
         if (!matches) {
             continue;
         }
@@ -34,22 +58,26 @@ HttpResponse Router::route(const HttpRequest& request) const
         }
     }
     if (best) {
-        return best->handler(request);
+        return best->factory(std::move(head));
     }
     if (!allowed.empty()) {
-        HttpResponse r;
-        r.status = 405;
-        r.body = "Method not allowed\n";
-        r.headers.emplace_back("Allow", allowed);
-        return r;
+        return answering([allowed](const HttpRequest&) {
+            HttpResponse r;
+            r.status = 405;
+            r.body = "Method not allowed\n";
+            r.headers.emplace_back("Allow", allowed);
+            return r;
+        })(std::move(head));
     }
     if (m_notFound) {
-        return m_notFound(request);
+        return answering(m_notFound)(std::move(head));
     }
-    HttpResponse r;
-    r.status = 404;
-    r.body = "Not found\n";
-    return r;
+    return answering([](const HttpRequest&) {
+        HttpResponse r;
+        r.status = 404;
+        r.body = "Not found\n";
+        return r;
+    })(std::move(head));
 }
 
 } // namespace kerbo

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "httptypes.h"
+#include "requestreader.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,19 @@ class Router
 {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
+    // Answers later, for work that must not hold a connection's thread.
+    using AsyncHandler = BufferedReader::Handler;
+    // Reads the body as it arrives, for requests too large to keep whole.
+    using ReaderFactory = std::function<std::unique_ptr<RequestReader>(HttpRequest head)>;
 
     void add(const std::string& method, const std::string& path, Handler handler);
+    void addAsync(const std::string& method, const std::string& path, AsyncHandler handler);
+    void addReader(const std::string& method, const std::string& path, ReaderFactory factory);
     void addPrefix(const std::string& method, const std::string& prefix, Handler handler);
     void setNotFound(Handler handler) { m_notFound = std::move(handler); }
 
-    HttpResponse route(const HttpRequest& request) const;
+    // The reader for a request whose header has arrived.
+    std::unique_ptr<RequestReader> open(HttpRequest head) const;
 
 private:
     struct Route
@@ -27,8 +35,11 @@ private:
         std::string method;
         std::string path;
         bool prefix = false;
-        Handler handler;
+        ReaderFactory factory;
     };
+
+    static ReaderFactory buffered(AsyncHandler handler);
+    static ReaderFactory answering(Handler handler);
 
     std::vector<Route> m_routes;
     Handler m_notFound;

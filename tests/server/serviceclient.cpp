@@ -3,6 +3,7 @@
 #include "kerboserverfixture.h"
 
 #include <QDomDocument>
+#include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSignalSpy>
@@ -125,9 +126,12 @@ ServiceClient::Reply ServiceClient::upload(const QString& email, const QString& 
     return post("/api2/screenshot", body, email, KerboServerFixture::passwordDigest(typedPassword));
 }
 
-QByteArray ServiceClient::raw(quint16 port, const QByteArray& bytes)
+QByteArray ServiceClient::raw(quint16 port, const QByteArray& bytes, const QString& from)
 {
     QTcpSocket socket;
+    if (!from.isEmpty() && !socket.bind(QHostAddress(from))) {
+        return {};
+    }
     socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     if (!socket.waitForConnected(5000)) {
         return {};

@@ -29,8 +29,9 @@ public:
 
     static QByteArray encode(const Fields& fields);
     // Sends bytes as they are on a connection of their own and returns all that comes back,
-    // for requests a well-behaved client would never send.
-    static QByteArray raw(quint16 port, const QByteArray& request);
+    // for requests a well-behaved client would never send. `from` is the loopback address to
+    // send from (127.0.0.1 when empty).
+    static QByteArray raw(quint16 port, const QByteArray& request, const QString& from = {});
 
     Reply get(const QString& path, const Fields& query = {}, const QString& user = {},
               const QString& password = {});

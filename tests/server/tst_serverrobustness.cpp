@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTcpSocket>
 #include <QtTest>
@@ -57,6 +58,60 @@ QByteArray uploadForm(const QString& session, const QByteArray& png)
                                   {"groupId", "0"}});
 }
 
+// A connection of its own from a loopback address, with bytes already sent.
+std::unique_ptr<QTcpSocket> openSocket(quint16 port, const QByteArray& bytes,
+                                       const QString& from = QStringLiteral("127.0.0.1"))
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    if (!socket->bind(QHostAddress(from))) {
+        return nullptr;
+    }
+    socket->connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!socket->waitForConnected(5000)) {
+        return nullptr;
+    }
+    socket->write(bytes);
+    return socket->waitForBytesWritten(5000) || bytes.isEmpty() ? std::move(socket) : nullptr;
+}
+
+// Reads what has come on each socket; true once every one holds `ending` (or was closed).
+bool allAnswered(std::vector<std::unique_ptr<QTcpSocket>>& sockets, QList<QByteArray>& replies,
+                 const QByteArray& ending = "</response>")
+{
+    bool all = true;
+    for (std::size_t i = 0; i < sockets.size(); ++i) {
+        replies[int(i)] += sockets[i]->readAll();
+        all = all && (replies[int(i)].contains(ending) ||
+                      sockets[i]->state() == QAbstractSocket::UnconnectedState);
+    }
+    return all;
+}
+
+// The service's peak resident memory so far, from /proc.
+qint64 peakMemoryBytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    }
+    return -1;
+}
+
+// A log-in request with the digest of `typed`, as sent from behind a proxy for `client`.
+QByteArray forwardedLogin(const QString& email, const QString& typed, const QByteArray& client)
+{
+    const QByteArray query = ServiceClient::encode(
+        {{"email", email}, {"password", KerboServerFixture::passwordDigest(typed)}});
+    return "GET /api2/user/login?" + query +
+           " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Forwarded-For: 10.9.9.9, " + client +
+           "\r\n\r\n";
+}
+
 struct Row
 {
     QString id;
@@ -93,9 +148,19 @@ private slots:
     void pathTraversalRefused();
     void parallelUploadsFromEightAccounts();
     void malformedHttpLeavesServiceServing();
-    void stalledUploadsCannotExhaustMemory();
+    void protocolErrorsAnswered_data();
+    void protocolErrorsAnswered();
+    void idleUploadBodiesHoldNoMemory();
+    void strangersHoldOnlyASmallShare();
+    void connectionsAreCappedPerAddress();
+    void uploadMemoryStaysWithinTheBudget_data();
+    void uploadMemoryStaysWithinTheBudget();
     void repeatedFailedLoginsAreSlowedDown();
+    void concurrentWrongLoginsCheckExactlyFive();
     void forwardedClientsAreThrottledApart();
+    void pagesAnsweredDuringSignupFlood();
+    void signupLimitedPerAddress();
+    void signupCanBeTurnedOff();
     void newPasswordEndsOldSessions();
     void killedDuringUploadsLeavesConsistentData();
     void stopsCleanlyOnSigterm();
@@ -324,35 +389,212 @@ void TestServerRobustness::malformedHttpLeavesServiceServing()
     }
 }
 
-void TestServerRobustness::stalledUploadsCannotExhaustMemory()
+void TestServerRobustness::protocolErrorsAnswered_data()
 {
-    // Clients announce large bodies and then send nothing: the memory they would take is held
-    // back for them, up to a bound; beyond it, uploads are asked to wait.
-    const QByteArray header = "POST /api2/screenshot HTTP/1.1\r\nHost: x\r\nContent-Length: " +
-                              QByteArray::number(60 * 1024 * 1024) + "\r\n\r\n";
-    std::vector<std::unique_ptr<QTcpSocket>> stalled;
-    QByteArray refused;
-    for (int i = 0; i < 12 && refused.isEmpty(); ++i) {
-        stalled.push_back(std::make_unique<QTcpSocket>());
-        stalled.back()->connectToHost("127.0.0.1", m_server.port());
-        QVERIFY(stalled.back()->waitForConnected(5000));
-        stalled.back()->write(header);
-        QVERIFY(stalled.back()->waitForBytesWritten(5000));
-        if (stalled.back()->waitForReadyRead(1000)) {
-            refused = stalled.back()->readAll();
-        }
-    }
-    QVERIFY2(refused.contains("The service is busy. Please try again in a moment."),
-             refused.constData());
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status");
+
+    QTest::newRow("HTTP/1.1 without Host")
+        << QByteArray("GET /help HTTP/1.1\r\nConnection: close\r\n\r\n") << QByteArray("400");
+    QTest::newRow("two Host headers")
+        << QByteArray("GET /help HTTP/1.1\r\nHost: a\r\nHost: b\r\nConnection: close\r\n\r\n")
+        << QByteArray("400");
+    QTest::newRow("chunked not last")
+        << QByteArray("POST /signup HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked, gzip\r\n"
+                      "\r\n5\r\nemail\r\n0\r\n\r\n")
+        << QByteArray("400");
+    QTest::newRow("a coding besides chunked")
+        << QByteArray("POST /signup HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: gzip, chunked\r\n"
+                      "\r\n0\r\n\r\n")
+        << QByteArray("501");
+    QTest::newRow("malformed chunk size")
+        << QByteArray("POST /signup HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      "zz\r\nemail\r\n0\r\n\r\n")
+        << QByteArray("400");
+    QTest::newRow("HTTP/1.0 without Host is fine")
+        << QByteArray("GET /help HTTP/1.0\r\n\r\n") << QByteArray("200");
+}
+
+void TestServerRobustness::protocolErrorsAnswered()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status);
+
+    const QByteArray reply = ServiceClient::raw(m_server.port(), request);
+    QVERIFY2(reply.startsWith("HTTP/1.1 " + status), reply.left(200).constData());
     verifyServing();
-    // Once the stalled clients are gone, uploads go through again.
-    stalled.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_client
-                                  ->upload(kAlice, kPassword, m_aliceSession,
-                                           TestPictures::png(TestPictures::noise(8, 8, 8)))
-                                  .element("url")
-                                  .isEmpty(),
-                             10000);
+}
+
+void TestServerRobustness::idleUploadBodiesHoldNoMemory()
+{
+    // Uploads that announce large bodies and then send nothing hold no memory for them, and a
+    // body that does not keep up the minimum rate is dropped after the grace period.
+    KerboServerFixture server;
+    server.setServeOptions({"--limit", "body-grace=1", "--limit", "min-body-rate=1024"});
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    QVERIFY(!session.isEmpty());
+
+    const QByteArray header = "POST /api2/screenshot HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                              QByteArray::number(64 * 1024 * 1024 - 1) + "\r\n\r\nsessionId=";
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 12; ++i) {
+        idle.push_back(openSocket(server.port(), header));
+        QVERIFY(idle.back());
+    }
+    const auto upload =
+        client.upload(kAlice, kPassword, session, TestPictures::png(TestPictures::noise(8, 8, 8)));
+    QVERIFY2(!upload.element("url").isEmpty(), upload.body.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(idle.begin(), idle.end(),
+                    [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; }),
+        20000);
+    QVERIFY(server.log().contains("dropped: the body came too slowly"));
+}
+
+void TestServerRobustness::strangersHoldOnlyASmallShare()
+{
+    // A body whose sender is unknown (the picture comes before the session id) may only use a
+    // small share of the body memory; a known sender's larger upload still has room.
+    KerboServerFixture server;
+    server.setServeOptions(
+        {"--limit", "body-memory=16000000", "--limit", "unauthenticated-body-memory=1000000"});
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+
+    const QByteArray stranger =
+        "stream=" + QByteArray(3000000, 'A') + "&sessionId=" + session.toLatin1() + "&groupId=0";
+    const auto refused = client.post("/api2/screenshot", stranger, kAlice,
+                                     KerboServerFixture::passwordDigest(kPassword));
+    QCOMPARE(refused.element("message"),
+             QStringLiteral("The service is busy. Please try again in a moment."));
+    // Small forms in that order still go through.
+    const QByteArray picture = TestPictures::png(TestPictures::noise(32, 32, 4));
+    const QByteArray small = "stream=" + QUrl::toPercentEncoding(picture.toBase64()) +
+                             "&sessionId=" + session.toLatin1() + "&groupId=0";
+    const auto storedLate = client.post("/api2/screenshot", small, kAlice,
+                                        KerboServerFixture::passwordDigest(kPassword));
+    QVERIFY2(!storedLate.element("url").isEmpty(), storedLate.body.constData());
+    // About 5 MB of picture, well over the share.
+    const QByteArray large = TestPictures::png(TestPictures::noise(1300, 1000, 6));
+    QVERIFY(large.size() > 3000000);
+    const auto stored = client.upload(kAlice, kPassword, session, large);
+    QVERIFY2(!stored.element("url").isEmpty(), stored.body.constData());
+}
+
+void TestServerRobustness::connectionsAreCappedPerAddress()
+{
+    KerboServerFixture server;
+    server.setServeOptions({"--limit", "connections-per-address=8"});
+    QVERIFY2(server.start(), qPrintable(server.log()));
+
+    // One address holds its share with half a request line each; its next connection is
+    // closed at once, while another address is served.
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < 8; ++i) {
+        held.push_back(openSocket(server.port(), "GET /he", QStringLiteral("127.0.0.2")));
+        QVERIFY(held.back());
+    }
+    const QByteArray version =
+        "GET /api2/version? HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    QCOMPARE(ServiceClient::raw(server.port(), version, QStringLiteral("127.0.0.2")), QByteArray());
+    QVERIFY(ServiceClient::raw(server.port(), version, QStringLiteral("127.0.0.3"))
+                .startsWith("HTTP/1.1 200"));
+
+    // Behind a proxy on the loopback, each forwarded client has a share of its own.
+    const auto slowSignup = [](const QByteArray& client) {
+        return "POST /signup HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: " + client +
+               "\r\nContent-Length: 100\r\nExpect: 100-continue\r\n\r\n";
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> proxied;
+    for (int i = 0; i < 8; ++i) {
+        proxied.push_back(openSocket(server.port(), slowSignup("203.0.113.9")));
+        QVERIFY(proxied.back());
+        // The interim answer shows the connection now counts for the forwarded client.
+        QByteArray interim;
+        QTRY_VERIFY((interim += proxied.back()->readAll()).contains("100 Continue"));
+    }
+    const QByteArray over = ServiceClient::raw(server.port(), slowSignup("203.0.113.9"));
+    QVERIFY2(over.startsWith("HTTP/1.1 503"), over.left(200).constData());
+    QVERIFY(ServiceClient::raw(server.port(), forwardedLogin(kAlice, kPassword, "198.51.100.7"))
+                .startsWith("HTTP/1.1 200"));
+}
+
+void TestServerRobustness::uploadMemoryStaysWithinTheBudget_data()
+{
+    QTest::addColumn<bool>("liveSession");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("dead session") << false << "Your session has expired. Please log in again.";
+    QTest::newRow("live session") << true << "The picture is not a valid PNG image";
+}
+
+void TestServerRobustness::uploadMemoryStaysWithinTheBudget()
+{
+    QFETCH(bool, liveSession);
+    QFETCH(QString, message);
+
+    KerboServerFixture server;
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const QString session = liveSession ? client.login(kAlice, kPassword) : QString(64, 'b');
+    QVERIFY(!session.isEmpty());
+    // The log-in's password hash takes its own tens of MiB; only the uploads are measured.
+    QFile clear(QStringLiteral("/proc/%1/clear_refs").arg(server.processId()));
+    if (clear.open(QIODevice::WriteOnly)) {
+        clear.write("5");
+    }
+
+    // About 41 MiB of bytes that are not a PNG: 59 MiB of form, under the 64 MiB limit.
+    QByteArray picture(41 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(12);
+    generator.fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / 4);
+    const QByteArray body =
+        "sessionId=" + session.toLatin1() + "&title=&description=&stream=" +
+        picture.toBase64().replace("+", "%2B").replace("/", "%2F").replace("=", "%3D") +
+        "&groupId=0";
+    picture.clear();
+    QVERIFY(body.size() > 58 * 1024 * 1024);
+    const QByteArray header =
+        "POST /api2/screenshot HTTP/1.1\r\nHost: x\r\nAuthorization: " + basicCredentials(kAlice) +
+        "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: " +
+        QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+
+    // Eight uploads at once, each fed in pieces as its socket drains.
+    constexpr qsizetype kPiece = 1 << 20;
+    std::vector<std::unique_ptr<QTcpSocket>> uploads;
+    std::vector<qsizetype> sent(8, 0);
+    QList<QByteArray> replies(8);
+    for (int i = 0; i < 8; ++i) {
+        uploads.push_back(openSocket(server.port(), header));
+        QVERIFY(uploads.back());
+    }
+    QDeadlineTimer deadline(120000);
+    while (!allAnswered(uploads, replies) && !deadline.hasExpired()) {
+        for (std::size_t i = 0; i < uploads.size(); ++i) {
+            if (sent[i] < body.size() && uploads[i]->bytesToWrite() < kPiece &&
+                replies[int(i)].isEmpty()) {
+                const QByteArray next = body.mid(sent[i], kPiece);
+                uploads[i]->write(next);
+                sent[i] += next.size();
+            }
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    for (const QByteArray& reply : std::as_const(replies)) {
+        QVERIFY2(reply.contains("<message>" + message.toLatin1() + "</message>"),
+                 reply.left(300).constData());
+    }
+    const qint64 peak = peakMemoryBytes(server.processId());
+    QVERIFY(peak > 0);
+    QVERIFY2(peak <= (512 + 150) * 1024 * 1024,
+             qPrintable(QStringLiteral("peak %1 MiB").arg(peak >> 20)));
 }
 
 void TestServerRobustness::repeatedFailedLoginsAreSlowedDown()
@@ -367,39 +609,138 @@ void TestServerRobustness::repeatedFailedLoginsAreSlowedDown()
                      .element("message"),
                  QStringLiteral("Wrong e-mail or password"));
     }
-    const QString wrong = KerboServerFixture::passwordDigest("again");
-    QCOMPARE(m_client->get("/api2/user/login", {{"email", email}, {"password", wrong}})
-                 .element("message"),
-             QStringLiteral("Wrong e-mail or password"));
-    // Even the right password waits its turn now, so guessing gains nothing.
-    const auto blocked = m_client->get(
-        "/api2/user/login",
-        {{"email", email}, {"password", KerboServerFixture::passwordDigest(kPassword)}});
-    QVERIFY2(blocked.element("message").startsWith("Too many failed log-ins"), blocked.body);
-    QVERIFY(blocked.element("login").isNull());
+    // Five wrong digests are checked, the sixth attempt waits; even the right password waits
+    // its turn now, so guessing gains nothing.
+    for (const QString& typed : {QStringLiteral("again"), kPassword}) {
+        const auto blocked = m_client->get(
+            "/api2/user/login",
+            {{"email", email}, {"password", KerboServerFixture::passwordDigest(typed)}});
+        QVERIFY2(blocked.element("message").startsWith("Too many failed log-ins"), blocked.body);
+        QVERIFY(blocked.element("login").isNull());
+    }
     // Other accounts are not held up by it.
     QVERIFY(!m_client->login(kBob, kPassword).isEmpty());
+}
+
+void TestServerRobustness::concurrentWrongLoginsCheckExactlyFive()
+{
+    // However many attempts arrive at once, an account's first five are checked and the rest
+    // wait, because each attempt counts as soon as it is let in.
+    const QString email = QStringLiteral("burst@example.com");
+    QVERIFY(m_server.addUser(email, kPassword));
+    std::vector<std::unique_ptr<QTcpSocket>> burst;
+    QList<QByteArray> replies(48);
+    for (int i = 0; i < 48; ++i) {
+        burst.push_back(
+            openSocket(m_server.port(), forwardedLogin(email, QString::number(i), "192.0.2.48")));
+        QVERIFY(burst.back());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(allAnswered(burst, replies), 60000);
+    int checked = 0;
+    int waiting = 0;
+    for (const QByteArray& reply : std::as_const(replies)) {
+        checked += reply.contains("Wrong e-mail or password") ? 1 : 0;
+        waiting += reply.contains("Too many failed log-ins") ? 1 : 0;
+    }
+    QCOMPARE(checked, 5);
+    QCOMPARE(waiting, 43);
 }
 
 void TestServerRobustness::forwardedClientsAreThrottledApart()
 {
     const auto login = [&](const QString& email, const QString& typed, const QByteArray& client) {
-        const QByteArray query = ServiceClient::encode(
-            {{"email", email}, {"password", KerboServerFixture::passwordDigest(typed)}});
-        return ServiceClient::raw(m_server.port(),
-                                  "GET /api2/user/login?" + query +
-                                      " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
-                                      "X-Forwarded-For: 10.9.9.9, " +
-                                      client + "\r\n\r\n");
+        return ServiceClient::raw(m_server.port(), forwardedLogin(email, typed, client));
     };
-    // One guesser behind the proxy tries many accounts.
-    for (int i = 0; i < 21; ++i) {
+    // One guesser behind the proxy tries many accounts: twenty are checked.
+    for (int i = 0; i < 20; ++i) {
         QVERIFY(login(QStringLiteral("victim%1@example.com").arg(i), "guess", "203.0.113.5")
                     .contains("Wrong e-mail or password"));
     }
     QVERIFY(login(kAlice, kPassword, "203.0.113.5").contains("Too many failed log-ins"));
     // Everyone else behind the same proxy still gets in.
     QVERIFY(login(kAlice, kPassword, "198.51.100.7").contains("<login>"));
+}
+
+void TestServerRobustness::pagesAnsweredDuringSignupFlood()
+{
+    // Password hashes run on threads of their own: while a flood of sign-ups keeps the one
+    // hashing thread busy, pages are answered at once, and what does not fit the queue is
+    // told the service is busy.
+    KerboServerFixture server;
+    server.setServeOptions({"--limit", "hash-threads=1", "--limit", "hash-queue=16"});
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    QList<QByteArray> replies(48);
+    for (int i = 0; i < 48; ++i) {
+        const QByteArray form =
+            ServiceClient::encode({{"email", QStringLiteral("flood%1@example.com").arg(i)},
+                                   {"password", kPassword},
+                                   {"password2", kPassword}});
+        flood.push_back(
+            openSocket(server.port(), "POST /signup HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                      "X-Forwarded-For: 198.51.100." +
+                                          QByteArray::number(i) +
+                                          "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                          "Content-Length: " +
+                                          QByteArray::number(form.size()) + "\r\n\r\n" + form));
+        QVERIFY(flood.back());
+    }
+    const auto welcomed = [&] {
+        allAnswered(flood, replies, "</html>");
+        return std::count_if(replies.begin(), replies.end(),
+                             [](const QByteArray& r) { return r.contains("<h1>Welcome</h1>"); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(welcomed() >= 1, 60000);
+    QCOMPARE(ServiceClient::raw(server.port(),
+                                "GET /help HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
+                 .left(12),
+             QByteArray("HTTP/1.1 200"));
+    QVERIFY2(welcomed() <= 8, "the page waited for the sign-ups");
+
+    QTRY_VERIFY_WITH_TIMEOUT(allAnswered(flood, replies, "</html>"), 120000);
+    const auto busy = std::count_if(replies.begin(), replies.end(), [](const QByteArray& r) {
+        return r.startsWith("HTTP/1.1 503") && r.contains("The service is busy");
+    });
+    QVERIFY(busy >= 1);
+    QCOMPARE(welcomed() + busy, 48);
+    QVERIFY(welcomed() <= 17);
+}
+
+void TestServerRobustness::signupLimitedPerAddress()
+{
+    KerboServerFixture server;
+    server.setServeOptions({"--limit", "signups-per-address=2"});
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const auto signup = [&](int i) {
+        return client.post(
+            "/signup", ServiceClient::encode({{"email", QStringLiteral("s%1@example.com").arg(i)},
+                                              {"password", kPassword},
+                                              {"password2", kPassword}}));
+    };
+    QVERIFY(signup(1).body.contains("<h1>Welcome</h1>"));
+    QVERIFY(signup(2).body.contains("<h1>Welcome</h1>"));
+    const auto third = signup(3);
+    QCOMPARE(third.status, 429);
+    QVERIFY(third.body.contains("Too many accounts were made from your address."));
+    QVERIFY(client.login(QStringLiteral("s3@example.com"), kPassword).isEmpty());
+    QVERIFY(!client.login(QStringLiteral("s2@example.com"), kPassword).isEmpty());
+}
+
+void TestServerRobustness::signupCanBeTurnedOff()
+{
+    KerboServerFixture server;
+    server.setServeOptions({"--no-signup"});
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const auto page = client.get("/signup");
+    QCOMPARE(page.status, 404);
+    QVERIFY(page.body.contains("made by its administrator"));
+    const auto posted = client.post("/signup", ServiceClient::encode({{"email", "off@example.com"},
+                                                                      {"password", kPassword},
+                                                                      {"password2", kPassword}}));
+    QCOMPARE(posted.status, 404);
+    QVERIFY(client.login(QStringLiteral("off@example.com"), kPassword).isEmpty());
 }
 
 void TestServerRobustness::newPasswordEndsOldSessions()

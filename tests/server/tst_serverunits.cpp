@@ -3,6 +3,7 @@
 #include "codec.h"
 #include "commandline.h"
 #include "formdata.h"
+#include "formstream.h"
 #include "log.h"
 #include "loginthrottle.h"
 #include "passwordhasher.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+#include <set>
 #include <sstream>
 
 class TestServerUnits : public QObject
@@ -107,6 +110,28 @@ void TestServerUnits::formDecoding()
     if (form) {
         QCOMPARE(QByteArray::fromStdString(form->value(key.toStdString())), value);
     }
+
+    // Read as it arrives, one byte at a time, an upload's form gives the same values.
+    std::map<std::string, std::string> fields;
+    std::set<std::string> complete;
+    kerbo::FormStream stream([&](const std::string& k, std::string_view piece, bool end) {
+        if (!complete.count(k)) {
+            fields[k].append(piece);
+        }
+        if (end) {
+            complete.insert(k);
+        }
+        return true;
+    });
+    bool ok = true;
+    for (char c : encoded) {
+        ok = ok && stream.feed(std::string_view(&c, 1));
+    }
+    ok = ok && stream.finish();
+    QCOMPARE(ok, !value.isNull());
+    if (ok) {
+        QCOMPARE(QByteArray::fromStdString(fields[key.toStdString()]), value);
+    }
 }
 
 void TestServerUnits::strictBase64_data()
@@ -136,6 +161,20 @@ void TestServerUnits::strictBase64()
     QCOMPARE(decoded.has_value(), valid);
     if (valid) {
         QCOMPARE(QByteArray::fromStdString(*decoded), QByteArray::fromBase64(text));
+    }
+
+    // Fed in pieces split anywhere, the text decodes alike.
+    for (int split = 1; split <= 5; ++split) {
+        kerbo::codec::Base64Decoder decoder;
+        std::string out;
+        bool ok = true;
+        for (qsizetype i = 0; i < text.size(); i += split) {
+            ok = ok && decoder.feed(text.mid(i, split).toStdString(), out);
+        }
+        QCOMPARE(ok && decoder.finish(), valid);
+        if (valid) {
+            QCOMPARE(QByteArray::fromStdString(out), QByteArray::fromBase64(text));
+        }
     }
 }
 
@@ -209,30 +248,40 @@ void TestServerUnits::throttleDoublesDelayAndForgets()
     policy.freeFailuresPerPeer = 100;
     kerbo::LoginThrottle throttle(policy);
     auto now = kerbo::LoginThrottle::Clock::now();
+    const auto fail = [&] {
+        QCOMPARE(throttle.admit("a", "peer", now), 0L);
+        throttle.failed("a", "peer", now);
+    };
 
-    throttle.recordFailure("a", "peer", now);
-    throttle.recordFailure("a", "peer", now);
-    QCOMPARE(throttle.waitSeconds("a", "peer", now), 0L);
-    throttle.recordFailure("a", "peer", now);
-    QCOMPARE(throttle.waitSeconds("a", "peer", now), 1L);
-    QCOMPARE(throttle.waitSeconds("b", "peer", now), 0L);
-    throttle.recordFailure("a", "peer", now);
-    QCOMPARE(throttle.waitSeconds("a", "peer", now), 2L);
+    // Two attempts are free, counted as they are let in: the second starts the wait even
+    // before its password is checked.
+    QCOMPARE(throttle.admit("a", "peer", now), 0L);
+    QCOMPARE(throttle.admit("a", "peer", now), 0L);
+    QCOMPARE(throttle.admit("a", "peer", now), 1L);
+    QCOMPARE(throttle.admit("b", "peer", now), 0L);
+    throttle.failed("a", "peer", now);
+    throttle.failed("a", "peer", now);
+    now += 1s;
+    fail();
+    QCOMPARE(throttle.admit("a", "peer", now), 2L);
     for (int i = 0; i < 30; ++i) {
-        throttle.recordFailure("a", "peer", now);
+        now += policy.maxDelay;
+        fail();
     }
-    QCOMPARE(throttle.waitSeconds("a", "peer", now), long(policy.maxDelay.count()));
-    QCOMPARE(throttle.waitSeconds("a", "peer", now + policy.maxDelay), 0L);
+    QCOMPARE(throttle.admit("a", "peer", now), long(policy.maxDelay.count()));
+    QCOMPARE(throttle.admit("a", "peer", now + policy.maxDelay), 0L);
+    throttle.failed("a", "peer", now + policy.maxDelay);
 
-    // An old run of failures no longer counts; a success wipes the account's record.
-    now += policy.memory + 1s;
-    throttle.recordFailure("a", "peer", now);
-    QCOMPARE(throttle.waitSeconds("a", "peer", now), 0L);
-    throttle.recordFailure("a", "peer", now);
-    throttle.recordFailure("a", "peer", now);
-    QVERIFY(throttle.waitSeconds("a", "peer", now) > 0);
-    throttle.recordSuccess("a");
-    QCOMPARE(throttle.waitSeconds("a", "peer", now), 0L);
+    // An old run of failures no longer counts; a success wipes the account's record; an
+    // attempt the service never checked is taken back.
+    now += policy.memory + policy.maxDelay + 1s;
+    fail();
+    QCOMPARE(throttle.admit("a", "peer", now), 0L);
+    throttle.cancelled("a", "peer");
+    QCOMPARE(throttle.admit("a", "peer", now), 0L);
+    QVERIFY(throttle.admit("a", "peer", now) > 0);
+    throttle.succeeded("a", "peer");
+    QCOMPARE(throttle.admit("a", "peer", now), 0L);
 }
 
 void TestServerUnits::commandLineDefaults()
@@ -249,6 +298,23 @@ void TestServerUnits::commandLineDefaults()
     QCOMPARE(QString::fromStdString(proxied.listenHost), QStringLiteral("::1"));
     QCOMPARE(proxied.listenPort, 9000);
     QCOMPARE(QString::fromStdString(proxied.publicUrl), QStringLiteral("https://s.example"));
+    QVERIFY(serve.signup);
+    QCOMPARE(serve.limits.maxConnections, kerbo::ServerLimits().maxConnections);
+
+    const auto limited =
+        kerbo::CommandLine::parse({"serve", "--data", "/d", "--no-signup", "--limit",
+                                   "header-timeout=5", "--limit=connections-per-address=3"});
+    QVERIFY(!limited.signup);
+    QCOMPARE(limited.limits.headerTimeout, std::chrono::seconds(5));
+    QCOMPARE(limited.limits.maxConnectionsPerAddress, std::size_t(3));
+    for (const auto& wrong : std::vector<std::vector<std::string>>{
+             {"serve", "--data", "/d", "--limit", "no-such-limit=1"},
+             {"serve", "--data", "/d", "--limit", "connections=0"},
+             {"serve", "--data", "/d", "--limit", "connections=many"},
+             {"serve", "--data", "/d", "--limit", "connections"},
+             {"serve", "--data", "/d", "--no-signup=yes"}}) {
+        QVERIFY_THROWS_EXCEPTION(kerbo::CommandLineError, kerbo::CommandLine::parse(wrong));
+    }
 }
 
 void TestServerUnits::refusalsSuitTheAsker_data()
@@ -278,7 +344,10 @@ void TestServerUnits::refusalsSuitTheAsker()
     QTemporaryDir dir;
     std::ostringstream lines;
     kerbo::Log log(lines);
-    kerbo::Service service({dir.path().toStdString(), "http://s.example"}, log);
+    kerbo::ServiceConfig config;
+    config.dataDir = dir.path().toStdString();
+    config.publicUrl = "http://s.example";
+    kerbo::Service service(config, log);
     const auto reply =
         busy ? service.busy(path.toStdString()) : service.tooLarge(path.toStdString());
     QCOMPARE(reply.status, status);

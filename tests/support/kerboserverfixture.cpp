@@ -87,6 +87,11 @@ QString KerboServerFixture::baseUrl() const
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
 }
 
+qint64 KerboServerFixture::processId() const
+{
+    return isRunning() ? m_process->processId() : 0;
+}
+
 bool KerboServerFixture::isRunning() const
 {
     return m_process && m_process->state() != QProcess::NotRunning;
@@ -114,9 +119,10 @@ bool KerboServerFixture::start()
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     // The first run takes any free port; later runs keep it, so stored addresses stay valid.
-    m_process->start(programPath(),
-                     {QStringLiteral("serve"), QStringLiteral("--data"), dataDir(),
-                      QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(m_port)});
+    m_process->start(programPath(), QStringList{QStringLiteral("serve"), QStringLiteral("--data"),
+                                                dataDir(), QStringLiteral("--listen"),
+                                                QStringLiteral("127.0.0.1:%1").arg(m_port)} +
+                                        m_serveOptions);
     if (!m_process->waitForStarted(kStartTimeoutMs)) {
         m_log += "fixture: cannot start " + programPath().toUtf8() + "\n";
         return false;

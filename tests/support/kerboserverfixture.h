@@ -30,6 +30,10 @@ public:
     // Starts `kerbo-server serve` and waits until it answers; false (with the reason in log())
     // when it does not.
     bool start();
+    // Options added to `serve` at every start, e.g. {"--limit", "body-grace=1"}.
+    void setServeOptions(const QStringList& options) { m_serveOptions = options; }
+    // The running server's process id, 0 when it does not run.
+    qint64 processId() const;
     // SIGTERM, then waits for the exit (SIGKILL after 30 s).
     void stop();
     // SIGKILL, no chance to finish anything.
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
     mutable QByteArray m_log;
+    QStringList m_serveOptions;
     quint16 m_port = 0;
     int m_exitCode = -1;
 };

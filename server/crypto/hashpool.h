@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kerbo {
+
+// A few threads of their own for password hashes, which take tens of MiB and a good part of a
+// second each: the threads that serve connections never wait for one, and what waits is
+// bounded, so a flood of log-ins or sign-ups is turned away at once instead of queueing up.
+class HashPool
+{
+public:
+    HashPool(std::size_t threads, std::size_t maxQueued);
+    ~HashPool();
+    HashPool(const HashPool&) = delete;
+    HashPool& operator=(const HashPool&) = delete;
+
+    // Runs `job` on one of the pool's threads; false, and nothing runs, when every thread is
+    // busy and `maxQueued` jobs already wait, or when the pool has stopped.
+    bool post(std::function<void()> job);
+    // Runs what is queued, then ends the threads; later posts are refused.
+    void stop();
+
+private:
+    void work();
+
+    const std::size_t m_maxQueued;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_queue;
+    std::size_t m_running = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace kerbo

@@ -1,6 +1,8 @@
 // Measures kerbo-server under upload load: a 1920x1080 screenshot-like PNG posted by 1, 8 and
 // 32 concurrent clients (each on its own keep-alive connection), the uploads per second, the
-// median and 99th-percentile latency, and the service's peak memory.
+// median and 99th-percentile latency, and the service's peak memory. A last row runs the 8
+// clients again while an attacker on another loopback address holds 8 upload headers without
+// a body and 256 half-sent request lines, opening each again as soon as the service drops it.
 //
 //   bench_server [uploads-per-client]
 #include "codec.h"
@@ -12,6 +14,9 @@
 #include <boost/beast/http.hpp>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +28,7 @@
 #include <signal.h>
 #include <spng.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -226,6 +232,92 @@ double percentile(std::vector<double> values, double p)
     return values[index];
 }
 
+// Holds sockets the way an attacker without an account does, from 127.0.0.2 so the honest
+// clients on 127.0.0.1 are other addresses to the service.
+class Attacker
+{
+public:
+    Attacker(int port, int idleBodies, int halfOpen)
+        : m_port(port)
+    {
+        const std::string idle = "POST /api2/screenshot HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                                 std::to_string((64 << 20) - 1) + "\r\n\r\n";
+        for (int i = 0; i < idleBodies + halfOpen; ++i) {
+            m_sockets.push_back({-1, i < idleBodies ? idle : std::string("GET /api2/vers")});
+        }
+        m_thread = std::thread([this] { run(); });
+    }
+
+    ~Attacker()
+    {
+        m_stop = true;
+        m_thread.join();
+        for (auto& s : m_sockets) {
+            if (s.fd >= 0) {
+                ::close(s.fd);
+            }
+        }
+    }
+
+    // Sockets the service kept open at the last look, and how many it dropped in all.
+    int held() const { return m_held; }
+    long dropped() const { return m_dropped; }
+
+private:
+    struct Held
+    {
+        int fd;
+        std::string request;
+    };
+
+    void open(Held& s)
+    {
+        s.fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        ::inet_pton(AF_INET, "127.0.0.2", &from.sin_addr);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<unsigned short>(m_port));
+        ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+        if (::bind(s.fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+            ::connect(s.fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 ||
+            ::send(s.fd, s.request.data(), s.request.size(), MSG_NOSIGNAL) < 0) {
+            ::close(s.fd);
+            s.fd = -1;
+        }
+    }
+
+    void run()
+    {
+        while (!m_stop) {
+            int held = 0;
+            for (auto& s : m_sockets) {
+                char byte;
+                if (s.fd >= 0 && ::recv(s.fd, &byte, 1, MSG_DONTWAIT) == -1 &&
+                    (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                    ++held;
+                    continue;
+                }
+                if (s.fd >= 0) {
+                    ::close(s.fd);
+                    ++m_dropped;
+                }
+                open(s);
+            }
+            m_held = held;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    int m_port;
+    std::vector<Held> m_sockets;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_held{0};
+    std::atomic<long> m_dropped{0};
+    std::thread m_thread;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -274,7 +366,7 @@ int main(int argc, char** argv)
                 std::thread::hardware_concurrency());
     std::printf("%8s %9s %12s %10s %10s\n", "clients", "uploads", "uploads/s", "p50 ms", "p99 ms");
 
-    for (int clients : {1, 8, 32}) {
+    const auto runRow = [&](int clients, const char* note) {
         std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
         std::vector<int> failures(std::size_t(clients), 0);
         const auto started = Clock::now();
@@ -284,11 +376,20 @@ int main(int argc, char** argv)
                 const Account& account = accounts[std::size_t(c % kAccounts)];
                 const std::string body = "sessionId=" + account.session +
                                          "&title=bench&description=&groupId=0&stream=" + stream;
-                Client client(server.port);
+                std::unique_ptr<Client> client;
                 for (int i = 0; i < perClient; ++i) {
                     const auto t0 = Clock::now();
-                    const std::string reply = client.request(http::verb::post, "/api2/screenshot",
-                                                             body, account.authorization);
+                    std::string reply;
+                    try {
+                        if (!client) {
+                            client = std::make_unique<Client>(server.port);
+                        }
+                        reply = client->request(http::verb::post, "/api2/screenshot", body,
+                                                account.authorization);
+                    } catch (const std::exception&) {
+                        // Refused or reset: a failed upload, and a new connection for the next.
+                        client.reset();
+                    }
                     const auto t1 = Clock::now();
                     if (reply.find("<url>") == std::string::npos) {
                         ++failures[std::size_t(c)];
@@ -309,9 +410,21 @@ int main(int argc, char** argv)
                        latencies[std::size_t(c)].end());
             failed += failures[std::size_t(c)];
         }
-        std::printf("%8d %9zu %12.1f %10.1f %10.1f%s\n", clients, all.size(),
+        std::printf("%8d %9zu %12.1f %10.1f %10.1f%s%s\n", clients, all.size(),
                     double(all.size()) / seconds, percentile(all, 0.5), percentile(all, 0.99),
-                    failed ? (" (" + std::to_string(failed) + " failed)").c_str() : "");
+                    failed ? (" (" + std::to_string(failed) + " failed)").c_str() : "", note);
+    };
+    for (int clients : {1, 8, 32}) {
+        runRow(clients, "");
+    }
+    {
+        Attacker attacker(server.port, 8, 256);
+        // Lets the attacker take what it can before the clients start.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        runRow(8, "  under attack");
+        std::printf("  (the attacker's 264 sockets: %d held open at the end, %ld dropped by "
+                    "the service and opened again)\n",
+                    attacker.held(), attacker.dropped());
     }
     std::printf("service memory: %.1f MiB at start, peak %.1f MiB\n", double(idleKiB) / 1024,
                 double(peakMemoryKiB(server.pid)) / 1024);

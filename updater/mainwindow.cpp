@@ -104,7 +104,17 @@ void MainWindow::onProcessEnd()
 
 void MainWindow::onDownloadFailed(int code)
 {
-    switch (code) {
+    m_failure = code;
+    showFailure();
+    // Also for whoever started Kerbo from a terminal, where the Updater's output goes.
+    qWarning().noquote() << ui->label->text();
+}
+
+void MainWindow::showFailure()
+{
+    switch (m_failure) {
+    case 0:
+        return;
     case ActionManager::ReplyFailed:
         ui->label->setText(tr("Update failed: a file could not be downloaded"));
         break;
@@ -117,13 +127,13 @@ void MainWindow::onDownloadFailed(int code)
     }
     // The label is made for "Updating Kerbo"; the reason gets the width of the bar below it.
     ui->label->resize(ui->progressBar->width(), ui->label->height());
-    // Also for whoever started Kerbo from a terminal, where the Updater's output goes.
-    qWarning().noquote() << ui->label->text();
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        showFailure();
+    }
 }

@@ -40,10 +40,13 @@ private:
     void requestCurrentVersion();
     void requestUpdateScript();
     void request(const QString& url, ReplySlot slot);
+    void showFailure();
 
     int m_fromVersion = 0;
     int m_currentVersion = 0;
     QString m_osName;
+    // Why the run stopped (a code of signalDownloadFailed), 0 while it has not.
+    int m_failure = 0;
     ActionManager* m_actionManager = nullptr;
     KerboRestClient* m_restClient = nullptr;
     Ui::MainWindow* ui = nullptr;

@@ -3,20 +3,18 @@
 #include "kerboservice.h"
 #include "kerbosettings.h"
 #include "kerboupdate.h"
+#include "readonlydir.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
-
-#include <unistd.h>
 
 // What Kerbo does with the newest version the real kerbo-server reports, on a real X display
 // with a tray (the update balloon is a tray message). The installation directory has blanks in
@@ -49,13 +47,10 @@ private:
     static QStringList trayTexts(const EditorProbe& probe);
     static int balloons();
     void setNewestVersion(int version);
-    // Makes the installation directory unwritable, also for root.
-    bool makeReadOnly();
 
     KerboServerFixture m_server;
     std::unique_ptr<QTemporaryDir> m_install;
     std::unique_ptr<MainWindow> m_window;
-    bool m_immutable = false;
 };
 
 void TestUpdateCheck::initTestCase()
@@ -86,11 +81,7 @@ void TestUpdateCheck::init()
 void TestUpdateCheck::cleanup()
 {
     m_window.reset();
-    if (m_immutable)
-        QProcess::execute("chattr", {"-i", m_install->path()});
-    m_immutable = false;
-    QFile::setPermissions(m_install->path(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    makeWritable(m_install->path());
     m_install.reset();
 }
 
@@ -98,15 +89,6 @@ void TestUpdateCheck::setNewestVersion(int version)
 {
     QVERIFY(
         m_server.addDownload(QString("versions/%1/linux/update.xml").arg(version), "<update/>"));
-}
-
-bool TestUpdateCheck::makeReadOnly()
-{
-    if (geteuid() != 0)
-        return QFile::setPermissions(m_install->path(), QFile::ReadOwner | QFile::ExeOwner);
-    // Root writes any directory whatever its mode; an immutable one it cannot.
-    m_immutable = QProcess::execute("chattr", {"+i", m_install->path()}) == 0;
-    return m_immutable;
 }
 
 TestUpdateCheck::Outcome TestUpdateCheck::startKerbo()
@@ -217,7 +199,7 @@ void TestUpdateCheck::reactsToTheNewestVersion()
     KerboSettings::instance()->setAutoupdate(autoupdate);
     if (pendingBefore != "(absent)")
         KerboSettings::instance()->setValue("successful_update", pendingBefore);
-    if (readOnly && !makeReadOnly())
+    if (readOnly && !makeReadOnly(m_install->path()))
         QSKIP("cannot make a directory read-only here");
 
     const Outcome outcome = startKerbo();
@@ -286,7 +268,7 @@ void TestUpdateCheck::systemInstallationPointsToThePackageManager()
 {
     setNewestVersion(111);
     KerboSettings::instance()->setAutoupdate("true");
-    if (!makeReadOnly())
+    if (!makeReadOnly(m_install->path()))
         QSKIP("cannot make a directory read-only here");
     QCOMPARE(startKerbo(), Outcome::Running);
     const EditorProbe probe(m_window.get());

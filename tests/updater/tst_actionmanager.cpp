@@ -1,6 +1,7 @@
 #include "actionmanager.h"
 #include "httpfixture.h"
 #include "kerborestclient.h"
+#include "readonlydir.h"
 #include "updatefixture.h"
 #include "updaterenvironment.h"
 #include "xmlreply.h"
@@ -35,6 +36,7 @@ private slots:
     void programCodeNeedsItsOwnSignature();
     void withoutPublisherKeysNoProgramCodeIsInstalled();
     void emptyListEndsAtOnce();
+    void unwritableTargetIsLeftAlone();
     void oversizedDownloadIsRefused();
     void stalledDownloadIsAborted();
 
@@ -378,6 +380,22 @@ void TestActionManager::emptyListEndsAtOnce()
     manager.addActions(XmlReply::parse("<current/>").documentElement());
     manager.start();
     QCOMPARE(ended.size(), 1);
+}
+
+void TestActionManager::unwritableTargetIsLeftAlone()
+{
+    UpdateFixture& f = *m_fixture;
+    QVERIFY(f.install("locked/data.dat", "old"));
+    QVERIFY(f.addFile(111, "data.dat", "new"));
+    if (!makeReadOnly(f.installed("locked")))
+        QSKIP("cannot make a directory read-only here");
+    Run r = run(
+        R"(<update><current><download url="data.dat" path="locked/data.dat"/></current></update>)");
+    const bool finished = r.finish();
+    makeWritable(f.installed("locked"));
+    QVERIFY(finished);
+    QCOMPARE(r.failure(), int(ActionManager::WriteFailed));
+    QCOMPARE(f.read("locked/data.dat"), QByteArray("old"));
 }
 
 void TestActionManager::oversizedDownloadIsRefused()

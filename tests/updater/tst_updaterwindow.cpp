@@ -177,6 +177,7 @@ void TestUpdaterWindow::groupsApplyByVersion()
 
     QVERIFY(runUpdater(from));
     QCOMPARE(setting("successful_update"), QString("true"));
+    QCOMPARE(m_window->findChild<QProgressBar*>("progressBar")->value(), 100);
     QTRY_VERIFY(kerboStarted());
     QStringList set;
     for (const QString& key : QSettings("Kerbo", "Kerbo").allKeys())
@@ -216,6 +217,10 @@ void TestUpdaterWindow::stoppedUpdateSaysWhy()
     // All of it can be read.
     QVERIFY(label->width() >= label->sizeHint().width());
     QVERIFY(m_window->isVisible());
+    // It stays through a change of language.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window.get(), &change);
+    QCOMPARE(label->text(), says);
     QCOMPARE(setting("successful_update"), QString("false"));
     QCOMPARE(m_fixture->read("Kerbo"), before);
     QVERIFY(!kerboStarted());

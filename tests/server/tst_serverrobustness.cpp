@@ -593,6 +593,7 @@ void TestServerRobustness::uploadMemoryStaysWithinTheBudget()
     }
     const qint64 peak = peakMemoryBytes(server.processId());
     QVERIFY(peak > 0);
+    qInfo("peak resident memory of the service: %lld MiB", peak >> 20);
     QVERIFY2(peak <= (512 + 150) * 1024 * 1024,
              qPrintable(QStringLiteral("peak %1 MiB").arg(peak >> 20)));
 }

@@ -6,6 +6,7 @@
 #include "kerboconfig.h"
 
 #include "mainwindow.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ int runApplication(int argc, char* argv[], const CommandLine& commandLine,
         if (const std::optional<int> exitCode = handOver(commandLine))
             return *exitCode;
     }
+    Translations::load();
     MainWindow window;
     bus.setWindow(&window);
     // Closing a dialog must never end the program; only the tray's Quit does.

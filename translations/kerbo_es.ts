@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Kerbo</source>
+        <translation>Kerbo</translation>
+    </message>
+    <message>
+        <source>Pen (Ctrl+D)</source>
+        <translation>Lápiz (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Text (Ctrl+T)</source>
+        <translation>Texto (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Undo Ctrl+Z</source>
+        <translation>Deshacer Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo Ctrl+Y</source>
+        <translation>Rehacer Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Cancel Crop</source>
+        <translation>Cancelar recorte</translation>
+    </message>
+    <message>
+        <source>Arrow Line (Ctrl+A)</source>
+        <translation>Flecha (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Line (Ctrl+L)</source>
+        <translation>Línea (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>No se pudo codificar la imagen como PNG.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Kerbo Settings</source>
+        <translation>Configuración de Kerbo</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Don&apos;t have an account?</source>
+        <translation>¿No tiene una cuenta?</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;%1/signup&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Sign up now!&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;%1/signup&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;¡Regístrese ahora!&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Email      </source>
+        <translation>Correo      </translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;%1/forgot&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Forgot?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;%1/forgot&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;¿La olvidó?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Run on system start</source>
+        <translation>Iniciar con el sistema</translation>
+    </message>
+    <message>
+        <source>Auto-update on new version</source>
+        <translation>Actualizar automáticamente a nuevas versiones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Datos de inicio de sesión no válidos</translation>
+    </message>
+</context>
+<context>
+    <name>UploadDialog</name>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Title (optional)</source>
+        <translation>Título (opcional)</translation>
+    </message>
+    <message>
+        <source>Description (optional)</source>
+        <translation>Descripción (opcional)</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>PrevewLabel</source>
+        <translation>PrevewLabel</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Subiendo...</translation>
+    </message>
+    <message>
+        <source>There is nothing to upload: the picture is empty.</source>
+        <translation>No hay nada que subir: la imagen está vacía.</translation>
+    </message>
+    <message>
+        <source>There is nothing to save: the picture is empty.</source>
+        <translation>No hay nada que guardar: la imagen está vacía.</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>Guardar imagen como</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Archivos de imagen (*.png)</translation>
+    </message>
+    <message>
+        <source>Save fail</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>No se pudo guardar la imagen en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>There is nothing to copy: the picture is empty.</source>
+        <translation>No hay nada que copiar: la imagen está vacía.</translation>
+    </message>
+    <message>
+        <source>Upload fail</source>
+        <translation>Error al subir</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Datos de inicio de sesión no válidos</translation>
+    </message>
+    <message>
+        <source>Login fail</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Nada que enviar</translation>
+    </message>
+</context>
+<context>
+    <name>UrlDialog</name>
+    <message>
+        <source>Kerbo Screenshot</source>
+        <translation>Captura de Kerbo</translation>
+    </message>
+    <message>
+        <source>Screenshot address</source>
+        <translation>Dirección de la captura</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# check-packages.sh BUILD: makes the kerbo and kerbo-server packages from the built tree BUILD,
+# checks them with lintian, unpacks them into a temporary root and runs the programs from
+# there, and validates the installed metainfo, desktop entry and service unit.
+set -euo pipefail
+build=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/kerbo-packages.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+step() { echo "== $*"; }
+
+step "packages"
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack could not make the packages"; }
+kerbo_deb=$(echo "$work"/out/kerbo_*.deb)
+server_deb=$(echo "$work"/out/kerbo-server_*.deb)
+[ -f "$kerbo_deb" ] && [ -f "$server_deb" ] || fail "expected kerbo and kerbo-server packages"
+for deb in "$kerbo_deb" "$server_deb"; do
+  echo "$(dpkg-deb -f "$deb" Package): $(dpkg-deb -f "$deb" Depends)"
+done
+# Dependencies come from the linked libraries, not from a list kept by hand.
+[[ $(dpkg-deb -f "$kerbo_deb" Depends) == *libqt6widgets6* ]] || fail "kerbo does not depend on Qt"
+[[ $(dpkg-deb -f "$server_deb" Depends) == *libsqlite3-0* ]] || fail "kerbo-server does not depend on SQLite"
+
+step "lintian"
+lintian --fail-on error "$kerbo_deb" "$server_deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian found errors"; }
+grep -v 'running with root privileges' "$work/lintian.log" || true
+
+step "installed into a temporary root"
+root=$work/root
+dpkg -x "$kerbo_deb" "$root"
+dpkg -x "$server_deb" "$root"
+# Only root may write the installation directory, so a packaged Kerbo never hands over to the
+# Updater: the package manager updates it.
+dpkg-deb -c "$kerbo_deb" >"$work/kerbo.list"
+grep -Eq '^drwxr-xr-x root/root .* \./usr/lib/kerbo/$' "$work/kerbo.list" ||
+  fail "/usr/lib/kerbo is not root's alone"
+[ "$(readlink -f "$root/usr/bin/kerbo")" = "$root/usr/lib/kerbo/Kerbo" ] ||
+  fail "kerbo on the PATH does not lead to /usr/lib/kerbo/Kerbo"
+[ -x "$root/usr/lib/kerbo/Updater" ] || fail "no Updater beside Kerbo"
+for language in de es; do
+  [ -s "$root/usr/share/kerbo/translations/kerbo_$language.qm" ] || fail "no $language catalogue"
+done
+for size in 16 22 24 32 48 64 128 256 512; do
+  [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/kerbo.png" ] || fail "no ${size}px icon"
+done
+[ -s "$root/usr/share/icons/hicolor/scalable/apps/kerbo.svg" ] || fail "no scalable icon"
+
+version=$("$root/usr/bin/kerbo" --version)
+echo "kerbo --version: $version"
+[[ $version =~ ^[0-9]+$ ]] || fail "kerbo --version printed '$version'"
+"$root/usr/bin/kerbo-server" --help >"$work/help.txt" || fail "kerbo-server --help failed"
+grep -q '^Usage: kerbo-server COMMAND' "$work/help.txt" || fail "kerbo-server --help: $(cat "$work/help.txt")"
+# The admin commands of the installed program, on a data folder of its own.
+printf 'a long password\n' |
+  "$root/usr/bin/kerbo-server" user add --data "$work/data" --email ann@example.com --account-type 1
+group=$("$root/usr/bin/kerbo-server" group add --data "$work/data" --email ann@example.com --title Team)
+[[ $group =~ ^[0-9]+$ ]] || fail "group add printed '$group', not the group's id"
+for page in man1/kerbo.1.gz man8/kerbo-server.8.gz; do
+  zcat "$root/usr/share/man/$page" >"$work/page"
+  grep -q '^\.TH' "$work/page" || fail "no manual page $page"
+done
+
+step "desktop entry and metainfo"
+desktop-file-validate "$root/usr/share/applications/org.kerbo.Kerbo.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.kerbo.Kerbo.metainfo.xml"
+# The metainfo and the desktop entry it launches, as a software centre reads them.
+appstreamcli validate-tree --no-net "$root"
+
+step "service unit"
+unit=/usr/lib/systemd/system/kerbo-server.service
+grep -q '^ExecStart=/usr/bin/kerbo-server serve --data /var/lib/kerbo-server ' "$root$unit" ||
+  fail "ExecStart: $(grep ExecStart "$root$unit")"
+grep -q '^EnvironmentFile=-/etc/default/kerbo-server$' "$root$unit" || fail "no options file"
+[ -s "$root/etc/default/kerbo-server" ] || fail "no /etc/default/kerbo-server"
+dpkg-deb --ctrl-tarfile "$server_deb" | tar -xO ./conffiles >"$work/conffiles"
+grep -qx /etc/default/kerbo-server "$work/conffiles" ||
+  fail "/etc/default/kerbo-server is not a conffile"
+# Offline: systemd need not run here. The unit's own errors count, not those of the targets a
+# bare root does not have.
+systemd-analyze verify --root="$root" --man=no --recursive-errors=no "$unit"
+security=$(systemd-analyze security --offline=yes --root="$root" "$unit" | tail -n 1)
+echo "$security"
+[[ $security =~ exposure\ level\ for\ kerbo-server\.service:\ [0-9.]+\ (PERFECT|SAFE|OK) ]] ||
+  fail "the service is rated worse than OK"
+
+echo "packages: all checks passed"

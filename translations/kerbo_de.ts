@@ -60,6 +60,21 @@
     </message>
 </context>
 <context>
+    <name>ServiceAddress</name>
+    <message>
+        <source>The service address must start with https:// or http:// and name a host, for example https://shots.example.com.</source>
+        <translation>Die Dienstadresse muss mit https:// oder http:// beginnen und einen Host nennen, zum Beispiel https://shots.example.com.</translation>
+    </message>
+    <message>
+        <source>The service address is a scheme and a host only, without a path: %1</source>
+        <translation>Die Dienstadresse besteht nur aus Schema und Host, ohne Pfad: %1</translation>
+    </message>
+    <message>
+        <source>The address %1 is plain http:// on another machine: your e-mail and password would travel in clear. Use an https:// address.</source>
+        <translation>Die Adresse %1 ist unverschlüsseltes http:// auf einem anderen Rechner: Ihre E-Mail-Adresse und Ihr Passwort würden im Klartext übertragen. Verwenden Sie eine https://-Adresse.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Kerbo Settings</source>

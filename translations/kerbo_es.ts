@@ -60,6 +60,21 @@
     </message>
 </context>
 <context>
+    <name>ServiceAddress</name>
+    <message>
+        <source>The service address must start with https:// or http:// and name a host, for example https://shots.example.com.</source>
+        <translation>La dirección del servicio debe empezar por https:// o http:// y nombrar un host, por ejemplo https://shots.example.com.</translation>
+    </message>
+    <message>
+        <source>The service address is a scheme and a host only, without a path: %1</source>
+        <translation>La dirección del servicio es solo un esquema y un host, sin ruta: %1</translation>
+    </message>
+    <message>
+        <source>The address %1 is plain http:// on another machine: your e-mail and password would travel in clear. Use an https:// address.</source>
+        <translation>La dirección %1 es http:// sin cifrar en otra máquina: su correo y su contraseña viajarían sin cifrar. Use una dirección https://.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Kerbo Settings</source>

@@ -14,6 +14,10 @@ export XDG_DATA_HOME="$root/data"
 export XDG_CACHE_HOME="$root/cache"
 export XDG_RUNTIME_DIR="$root/runtime"
 export KERBO_TEST_TMP="$root"
+# The programs speak the user's language: tests read their texts in English unless a test asks
+# for another language (KERBO_TEST_LANG).
+export LANG="${KERBO_TEST_LANG:-C.UTF-8}"
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 # Never the user's own session bus or keyring: only the private bus of the test command.
 if [ -n "${KERBO_TEST_DBUS:-}" ]; then

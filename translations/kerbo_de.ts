@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ActionManager</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Update may went wrong, please download setup from the website to ensure everything is fine.</source>
+        <translation>Die Aktualisierung ist möglicherweise fehlgeschlagen. Bitte laden Sie das Installationsprogramm von der Website herunter, damit alles in Ordnung ist.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboUpdate</name>
+    <message>
+        <source>Kerbo update</source>
+        <translation>Kerbo-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>A new version of Kerbo is available.
+
+This Kerbo is installed for the whole system, so it cannot update itself: update the installed package with the system&apos;s package manager.</source>
+        <translation>Eine neue Version von Kerbo ist verfügbar.
+
+Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht selbst aktualisieren: Aktualisieren Sie das installierte Paket mit der Paketverwaltung des Systems.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kerbo</source>
@@ -50,6 +76,26 @@
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Updating Kerbo</source>
+        <translation>Kerbo wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>&amp;Update new version</source>
+        <translation>Neue Version &amp;installieren</translation>
+    </message>
+    <message>
+        <source>Update failed: a file could not be downloaded</source>
+        <translation>Aktualisierung fehlgeschlagen: Eine Datei konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>Update failed: the signature was refused</source>
+        <translation>Aktualisierung fehlgeschlagen: Die Signatur wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>Update failed: cannot write the program folder</source>
+        <translation>Aktualisierung fehlgeschlagen: Der Programmordner ist nicht beschreibbar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ActionManager</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Se ha producido un error inesperado</translation>
+    </message>
+    <message>
+        <source>Update may went wrong, please download setup from the website to ensure everything is fine.</source>
+        <translation>Es posible que la actualización haya fallado; descargue el instalador desde el sitio web para asegurarse de que todo está bien.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboUpdate</name>
+    <message>
+        <source>Kerbo update</source>
+        <translation>Actualización de Kerbo</translation>
+    </message>
+    <message>
+        <source>A new version of Kerbo is available.
+
+This Kerbo is installed for the whole system, so it cannot update itself: update the installed package with the system&apos;s package manager.</source>
+        <translation>Hay una nueva versión de Kerbo disponible.
+
+Este Kerbo está instalado para todo el sistema, así que no puede actualizarse solo: actualice el paquete instalado con el gestor de paquetes del sistema.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kerbo</source>
@@ -50,6 +76,26 @@
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Updating Kerbo</source>
+        <translation>Actualizando Kerbo</translation>
+    </message>
+    <message>
+        <source>&amp;Update new version</source>
+        <translation>&amp;Actualizar a la nueva versión</translation>
+    </message>
+    <message>
+        <source>Update failed: a file could not be downloaded</source>
+        <translation>Error al actualizar: no se pudo descargar un archivo</translation>
+    </message>
+    <message>
+        <source>Update failed: the signature was refused</source>
+        <translation>Error al actualizar: se rechazó la firma</translation>
+    </message>
+    <message>
+        <source>Update failed: cannot write the program folder</source>
+        <translation>Error al actualizar: no se puede escribir en la carpeta del programa</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(kerbo);
     Q_INIT_RESOURCE(updater);
     QApplication app(argc, argv);
+    Translations::load();
     MainWindow window(QString::fromLatin1(argv[1]));
     window.show();
     return QApplication::exec();

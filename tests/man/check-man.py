@@ -29,11 +29,18 @@ def help_items(text):
                 items.append(words(" ".join(option)))
             prose, option = [], None
 
+        in_usage = False
         for line in paragraph.split("\n"):
             stripped = line.strip()
+            if not line.startswith("Usage: ") and not line.startswith(" "):
+                in_usage = False
             if line.startswith("Usage: "):
                 flush()
                 items.append(words(line[len("Usage: "):]))
+                in_usage = True
+            elif in_usage and line.startswith(" ") and not stripped.startswith("-"):
+                # A long usage goes on, indented, on the next lines.
+                items[-1] = words(items[-1] + " " + stripped)
             elif re.fullmatch(r"[A-Z][\w ]*:", stripped):
                 flush()
                 # A list of commands repeats their own usage lines, checked with their help.

@@ -13,6 +13,7 @@
 #include "screengrab.h"
 #include "screens.h"
 #include "settingsdialog.h"
+#include "shortcutsnotice.h"
 #include "uploaddialog.h"
 
 #include <kerboconfig.h>
@@ -24,9 +25,32 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
+
+namespace {
+
+// Whether the grab brought a picture; tells the user when the desktop failed to give one.
+bool grabbed(const ScreenGrab::Result& grab)
+{
+    if (grab.cancelled)
+        return false;
+    if (!grab.error.isEmpty()) {
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("Kerbo"),
+            MainWindow::tr("Kerbo could not take a screenshot: %1.").arg(grab.error),
+            QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -302,18 +326,28 @@ void MainWindow::moveToolsPanel(int dy)
 
 void MainWindow::captureScreen()
 {
-    m_screen = Screens::underPointer();
-    setCursor(Qt::ArrowCursor);
-    prepareScreenCapture();
-    showEditor();
+    const QPointer<QScreen> screen = Screens::underPointer();
+    ScreenGrab::requestScreen(screen, this, [this, screen](const ScreenGrab::Result& grab) {
+        if (!grabbed(grab))
+            return;
+        m_screen = screen;
+        setCursor(Qt::ArrowCursor);
+        prepareScreenCapture();
+        showEditor();
+    });
 }
 
 void MainWindow::captureRegion()
 {
-    m_screen = Screens::underPointer();
-    setCursor(Qt::ArrowCursor);
-    prepareRegionCapture();
-    showEditor();
+    const QPointer<QScreen> screen = Screens::underPointer();
+    ScreenGrab::requestScreen(screen, this, [this, screen](const ScreenGrab::Result& grab) {
+        if (!grabbed(grab))
+            return;
+        m_screen = screen;
+        setCursor(Qt::ArrowCursor);
+        prepareRegionCapture();
+        showEditor();
+    });
 }
 
 void MainWindow::registerHotKeys()
@@ -324,6 +358,10 @@ void MainWindow::registerHotKeys()
     m_keyRegion = GlobalKeys::nativeKeycode(Qt::Key_R);
     m_keyWindow = GlobalKeys::nativeKeycode(Qt::Key_W);
     GlobalKeys* keys = GlobalKeys::instance();
+    if (GlobalKeys::desktopOwnsShortcuts()) {
+        ShortcutsNotice::showOnce();
+        return;
+    }
     connect(keys, &GlobalKeys::onkeypressed, this, &MainWindow::globalKey_pressed);
     // A combination another program holds stays unregistered: its capture is still in the
     // tray menu.
@@ -376,10 +414,35 @@ void MainWindow::captureWindow()
     // desktop gives the window in device pixels; the crop is in the editor's logical ones, on
     // the screen that holds most of the window.
     const QRect window = GlobalWindow::windowRect(GlobalWindow::foregroundWindow());
-    m_screen = window.isNull() ? Screens::underPointer() : Screens::holding(window);
-    setCursor(Qt::ArrowCursor);
-    prepareWindowCapture(Screens::toLogical(m_screen, window));
-    showEditor();
+    if (window.isNull() && ScreenGrab::canPickWindow()) {
+        // The desktop does not say where its window in front is: the user picks it in the
+        // desktop's own dialog, and the picture is that window, preset as the crop.
+        const QPointer<QScreen> screen = Screens::underPointer();
+        ScreenGrab::requestPickedWindow(
+            screen, this, [this, screen](const ScreenGrab::Result& grab) {
+                if (!grabbed(grab))
+                    return;
+                m_screen = screen;
+                // The crop keeps what lies inside the rectangle's border line: the line runs
+                // just outside the picture, which the canvas shows at its top left corner.
+                const QSize size = grab.picture.deviceIndependentSize().toSize();
+                setCursor(Qt::ArrowCursor);
+                prepareWindowCapture(
+                    QRect(QPoint(-1, -1), QPoint(size.width() - 1, size.height() - 1)));
+                showEditor();
+            });
+        return;
+    }
+    const QPointer<QScreen> screen =
+        window.isNull() ? Screens::underPointer() : Screens::holding(window);
+    ScreenGrab::requestScreen(screen, this, [this, screen, window](const ScreenGrab::Result& grab) {
+        if (!grabbed(grab))
+            return;
+        m_screen = screen;
+        setCursor(Qt::ArrowCursor);
+        prepareWindowCapture(Screens::toLogical(m_screen, window));
+        showEditor();
+    });
 }
 
 void MainWindow::prepareScreenCapture()

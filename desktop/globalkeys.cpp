@@ -1,11 +1,18 @@
 #include "globalkeys.h"
 
+#include "desktopsession.h"
+
 GlobalKeys* GlobalKeys::instance()
 {
     // Deliberately leaked: the grabs and the event filter must outlive every other object,
     // and the desktop releases the grabs when the process ends.
     static GlobalKeys* keys = new GlobalKeys;
     return keys;
+}
+
+bool GlobalKeys::desktopOwnsShortcuts()
+{
+    return desktopSession() == DesktopSession::Wayland;
 }
 
 quint32 GlobalKeys::nativeModifiers(Qt::KeyboardModifiers modifiers)

@@ -25,6 +25,11 @@ public:
     // 0 for a key the table does not know.
     static quint32 nativeKeycode(Qt::Key key);
 
+    // Whether the desktop keeps every key combination to itself, as Wayland desktops do: then
+    // nothing can be registered, and the user binds Kerbo's command line to keys in the
+    // desktop's own settings.
+    static bool desktopOwnsShortcuts();
+
     // False when the desktop refuses the combination, typically because another program holds
     // it, or when the session offers no global keys at all.
     bool registerHotKey(quint32 nativeKey, quint32 nativeMods);

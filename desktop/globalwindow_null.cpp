@@ -1,11 +1,12 @@
-#include "globalwindow.h"
+#include "x11window.h"
 
-WId GlobalWindow::foregroundWindow()
+// Builds without X11 never meet an X session (see desktopsession.cpp): nothing to find.
+WId X11Window::foregroundWindow()
 {
     return 0;
 }
 
-QRect GlobalWindow::windowRect(WId)
+QRect X11Window::windowRect(WId)
 {
     return QRect();
 }

@@ -1,5 +1,5 @@
-#include "globalwindow.h"
 #include "x11connection.h"
+#include "x11window.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +23,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 
 } // namespace
 
-WId GlobalWindow::foregroundWindow()
+WId X11Window::foregroundWindow()
 {
     xcb_connection_t* connection = X11Connection::connection();
     if (!connection)
@@ -40,7 +40,7 @@ WId GlobalWindow::foregroundWindow()
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
-QRect GlobalWindow::windowRect(WId window)
+QRect X11Window::windowRect(WId window)
 {
     xcb_connection_t* connection = X11Connection::connection();
     if (!connection || window == 0)

@@ -1,12 +1,14 @@
 #include "x11connection.h"
 
+#include "desktopsession.h"
+
 #include <QGuiApplication>
 
 namespace X11Connection {
 
 xcb_connection_t* connection()
 {
-    if (!qGuiApp)
+    if (desktopSession() != DesktopSession::X11)
         return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;

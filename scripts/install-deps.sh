@@ -15,6 +15,8 @@ packages=(
   libglib2.0-bin x11-xkb-utils
   e2fsprogs
   scdoc file lintian desktop-file-utils appstream systemd
+  qt6-wayland
+  sway pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim wtype
 )
 
 missing=()

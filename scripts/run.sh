@@ -57,7 +57,7 @@ echo "  Password:       $password"
 echo
 
 # Without a desktop (a plain console or ssh), run Kerbo on a private X server with a tray.
-if [ -z "${DISPLAY:-}" ]; then
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   source scripts/desktop-env.sh
   kerbo_env_init
   kerbo_env_start_x 1920x1080
@@ -67,5 +67,10 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "No desktop found: Kerbo runs on the private X display $DISPLAY with its own keyring."
 fi
 
-echo "Kerbo is in the tray. Ctrl+Super+D captures the screen, Ctrl+Super+R a region."
+if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Kerbo is in the tray. Bind 'kerbo --capture screen|region|window' to keys in your desktop's"
+  echo "settings (see the README's Wayland section); the tray menu captures too."
+else
+  echo "Kerbo is in the tray. Ctrl+Super+D captures the screen, Ctrl+Super+R a region."
+fi
 "$kerbo"

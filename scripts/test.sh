@@ -26,7 +26,8 @@ kerbo_env_start_x 1920x1080
 echo "== tests"
 cd "$build"
 # Desktop tests share one screen and its focus (they also hold a CTest resource lock on it): they
-# run one at a time after the rest, which run in parallel.
+# run one at a time after the rest, which run in parallel. The wayland tests run with the rest:
+# each brings a Wayland session, a bus and a /tmp of its own.
 status=0
 ctest --output-on-failure --parallel "$(nproc)" -LE 'x11|e2e' | tee ctest-rest.log || status=1
 ctest --output-on-failure -L 'x11|e2e' | tee ctest-desktop.log || status=1

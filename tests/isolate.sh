@@ -40,6 +40,10 @@ case "$label" in
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
     ;;
+  wayland)
+    # A whole Wayland session of its own, with its own user, folders and bus.
+    exec "$(dirname "$0")/wayland/session.sh" "$@"
+    ;;
   *)
     echo "isolate.sh: unknown label $label" >&2
     exit 1

@@ -1,0 +1,65 @@
+#include "shortcutsnotice.h"
+
+#include "kerbosettings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+
+// `kerbo` when that command on the PATH is this program, else this program's own path.
+QString command()
+{
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("kerbo"));
+    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == program)
+        return QStringLiteral("kerbo");
+    return program.contains(QLatin1Char(' ')) ? QLatin1Char('"') + program + QLatin1Char('"')
+                                              : program;
+}
+
+} // namespace
+
+QString ShortcutsNotice::title()
+{
+    return QCoreApplication::translate("ShortcutsNotice", "Kerbo: keyboard shortcuts");
+}
+
+QString ShortcutsNotice::shownKey()
+{
+    return QStringLiteral("WaylandShortcutsNoticeShown");
+}
+
+QString ShortcutsNotice::text()
+{
+    const QString kerbo = command();
+    return QCoreApplication::translate(
+               "ShortcutsNotice",
+               "<p>On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so "
+               "Ctrl+Super+D, R and W are not Kerbo's here. Add a custom shortcut in the "
+               "desktop's keyboard settings for each command you want on a key:</p>"
+               "<table>"
+               "<tr><td>Capture the screen&nbsp;&nbsp;</td><td><tt>%1 --capture "
+               "screen</tt></td></tr>"
+               "<tr><td>Capture a region</td><td><tt>%1 --capture region</tt></td></tr>"
+               "<tr><td>Capture a window</td><td><tt>%1 --capture window</tt></td></tr>"
+               "</table>"
+               "<p>Kerbo's README gives the steps for GNOME, KDE Plasma and sway. The tray menu, "
+               "where the desktop shows one, captures as before.</p>")
+        .arg(kerbo.toHtmlEscaped());
+}
+
+void ShortcutsNotice::showOnce()
+{
+    KerboSettings* settings = KerboSettings::instance();
+    if (settings->value(shownKey()) == QLatin1String("true"))
+        return;
+    auto* box = new QMessageBox(QMessageBox::Information, title(), text(), QMessageBox::Ok);
+    box->setTextFormat(Qt::RichText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+    settings->setValue(shownKey(), QStringLiteral("true"));
+}

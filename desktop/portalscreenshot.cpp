@@ -1,0 +1,129 @@
+#include "portalscreenshot.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QImageReader>
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace {
+
+const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+
+// Without a dialog the portal answers in well under a second; with one it waits for the user.
+constexpr int kTimeoutMs = 30 * 1000;
+constexpr int kInteractiveTimeoutMs = 10 * 60 * 1000;
+
+PortalScreenshot* pending = nullptr;
+
+} // namespace
+
+void PortalScreenshot::take(bool interactive, QObject* context, ScreenGrab::Ready ready)
+{
+    if (pending)
+        return;
+    auto* request = new PortalScreenshot(context, std::move(ready));
+    if (!request->start(interactive))
+        request->finish({QPixmap(),
+                         tr("the desktop offers no screenshot portal on the session "
+                            "bus (org.freedesktop.portal.Screenshot)"),
+                         false});
+}
+
+PortalScreenshot::PortalScreenshot(QObject* context, ScreenGrab::Ready ready)
+    : m_context(context)
+    , m_ready(std::move(ready))
+{
+    pending = this;
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        // Takes down the desktop's dialog, if it shows one still.
+        QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+            kPortal, m_requestPath, kRequest, QStringLiteral("Close")));
+        finish({QPixmap(), tr("the screenshot portal did not answer"), false});
+    });
+}
+
+PortalScreenshot::~PortalScreenshot()
+{
+    if (pending == this)
+        pending = nullptr;
+}
+
+bool PortalScreenshot::start(bool interactive)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    // The portal names the request object after the caller and this token, so the answer can
+    // be listened for before the call, and none is missed.
+    const QString token =
+        QStringLiteral("kerbo%1").arg(QRandomGenerator::global()->generate64(), 0, 16);
+    const QString sender = bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+    m_requestPath = kPortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+    if (!bus.connect(kPortal, m_requestPath, kRequest, QStringLiteral("Response"), this,
+                     SLOT(response(uint, QVariantMap))))
+        return false;
+
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kPortal, kPortalPath, QStringLiteral("org.freedesktop.portal.Screenshot"),
+        QStringLiteral("Screenshot"));
+    call << QString() // no parent window: Kerbo's editor is not shown yet
+         << QVariantMap{{QStringLiteral("handle_token"), token},
+                        {QStringLiteral("interactive"), interactive},
+                        {QStringLiteral("modal"), interactive}};
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> reply = *w;
+        if (reply.isError())
+            finish({QPixmap(), reply.error().message(), false});
+    });
+    m_timeout.start(interactive ? kInteractiveTimeoutMs : kTimeoutMs);
+    return true;
+}
+
+void PortalScreenshot::response(uint code, const QVariantMap& results)
+{
+    // 0 the picture is there, 1 the user cancelled, 2 anything else.
+    if (code == 1) {
+        finish({QPixmap(), QString(), true});
+        return;
+    }
+    const QUrl uri(results.value(QStringLiteral("uri")).toString());
+    if (code != 0 || !uri.isLocalFile()) {
+        finish({QPixmap(), tr("the desktop refused the screenshot"), false});
+        return;
+    }
+    QImageReader reader(uri.toLocalFile());
+    QImage image = reader.read();
+    if (image.isNull()) {
+        finish(
+            {QPixmap(),
+             tr("the screenshot the desktop wrote cannot be read (%1)").arg(reader.errorString()),
+             false});
+        return;
+    }
+    finish({QPixmap::fromImage(std::move(image)), QString(), false});
+}
+
+void PortalScreenshot::finish(const ScreenGrab::Result& result)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_timeout.stop();
+    QDBusConnection::sessionBus().disconnect(kPortal, m_requestPath, kRequest,
+                                             QStringLiteral("Response"), this,
+                                             SLOT(response(uint, QVariantMap)));
+    pending = nullptr;
+    // The one who asked may have gone meanwhile.
+    if (m_context && m_ready)
+        m_ready(result);
+    deleteLater();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "screengrab.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantMap>
+
+// One request to the desktop portal's Screenshot interface (org.freedesktop.portal.Screenshot),
+// the only way a Wayland program gets the screen's pixels. The portal answers on a request
+// object with the address of a file the desktop wrote; the picture is read from it. One request
+// runs at a time: another asked for meanwhile is dropped, as a second hot key press would be.
+class PortalScreenshot : public QObject
+{
+    Q_OBJECT
+
+public:
+    // interactive: the desktop's own dialog lets the user choose (a window, an area); else the
+    // whole desktop, without a question where the desktop allows that.
+    static void take(bool interactive, QObject* context, ScreenGrab::Ready ready);
+
+private slots:
+    void response(uint code, const QVariantMap& results);
+
+private:
+    PortalScreenshot(QObject* context, ScreenGrab::Ready ready);
+    ~PortalScreenshot() override;
+
+    bool start(bool interactive);
+    void finish(const ScreenGrab::Result& result);
+
+    QPointer<QObject> m_context;
+    ScreenGrab::Ready m_ready;
+    QString m_requestPath;
+    QTimer m_timeout;
+    bool m_finished = false;
+};

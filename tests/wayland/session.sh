@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# session.sh PROGRAM [ARGS...]: runs one test program in a Wayland session of its own: a
+# headless sway with one output, PipeWire, and a private session bus on which the desktop portal
+# (xdg-desktop-portal with its wlroots backend) starts when it is first asked. isolate.sh runs
+# it for the tests labelled wayland.
+#
+# sway refuses to run as root, so the session and the test run as an unprivileged user that is
+# created here once. The portal's wlroots backend writes every screenshot to /tmp/out.png, so
+# the session gets a /tmp of its own, in a mount namespace: test runs side by side never read
+# each other's pictures.
+set -euo pipefail
+
+user=kerbo-wayland-test
+size=1280x720
+
+if [ "${1:-}" != "--inside" ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "session.sh: the Wayland session needs root to create its user and its own /tmp" >&2
+    exit 77
+  fi
+  exec unshare --mount --propagation private "$0" --inside "$@"
+fi
+shift
+mount -t tmpfs -o mode=1777 kerbo-wayland-tmp /tmp
+
+for attempt in 1 2 3 4 5; do
+  id "$user" >/dev/null 2>&1 && break
+  # Another test run may be creating it at the same moment.
+  useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" \
+    2>/dev/null || sleep 1
+done
+id "$user" >/dev/null
+
+if ! runuser -u "$user" -- test -x "$1"; then
+  echo "session.sh: $user cannot run $1; every folder above it must be readable by all" >&2
+  exit 1
+fi
+
+root=/tmp/session
+mkdir -p "$root/home" "$root/config" "$root/data" "$root/cache" "$root/runtime" "$root/tmp"
+chown -R "$user" "$root"
+chmod 700 "$root/runtime"
+
+cat >"$root/sway.conf" <<CONF
+output HEADLESS-1 mode $size position 0 0 bg #204060 solid_color
+xwayland disable
+CONF
+
+pids=()
+stop() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  # The portals the bus started end with their connection to it.
+}
+trap stop EXIT
+
+# Only what the session needs: nothing of the caller's desktop, bus or display leaks in.
+session_env=(HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"
+  XDG_CACHE_HOME="$root/cache" XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp"
+  PATH=/usr/local/bin:/usr/bin:/bin XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
+  LANG=C.UTF-8)
+as_user() { runuser -u "$user" -- env -i "${session_env[@]}" "$@"; }
+
+as_user WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+  sway -c "$root/sway.conf" >"$root/sway.log" 2>&1 &
+pids+=($!)
+socket=""
+for _ in $(seq 1 100); do
+  socket=$(cd "$root/runtime" && ls wayland-? 2>/dev/null | head -1 || true)
+  sway_ipc=$(ls "$root"/runtime/sway-ipc.*.sock 2>/dev/null | head -1 || true)
+  [ -n "$socket" ] && [ -n "$sway_ipc" ] && break
+  sleep 0.1
+done
+if [ -z "$socket" ] || [ -z "$sway_ipc" ]; then
+  echo "session.sh: sway did not start:" >&2
+  cat "$root/sway.log" >&2
+  exit 1
+fi
+session_env+=(WAYLAND_DISPLAY="$socket" SWAYSOCK="$sway_ipc")
+
+# The portal's wlroots backend ends at start when no PipeWire runs.
+as_user pipewire >"$root/pipewire.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  [ -S "$root/runtime/pipewire-0" ] && break
+  sleep 0.1
+done
+
+# The bus hands the session's environment to the portals it starts.
+out=$(as_user dbus-daemon --session --fork --print-address=1 --print-pid=1)
+session_env+=(DBUS_SESSION_BUS_ADDRESS="$(echo "$out" | sed -n 1p)")
+pids+=("$(echo "$out" | sed -n 2p)")
+
+status=0
+as_user QT_QPA_PLATFORM=wayland KERBO_TEST_TMP="$root/tmp" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "== sway log" >&2
+  tail -20 "$root/sway.log" >&2
+fi
+exit "$status"

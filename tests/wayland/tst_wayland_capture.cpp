@@ -1,0 +1,264 @@
+#include "kerbosettings.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QTest>
+
+#include <functional>
+
+// Kerbo in a Wayland session as a sway user meets it: no hot keys of its own, a one-time note
+// on how to bind its commands, and `kerbo --capture ...` bound to the desktop's keys. The
+// picture comes through the desktop portal, and what the editor hands over is what the output
+// showed, pixel for pixel, as grim reads it. session.sh provides the session.
+class TestWaylandCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firstStartSaysHowToBindTheKeys();
+    void screenCaptureHandsOverWhatTheOutputShows();
+    void windowCaptureCropsToTheWindowInFront();
+
+private:
+    static QByteArray run(const QString& program, const QStringList& arguments,
+                          int* exitCode = nullptr);
+    static QJsonObject swayTree();
+    static QJsonObject findNode(const QJsonObject& node,
+                                const std::function<bool(const QJsonObject&)>& matches);
+    static QRect rectOf(const QJsonObject& node);
+    static QJsonObject kerboWindow(const QString& title = QString());
+    static QImage grim();
+    void startKerbo();
+    // Runs the real program's --capture, waits for the editor to cover the output and leaves it
+    // with Escape; the picture it handed over.
+    QImage captureAndFinish(const QString& capture);
+
+    QProcess m_kerbo;
+    QString m_handover;
+    QRasterWindow* m_client = nullptr;
+};
+
+namespace {
+const QColor clientColour(0x30, 0x90, 0xc0);
+const QSize outputSize(1280, 720);
+} // namespace
+
+// A window of one known colour, tiled by sway across the output.
+class ColourWindow : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(QRect(QPoint(), size()), clientColour);
+    }
+};
+
+QByteArray TestWaylandCapture::run(const QString& program, const QStringList& arguments,
+                                   int* exitCode)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
+QJsonObject TestWaylandCapture::swayTree()
+{
+    return QJsonDocument::fromJson(run("swaymsg", {"-r", "-t", "get_tree"})).object();
+}
+
+QJsonObject TestWaylandCapture::findNode(const QJsonObject& node,
+                                         const std::function<bool(const QJsonObject&)>& matches)
+{
+    if (matches(node))
+        return node;
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue& child : node.value(QLatin1String(children)).toArray()) {
+            const QJsonObject found = findNode(child.toObject(), matches);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return QJsonObject();
+}
+
+QRect TestWaylandCapture::rectOf(const QJsonObject& node)
+{
+    const QJsonObject r = node.value("rect").toObject();
+    return QRect(r.value("x").toInt(), r.value("y").toInt(), r.value("width").toInt(),
+                 r.value("height").toInt());
+}
+
+QJsonObject TestWaylandCapture::kerboWindow(const QString& title)
+{
+    return findNode(swayTree(), [&](const QJsonObject& node) {
+        return node.value("app_id").toString() == QLatin1String("org.kerbo.Kerbo") &&
+               (title.isEmpty() || node.value("name").toString() == title);
+    });
+}
+
+QImage TestWaylandCapture::grim()
+{
+    const QString path = qEnvironmentVariable("KERBO_TEST_TMP") + "/grim.png";
+    int exitCode = -1;
+    run("grim", {path}, &exitCode);
+    return exitCode == 0 ? QImage(path).convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+void TestWaylandCapture::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    QVERIFY2(!qEnvironmentVariableIsEmpty("SWAYSOCK"), "run through tests/wayland/session.sh");
+    // A returning user: no settings dialog comes up at start.
+    KerboSettings::instance()->setUsername(QStringLiteral("someone@example.com"));
+    m_handover = qEnvironmentVariable("KERBO_TEST_TMP") + "/handover.png";
+
+    m_client = new ColourWindow;
+    m_client->setTitle("colour");
+    m_client->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_client));
+    const QJsonObject output = QJsonDocument::fromJson(run("swaymsg", {"-r", "-t", "get_outputs"}))
+                                   .array()
+                                   .first()
+                                   .toObject();
+    QCOMPARE(rectOf(output).size(), outputSize);
+}
+
+void TestWaylandCapture::cleanupTestCase()
+{
+    if (m_kerbo.state() != QProcess::NotRunning) {
+        m_kerbo.kill();
+        m_kerbo.waitForFinished();
+    }
+    delete m_client;
+}
+
+void TestWaylandCapture::startKerbo()
+{
+    m_kerbo.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_kerbo.start(KERBO_UNDER_TEST, {QString(), m_handover});
+    QVERIFY(m_kerbo.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QDBusConnection::sessionBus().interface()->isServiceRegistered("org.kerbo.Kerbo"), 20000);
+}
+
+void TestWaylandCapture::firstStartSaysHowToBindTheKeys()
+{
+    startKerbo();
+    const QString title = "Kerbo: keyboard shortcuts";
+    QTRY_VERIFY_WITH_TIMEOUT(!kerboWindow(title).isEmpty(), 20000);
+    QCOMPARE(KerboSettings::instance()->value("WaylandShortcutsNoticeShown"),
+             QStringLiteral("true"));
+    // Put away, it stays away: Kerbo says it once, not at every start.
+    run("swaymsg", {QString("[title=\"%1\"] kill").arg(title)});
+    QTRY_VERIFY(kerboWindow().isEmpty());
+    m_kerbo.kill();
+    m_kerbo.waitForFinished();
+    startKerbo();
+    QTest::qWait(1000);
+    QVERIFY(kerboWindow().isEmpty());
+}
+
+QImage TestWaylandCapture::captureAndFinish(const QString& capture)
+{
+    QFile::remove(m_handover);
+    int exitCode = -1;
+    run(KERBO_PROGRAM, {"--capture", capture}, &exitCode);
+    if (exitCode != 0) {
+        qWarning() << "kerbo --capture" << capture << "exited with" << exitCode;
+        return QImage();
+    }
+    // Full screen on the output, and in front, so that Escape reaches it.
+    const bool editorUp = QTest::qWaitFor(
+        [] {
+            const QJsonObject editor = kerboWindow();
+            return editor.value("fullscreen_mode").toInt() == 1 &&
+                   editor.value("focused").toBool() &&
+                   rectOf(editor) == QRect(QPoint(0, 0), outputSize);
+        },
+        20000);
+    if (!editorUp) {
+        qWarning() << "the editor did not come up full screen:" << kerboWindow();
+        return QImage();
+    }
+    // It shows the picture: the client window's colour in the middle of the output.
+    const bool showsPicture = QTest::qWaitFor(
+        [] {
+            const QImage shown = grim();
+            return !shown.isNull() && shown.pixelColor(640, 500) == clientColour;
+        },
+        10000);
+    if (!showsPicture) {
+        qWarning() << "the editor does not show the picture";
+        return QImage();
+    }
+    // A new virtual keyboard is in force only once its key map has reached the editor: wtype
+    // waits a moment before the key, and presses again should the key still be lost.
+    const bool handedOver = QTest::qWaitFor(
+        [&] {
+            run("wtype", {"-s", "300", "-k", "Escape"});
+            return QTest::qWaitFor([&] { return QFile::exists(m_handover); }, 1000);
+        },
+        20000);
+    if (!handedOver) {
+        qWarning() << "Escape handed no picture over";
+        return QImage();
+    }
+    const QImage picture = QImage(m_handover).convertToFormat(QImage::Format_RGB32);
+    // The upload dialog and its log-in message go, and the colour window has the output again.
+    run("swaymsg", {"[app_id=\"org.kerbo.Kerbo\"] kill"});
+    if (!QTest::qWaitFor([] { return kerboWindow().isEmpty(); }, 10000))
+        qWarning() << "Kerbo still shows" << kerboWindow();
+    return picture;
+}
+
+void TestWaylandCapture::screenCaptureHandsOverWhatTheOutputShows()
+{
+    // Only the colour window shows: Kerbo has nothing on screen between the captures.
+    QTRY_VERIFY(kerboWindow().isEmpty());
+    const QImage before = grim();
+    QCOMPARE(before.size(), outputSize);
+    QCOMPARE(before.pixelColor(640, 500), clientColour);
+
+    const QImage picture = captureAndFinish("screen");
+    QCOMPARE(picture.size(), outputSize);
+    QVERIFY(picture == before);
+}
+
+void TestWaylandCapture::windowCaptureCropsToTheWindowInFront()
+{
+    // Back to the client window, which sway tiles with its title bar.
+    QTRY_VERIFY(!findNode(swayTree(), [](const QJsonObject& node) {
+                     return node.value("name").toString() == QLatin1String("colour") &&
+                            node.value("focused").toBool();
+                 }).isEmpty());
+    const QJsonObject client = findNode(swayTree(), [](const QJsonObject& node) {
+        return node.value("name").toString() == QLatin1String("colour");
+    });
+    const int title = client.value("deco_rect").toObject().value("height").toInt();
+    const QRect frame = rectOf(client).adjusted(0, -title, 0, 0);
+    const QImage before = grim();
+
+    const QImage picture = captureAndFinish("window");
+    // The window and its title bar, less the first row and column the crop's border line takes.
+    QCOMPARE(picture, before.copy(frame.adjusted(1, 1, 0, 0)));
+}
+
+QTEST_MAIN(TestWaylandCapture)
+#include "tst_wayland_capture.moc"

@@ -490,6 +490,10 @@ void MainWindow::showEditor()
     const QPoint origin =
         captureScreenOrPrimary() ? captureScreenOrPrimary()->geometry().topLeft() : QPoint(0, 0);
     move(origin);
+    // The editor's window is made anew for each capture: let it start in the normal state, as
+    // at the first capture, so that showFullScreen() below is a change the desktop hears of
+    // (sway keeps a new window tiled that merely starts out full screen).
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
     setVisible(true);
     setFocus(Qt::ActiveWindowFocusReason);
     raise();

@@ -21,7 +21,24 @@ if [ "${1:-}" != "--inside" ]; then
   exec unshare --mount --propagation private "$0" --inside "$@"
 fi
 shift
+# The outer /tmp stays reachable under /run, and whatever the test needs from it (a build or a
+# source tree there) comes back at its own place on top of the new /tmp.
+outer=$(mktemp -d /run/kerbo-wayland.XXXXXX)
+mount --bind /tmp "$outer"
 mount -t tmpfs -o mode=1777 kerbo-wayland-tmp /tmp
+for path in "$1" "$PWD" "$(dirname "$0")"; do
+  path=$(realpath -m "$path")
+  case "$path" in
+    /tmp/*)
+      top=${path#/tmp/}
+      top=${top%%/*}
+      if [ ! -e "/tmp/$top" ]; then
+        mkdir "/tmp/$top"
+        mount --bind "$outer/$top" "/tmp/$top"
+      fi
+      ;;
+  esac
+done
 
 for attempt in 1 2 3 4 5; do
   id "$user" >/dev/null 2>&1 && break
@@ -31,7 +48,7 @@ for attempt in 1 2 3 4 5; do
 done
 id "$user" >/dev/null
 
-if ! runuser -u "$user" -- test -x "$1"; then
+if ! setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups -- test -x "$1"; then
   echo "session.sh: $user cannot run $1; every folder above it must be readable by all" >&2
   exit 1
 fi
@@ -52,6 +69,7 @@ stop() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
   # The portals the bus started end with their connection to it.
+  umount "$outer" 2>/dev/null && rmdir "$outer"
 }
 trap stop EXIT
 
@@ -59,12 +77,23 @@ trap stop EXIT
 session_env=(HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"
   XDG_CACHE_HOME="$root/cache" XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp"
   PATH=/usr/local/bin:/usr/bin:/bin XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
-  LANG=C.UTF-8)
-as_user() { runuser -u "$user" -- env -i "${session_env[@]}" "$@"; }
+  LANG=C.UTF-8 NO_AT_BRIDGE=1 GTK_A11Y=none)
+# setpriv changes user in place (runuser would stay in between as a parent that does not pass
+# signals on), so the pids kept here are the session's own processes.
+as_user() {
+  setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups -- env -i "${session_env[@]}" "$@"
+}
+# spawn_as_user LOG COMMAND...: in the background, the subshell becoming the command itself.
+spawn_as_user() {
+  local log=$1
+  shift
+  (exec setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups -- \
+    env -i "${session_env[@]}" "$@" >"$log" 2>&1) &
+  pids+=($!)
+}
 
-as_user WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  sway -c "$root/sway.conf" >"$root/sway.log" 2>&1 &
-pids+=($!)
+spawn_as_user "$root/sway.log" WLR_BACKENDS=headless WLR_RENDERER=pixman \
+  WLR_LIBINPUT_NO_DEVICES=1 sway -c "$root/sway.conf"
 socket=""
 for _ in $(seq 1 100); do
   socket=$(cd "$root/runtime" && ls wayland-? 2>/dev/null | head -1 || true)
@@ -80,8 +109,7 @@ fi
 session_env+=(WAYLAND_DISPLAY="$socket" SWAYSOCK="$sway_ipc")
 
 # The portal's wlroots backend ends at start when no PipeWire runs.
-as_user pipewire >"$root/pipewire.log" 2>&1 &
-pids+=($!)
+spawn_as_user "$root/pipewire.log" pipewire
 for _ in $(seq 1 100); do
   [ -S "$root/runtime/pipewire-0" ] && break
   sleep 0.1
@@ -91,6 +119,15 @@ done
 out=$(as_user dbus-daemon --session --fork --print-address=1 --print-pid=1)
 session_env+=(DBUS_SESSION_BUS_ADDRESS="$(echo "$out" | sed -n 1p)")
 pids+=("$(echo "$out" | sed -n 2p)")
+
+# On a desktop the portal runs from the log-in on; here it starts now, and its first start may
+# wait out a D-Bus timeout on one of its backends.
+if ! as_user gdbus call --session --timeout 60 --dest org.freedesktop.portal.Desktop \
+  --object-path /org/freedesktop/portal/desktop \
+  --method org.freedesktop.DBus.Properties.Get org.freedesktop.portal.Screenshot version >/dev/null; then
+  echo "session.sh: the desktop portal offers no Screenshot interface" >&2
+  exit 1
+fi
 
 status=0
 as_user QT_QPA_PLATFORM=wayland KERBO_TEST_TMP="$root/tmp" "$@" || status=$?

@@ -326,28 +326,32 @@ void MainWindow::moveToolsPanel(int dy)
 
 void MainWindow::captureScreen()
 {
-    const QPointer<QScreen> screen = Screens::underPointer();
-    ScreenGrab::requestScreen(screen, this, [this, screen](const ScreenGrab::Result& grab) {
-        if (!grabbed(grab))
-            return;
-        m_screen = screen;
-        setCursor(Qt::ArrowCursor);
-        prepareScreenCapture();
-        showEditor();
-    });
+    editOnceGrabbed(false, Screens::underPointer(),
+                    [this](const QPixmap&) { prepareScreenCapture(); });
 }
 
 void MainWindow::captureRegion()
 {
-    const QPointer<QScreen> screen = Screens::underPointer();
-    ScreenGrab::requestScreen(screen, this, [this, screen](const ScreenGrab::Result& grab) {
+    editOnceGrabbed(false, Screens::underPointer(),
+                    [this](const QPixmap&) { prepareRegionCapture(); });
+}
+
+void MainWindow::editOnceGrabbed(bool pickWindow, QScreen* screen,
+                                 const std::function<void(const QPixmap&)>& prepare)
+{
+    const QPointer<QScreen> target = screen;
+    const auto edit = [this, target, prepare](const ScreenGrab::Result& grab) {
         if (!grabbed(grab))
             return;
-        m_screen = screen;
+        m_screen = target;
         setCursor(Qt::ArrowCursor);
-        prepareRegionCapture();
+        prepare(grab.picture);
         showEditor();
-    });
+    };
+    if (pickWindow)
+        ScreenGrab::requestPickedWindow(screen, this, edit);
+    else
+        ScreenGrab::requestScreen(screen, this, edit);
 }
 
 void MainWindow::registerHotKeys()
@@ -417,31 +421,18 @@ void MainWindow::captureWindow()
     if (window.isNull() && ScreenGrab::canPickWindow()) {
         // The desktop does not say where its window in front is: the user picks it in the
         // desktop's own dialog, and the picture is that window, preset as the crop.
-        const QPointer<QScreen> screen = Screens::underPointer();
-        ScreenGrab::requestPickedWindow(
-            screen, this, [this, screen](const ScreenGrab::Result& grab) {
-                if (!grabbed(grab))
-                    return;
-                m_screen = screen;
-                // The crop keeps what lies inside the rectangle's border line: the line runs
-                // just outside the picture, which the canvas shows at its top left corner.
-                const QSize size = grab.picture.deviceIndependentSize().toSize();
-                setCursor(Qt::ArrowCursor);
-                prepareWindowCapture(
-                    QRect(QPoint(-1, -1), QPoint(size.width() - 1, size.height() - 1)));
-                showEditor();
-            });
+        editOnceGrabbed(true, Screens::underPointer(), [this](const QPixmap& picture) {
+            // The crop keeps what lies inside the rectangle's border line: the line runs just
+            // outside the picture, which the canvas shows at its top left corner.
+            const QSize size = picture.deviceIndependentSize().toSize();
+            prepareWindowCapture(
+                QRect(QPoint(-1, -1), QPoint(size.width() - 1, size.height() - 1)));
+        });
         return;
     }
-    const QPointer<QScreen> screen =
-        window.isNull() ? Screens::underPointer() : Screens::holding(window);
-    ScreenGrab::requestScreen(screen, this, [this, screen, window](const ScreenGrab::Result& grab) {
-        if (!grabbed(grab))
-            return;
-        m_screen = screen;
-        setCursor(Qt::ArrowCursor);
+    QScreen* screen = window.isNull() ? Screens::underPointer() : Screens::holding(window);
+    editOnceGrabbed(false, screen, [this, window](const QPixmap&) {
         prepareWindowCapture(Screens::toLogical(m_screen, window));
-        showEditor();
     });
 }
 

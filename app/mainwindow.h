@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -86,6 +88,10 @@ private:
     void prepareRegionCapture();
     void prepareWindowCapture(const QRect& window);
     void captureWindow();
+    // Asks the desktop for the picture (the screen, or a window the user picks in the desktop's
+    // dialog), then runs prepare with it and brings the editor up on that screen.
+    void editOnceGrabbed(bool pickWindow, QScreen* screen,
+                         const std::function<void(const QPixmap&)>& prepare);
     void showEditor();
 
     // Runs the editor's key table; returns whether the key was one of its keys.

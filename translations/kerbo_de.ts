@@ -97,6 +97,29 @@ Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht sel
         <source>Update failed: cannot write the program folder</source>
         <translation>Aktualisierung fehlgeschlagen: Der Programmordner ist nicht beschreibbar</translation>
     </message>
+    <message>
+        <source>Kerbo could not take a screenshot: %1.</source>
+        <translation>Kerbo konnte kein Bildschirmfoto aufnehmen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalScreenshot</name>
+    <message>
+        <source>the desktop offers no screenshot portal on the session bus (org.freedesktop.portal.Screenshot)</source>
+        <translation>der Desktop bietet auf dem Sitzungsbus kein Bildschirmfoto-Portal an (org.freedesktop.portal.Screenshot)</translation>
+    </message>
+    <message>
+        <source>the screenshot portal did not answer</source>
+        <translation>das Bildschirmfoto-Portal hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the desktop refused the screenshot</source>
+        <translation>der Desktop hat das Bildschirmfoto verweigert</translation>
+    </message>
+    <message>
+        <source>the screenshot the desktop wrote cannot be read (%1)</source>
+        <translation>das Bildschirmfoto, das der Desktop geschrieben hat, lässt sich nicht lesen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -169,6 +192,17 @@ Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht sel
     <message>
         <source>Invalid login information</source>
         <translation>Ungültige Anmeldedaten</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsNotice</name>
+    <message>
+        <source>Kerbo: keyboard shortcuts</source>
+        <translation>Kerbo: Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Capture the screen&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Capture a region&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Capture a window&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Auf diesem Desktop (Wayland) legt nur der Desktop selbst Tastenkürzel fest, daher gehören Strg+Super+D, R und W hier nicht Kerbo. Legen Sie in den Tastatureinstellungen des Desktops für jeden Befehl, den Sie auf einer Taste haben möchten, ein eigenes Tastenkürzel an:&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Bildschirm aufnehmen&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Bereich aufnehmen&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Fenster aufnehmen&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Kerbos README beschreibt die Schritte für GNOME, KDE Plasma und sway. Das Menü im Infobereich, wo der Desktop einen zeigt, nimmt weiter auf wie bisher.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,29 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
         <source>Update failed: cannot write the program folder</source>
         <translation>Error al actualizar: no se puede escribir en la carpeta del programa</translation>
     </message>
+    <message>
+        <source>Kerbo could not take a screenshot: %1.</source>
+        <translation>Kerbo no pudo hacer una captura de pantalla: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalScreenshot</name>
+    <message>
+        <source>the desktop offers no screenshot portal on the session bus (org.freedesktop.portal.Screenshot)</source>
+        <translation>el escritorio no ofrece ningún portal de capturas en el bus de sesión (org.freedesktop.portal.Screenshot)</translation>
+    </message>
+    <message>
+        <source>the screenshot portal did not answer</source>
+        <translation>el portal de capturas no respondió</translation>
+    </message>
+    <message>
+        <source>the desktop refused the screenshot</source>
+        <translation>el escritorio rechazó la captura</translation>
+    </message>
+    <message>
+        <source>the screenshot the desktop wrote cannot be read (%1)</source>
+        <translation>no se puede leer la captura que escribió el escritorio (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -169,6 +192,17 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
     <message>
         <source>Invalid login information</source>
         <translation>Datos de inicio de sesión no válidos</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsNotice</name>
+    <message>
+        <source>Kerbo: keyboard shortcuts</source>
+        <translation>Kerbo: atajos de teclado</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Capture the screen&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Capture a region&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Capture a window&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En este escritorio (Wayland) solo el propio escritorio define los atajos de teclado, así que Ctrl+Super+D, R y W no son de Kerbo aquí. Añada un atajo personalizado en la configuración de teclado del escritorio para cada orden que quiera en una tecla:&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Capturar la pantalla&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Capturar una región&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Capturar una ventana&lt;/td&gt;&lt;td&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;El README de Kerbo explica los pasos para GNOME, KDE Plasma y sway. El menú de la bandeja, donde el escritorio muestra una, captura como siempre.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -139,7 +139,9 @@ void MainWindow::retranslateTrayMenu()
 void MainWindow::checkFirstRun()
 {
     KerboSettings* settings = KerboSettings::instance();
-    if (settings->username().isEmpty()) {
+    // Without a keyring the password of the last run is gone: ask for it, as the settings
+    // dialog told the user when the account was accepted.
+    if (settings->username().isEmpty() || settings->password().isEmpty()) {
         m_settingsDialog->show();
         m_settingsDialog->selectConnectionTab();
         m_settingsDialog->setFocus(Qt::OtherFocusReason);

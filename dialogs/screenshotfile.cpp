@@ -2,9 +2,12 @@
 
 #include "pngencoder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QObject>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 QString ScreenshotFile::proposedPath(const QString& folder, const QDateTime& now)
 {
@@ -13,6 +16,21 @@ QString ScreenshotFile::proposedPath(const QString& folder, const QDateTime& now
         path += QLatin1Char('/');
     return path + QLatin1String("Screenshot_") + now.toString(QStringLiteral("yyyy-MM-dd_hh-mm")) +
            QLatin1String(".png");
+}
+
+QString ScreenshotFile::defaultFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
+}
+
+QString ScreenshotFile::withPngSuffix(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1String(".png");
 }
 
 QString ScreenshotFile::write(const QPixmap& picture, const QString& path)

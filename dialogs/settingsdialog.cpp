@@ -1,10 +1,15 @@
 #include "settingsdialog.h"
 
+#include "dialogsize.h"
 #include "globalautorun.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
 #include "notice.h"
+#include "serviceaddress.h"
+#include "servicereply.h"
 #include "ui_settingsdialog.h"
+
+#include <kerboconfig.h>
 
 #include <QCryptographicHash>
 #include <QEvent>
@@ -23,6 +28,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     m_settings = KerboSettings::instance();
     applyServiceLinks();
 
+    m_ui->lineEditServiceUrl->setText(m_settings->serviceUrl());
     m_ui->lineEditUsername->setText(m_settings->username());
     // The stored digest, masked: OK without retyping keeps the account as it is.
     m_ui->lineEditPassword->setText(m_settings->password());
@@ -36,6 +42,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     connect(m_ui->lineEditUsername, &QLineEdit::textChanged, this,
             &SettingsDialog::lineEditUsername_changed);
     setWindowFlags(Qt::WindowStaysOnTopHint);
+    fitToFont();
 }
 
 SettingsDialog::~SettingsDialog()
@@ -60,7 +67,24 @@ void SettingsDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         applyServiceLinks();
+        applyAbout();
     }
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        fitToFont();
+}
+
+void SettingsDialog::fitToFont()
+{
+    // The fields of the Connection tab start in one column.
+    const QList<QLabel*> labels{m_ui->labelUsername, m_ui->labelPassword, m_ui->labelServiceUrl};
+    int width = 0;
+    for (QLabel* label : labels) {
+        label->setMinimumWidth(0);
+        width = qMax(width, label->sizeHint().width());
+    }
+    for (QLabel* label : labels)
+        label->setMinimumWidth(width);
+    DialogSize::fix(this, QSize(304, 200));
 }
 
 void SettingsDialog::showAutostart()
@@ -75,18 +99,37 @@ void SettingsDialog::showAutostart()
 void SettingsDialog::showEvent(QShowEvent* event)
 {
     applyServiceLinks();
+    applyAbout();
+    fitToFont();
     QDialog::showEvent(event);
 }
 
 void SettingsDialog::on_buttonBox_accepted()
 {
-    const QString digest = passwordDigest(m_ui->lineEditPassword->text());
-    if (accountNeedsCheck(digest)) {
-        disconnectCheck();
-        m_service->login(m_ui->lineEditUsername->text(), digest);
-        connect(m_service, &KerboService::logged, this, &SettingsDialog::loginsuccess);
-        connect(m_service, &KerboService::notlogged, this, &SettingsDialog::loginfail);
+    const QString address = ServiceAddress::normalized(m_ui->lineEditServiceUrl->text());
+    const bool addressChanged = address != m_settings->serviceUrl();
+    if (addressChanged) {
+        if (const QString problem = ServiceAddress::problem(address); !problem.isEmpty()) {
+            // Nothing is stored: the user corrects the address or cancels.
+            show();
+            Notice::show(QMessageBox::Warning, tr("Service address"), problem, this);
+            return;
+        }
     }
+
+    const QString digest = passwordDigest(m_ui->lineEditPassword->text());
+    const bool accountChanged = accountNeedsCheck(digest);
+    if (addressChanged) {
+        // Another service knows nothing of the session, and the account has to be checked
+        // there.
+        m_settings->setServiceUrl(address);
+        m_service->logOut();
+        m_ui->lineEditServiceUrl->setText(m_settings->serviceUrl());
+    }
+    if (accountChanged)
+        startCheck(m_ui->lineEditUsername->text(), digest);
+    else if (addressChanged)
+        startCheck(m_settings->username(), m_settings->password());
 
     m_settings->setAutoupdate(m_ui->checkBoxAutoUpdate->isChecked() ? yes : no);
     const bool autostart = m_ui->checkBoxRoSS->isChecked();
@@ -97,11 +140,27 @@ void SettingsDialog::on_buttonBox_accepted()
         GlobalAutorun::disable();
 }
 
+void SettingsDialog::startCheck(const QString& user, const QString& digest)
+{
+    disconnectCheck();
+    m_checkedUser = user;
+    m_checkedDigest = digest;
+    m_check = m_service->login(user, digest);
+    connect(m_check, &ServiceReply::logged, this, &SettingsDialog::loginsuccess);
+    connect(m_check, &ServiceReply::notlogged, this, &SettingsDialog::loginfail);
+}
+
 void SettingsDialog::loginsuccess()
 {
     disconnectCheck();
-    m_settings->setUsername(m_ui->lineEditUsername->text());
-    m_settings->setPassword(passwordDigest(m_ui->lineEditPassword->text()));
+    m_settings->setUsername(m_checkedUser);
+    m_settings->setPassword(m_checkedDigest);
+    if (m_settings->passwordInMemoryOnly() && !m_toldNoKeyring) {
+        m_toldNoKeyring = true;
+        Notice::show(QMessageBox::Information, tr("No keyring"),
+                     tr("Your account has been accepted. No keyring is available to keep the "
+                        "password, so Kerbo will ask for it again at the next start."));
+    }
 }
 
 void SettingsDialog::loginfail(const QString& message)
@@ -129,14 +188,15 @@ bool SettingsDialog::accountNeedsCheck(const QString& digest) const
 
 void SettingsDialog::disconnectCheck()
 {
-    disconnect(m_service, &KerboService::logged, this, &SettingsDialog::loginsuccess);
-    disconnect(m_service, &KerboService::notlogged, this, &SettingsDialog::loginfail);
+    if (m_check)
+        disconnect(m_check, nullptr, this, nullptr);
+    m_check = nullptr;
 }
 
 void SettingsDialog::applyServiceLinks()
 {
     // The form's link texts hold %1 where the service's address goes; the address is read
-    // again at every showing, so the links follow the service object.
+    // again at every showing, so the links follow the chosen service.
     if (m_ui->label->text().contains(QLatin1String("%1"))) {
         m_signupLink = m_ui->label->text();
         m_forgotLink = m_ui->label_2->text();
@@ -144,17 +204,13 @@ void SettingsDialog::applyServiceLinks()
     const QString base = m_service->baseUrl().toHtmlEscaped();
     m_ui->label->setText(m_signupLink.arg(base));
     m_ui->label_2->setText(m_forgotLink.arg(base));
-    fitSignUpRow();
 }
 
-void SettingsDialog::fitSignUpRow()
+void SettingsDialog::applyAbout()
 {
-    // The form's widths were measured with a smaller dialog font than most Linux desktops use;
-    // the sign-up row grows to its texts instead of cutting them off.
-    QLabel* question = m_ui->labelDontHaveAnAccount;
-    QLabel* link = m_ui->label;
-    const int gap = link->x() - question->geometry().right() - 1;
-    question->resize(qMax(question->width(), question->sizeHint().width()), question->height());
-    link->move(question->geometry().right() + 1 + gap, link->y());
-    link->resize(qMax(link->width(), link->sizeHint().width()), link->height());
+    m_ui->labelAboutVersion->setText(tr("Version %1").arg(KERBO_APP_VERSION));
+    m_ui->labelAboutService->setText(tr("Service: %1").arg(m_service->baseUrl()));
+    const QString user = m_settings->username();
+    m_ui->labelAboutAccount->setText(user.isEmpty() ? tr("No account signed in")
+                                                    : tr("Signed in as %1").arg(user));
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class KerboService;
 class KerboSettings;
+class ServiceReply;
 
 namespace Ui {
 class SettingsDialog;
 }
 
-// The account (checked against the service before it is stored), start at log-on and automatic
-// updates, and what the program is.
+// The account and the service address (the account is checked against the service before it
+// is stored), start at log-on and automatic updates, and what the program is.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -37,14 +39,22 @@ private slots:
 
 private:
     bool accountNeedsCheck(const QString& digest) const;
+    // Logs in with exactly these credentials; they are stored if, and only if, the service
+    // accepts them. A check still waiting is forgotten.
+    void startCheck(const QString& user, const QString& digest);
     void disconnectCheck();
     void applyServiceLinks();
     void showAutostart();
-    void fitSignUpRow();
+    void applyAbout();
+    void fitToFont();
 
     Ui::SettingsDialog* m_ui;
     KerboService* m_service;
     KerboSettings* m_settings;
     QString m_signupLink;
     QString m_forgotLink;
+    QPointer<ServiceReply> m_check;
+    QString m_checkedUser;
+    QString m_checkedDigest;
+    bool m_toldNoKeyring = false;
 };

@@ -1,9 +1,11 @@
 #include "uploaddialog.h"
 
+#include "dialogsize.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
 #include "notice.h"
 #include "screenshotfile.h"
+#include "servicereply.h"
 #include "ui_uploaddialog.h"
 #include "urldialog.h"
 
@@ -43,8 +45,7 @@ QRect previewTarget(const QSize& picture, const QSize& preview)
     return QRect(int((preview.width() - width) / 2.5), 0, width, preview.height());
 }
 
-constexpr int descriptionHeightWithGroups = 131;
-constexpr int descriptionHeightAlone = 181;
+const QSize designedSize(500, 300);
 
 } // namespace
 
@@ -57,6 +58,7 @@ UploadDialog::UploadDialog(QWidget* parent)
 {
     m_ui->setupUi(this);
     m_ui->groupBoxUpload->hide();
+    fitToFont();
     centreOnPrimaryScreen(this);
 
     m_urlDialog = new UrlDialog;
@@ -96,10 +98,9 @@ void UploadDialog::startUpload()
     if (!checkPicture(tr("There is nothing to upload: the picture is empty.")))
         return;
 
-    disconnectService();
-    connect(m_service, &KerboService::logged, this, &UploadDialog::logged);
-    connect(m_service, &KerboService::notlogged, this, &UploadDialog::notlogged);
-    m_service->login(m_settings->username(), m_settings->password());
+    ServiceReply* reply = await(m_service->login(m_settings->username(), m_settings->password()));
+    connect(reply, &ServiceReply::logged, this, &UploadDialog::logged);
+    connect(reply, &ServiceReply::notlogged, this, &UploadDialog::notlogged);
 }
 
 void UploadDialog::quickUpload()
@@ -114,10 +115,9 @@ void UploadDialog::quickUpload()
     }
     setControlsEnabled(false);
     m_ui->uploadBtn->setEnabled(false);
-    disconnectService();
-    connect(m_service, &KerboService::logged, this, &UploadDialog::auto_logged);
-    connect(m_service, &KerboService::notlogged, this, &UploadDialog::notlogged);
-    m_service->login(m_settings->username(), m_settings->password());
+    ServiceReply* reply = await(m_service->login(m_settings->username(), m_settings->password()));
+    connect(reply, &ServiceReply::logged, this, &UploadDialog::auto_logged);
+    connect(reply, &ServiceReply::notlogged, this, &UploadDialog::notlogged);
 }
 
 void UploadDialog::changeEvent(QEvent* event)
@@ -130,6 +130,27 @@ void UploadDialog::changeEvent(QEvent* event)
         if (!preview.isNull())
             m_ui->previewLabel->setPixmap(preview);
     }
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        fitToFont();
+}
+
+void UploadDialog::showEvent(QShowEvent* event)
+{
+    fitToFont();
+    QDialog::showEvent(event);
+}
+
+void UploadDialog::fitToFont()
+{
+    DialogSize::fix(this, designedSize);
+    // The upload box floats above the preview, centred across the window.
+    QGroupBox* box = m_ui->groupBoxUpload;
+    const QSize size = QSize(241, 80).expandedTo(box->sizeHint()).boundedTo(this->size());
+    const QRect preview = m_ui->previewLabel->geometry();
+    box->setGeometry(QRect(QPoint((width() - size.width()) / 2,
+                                  preview.top() + (preview.height() - size.height()) / 3),
+                           size));
+    box->raise();
 }
 
 void UploadDialog::hideEvent(QHideEvent* event)
@@ -168,12 +189,17 @@ void UploadDialog::on_saveBtn_clicked()
     if (!checkPicture(tr("There is nothing to save: the picture is empty.")))
         return;
 
-    const QString proposed =
-        ScreenshotFile::proposedPath(m_settings->saveDialogPath(), QDateTime::currentDateTime());
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save Image As"), proposed,
-                                                      tr("Image Files (*.png)"));
-    if (path.isEmpty())
+    QString folder = m_settings->saveDialogPath();
+    if (folder.isEmpty())
+        folder = ScreenshotFile::defaultFolder();
+    const QString proposed = ScreenshotFile::proposedPath(folder, QDateTime::currentDateTime());
+    QFileDialog dialog(this, tr("Save Image As"), proposed, tr("Image Files (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Asks about overwriting the name with the suffix added.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return;
+    const QString path = ScreenshotFile::withPngSuffix(dialog.selectedFiles().value(0));
 
     const QString error = ScreenshotFile::write(m_screenshot, path);
     if (!error.isEmpty()) {
@@ -199,7 +225,9 @@ void UploadDialog::notposted(const QString& error)
     m_ui->groupBoxUpload->hide();
     m_ui->uploadBtn->setEnabled(true);
     setControlsEnabled(true);
-    Notice::show(QMessageBox::Critical, tr("Upload fail"), error);
+    const QString text =
+        error.isEmpty() ? tr("The service did not take the picture and gave no reason.") : error;
+    Notice::show(QMessageBox::Critical, tr("Upload fail"), text);
 }
 
 void UploadDialog::posted(const QString& url)
@@ -228,9 +256,9 @@ void UploadDialog::logged()
 {
     disconnectService();
     if (m_service->canUseGroups()) {
-        connect(m_service, &KerboService::getgroups, this, &UploadDialog::getgroups);
-        connect(m_service, &KerboService::getgroupsfail, this, &UploadDialog::getgroupsfail);
-        m_service->getGroups();
+        ServiceReply* reply = await(m_service->getGroups());
+        connect(reply, &ServiceReply::getgroups, this, &UploadDialog::getgroups);
+        connect(reply, &ServiceReply::getgroupsfail, this, &UploadDialog::getgroupsfail);
     } else {
         m_ui->uploadBtn->setEnabled(true);
     }
@@ -248,7 +276,6 @@ void UploadDialog::notlogged(const QString& message)
 
 void UploadDialog::auto_logged()
 {
-    // Connected to every later log-in until dropped here, including the settings dialog's.
     disconnectService();
     startPosting(0);
 }
@@ -281,23 +308,23 @@ void UploadDialog::setControlsEnabled(bool enabled)
 
 void UploadDialog::setGroupsShown(bool shown)
 {
+    // The description takes the room of the group widgets when they are hidden.
     m_ui->groupsBox->setVisible(shown);
     m_ui->groupLabel->setVisible(shown);
-    m_ui->description->setFixedHeight(shown ? descriptionHeightWithGroups : descriptionHeightAlone);
 }
 
 void UploadDialog::disconnectService()
 {
-    QObject::disconnect(m_service, nullptr, this, nullptr);
+    if (m_pending)
+        QObject::disconnect(m_pending, nullptr, this, nullptr);
+    m_pending = nullptr;
 }
 
-void UploadDialog::connectPostSignals()
+ServiceReply* UploadDialog::await(ServiceReply* reply)
 {
-    connect(m_service, &KerboService::postprogress, this, &UploadDialog::postprogress,
-            Qt::UniqueConnection);
-    connect(m_service, &KerboService::notposted, this, &UploadDialog::notposted,
-            Qt::UniqueConnection);
-    connect(m_service, &KerboService::posted, this, &UploadDialog::posted, Qt::UniqueConnection);
+    disconnectService();
+    m_pending = reply;
+    return reply;
 }
 
 void UploadDialog::startPosting(int groupId)
@@ -306,9 +333,11 @@ void UploadDialog::startPosting(int groupId)
     m_ui->uploadBtn->setEnabled(false);
     m_ui->progressBar->setValue(0);
     m_ui->groupBoxUpload->show();
-    connectPostSignals();
-    m_service->postScreenshot(m_ui->title->text(), m_ui->description->toPlainText(), m_screenshot,
-                              groupId);
+    ServiceReply* reply = await(m_service->postScreenshot(
+        m_ui->title->text(), m_ui->description->toPlainText(), m_screenshot, groupId));
+    connect(reply, &ServiceReply::postprogress, this, &UploadDialog::postprogress);
+    connect(reply, &ServiceReply::notposted, this, &UploadDialog::notposted);
+    connect(reply, &ServiceReply::posted, this, &UploadDialog::posted);
 }
 
 bool UploadDialog::checkPicture(const QString& nothingText)

@@ -5,9 +5,11 @@
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 
 class KerboService;
 class KerboSettings;
+class ServiceReply;
 class UrlDialog;
 
 namespace Ui {
@@ -43,6 +45,7 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_cancelBtn_clicked();
@@ -59,10 +62,14 @@ private slots:
     void getgroupsfail(const QString& message);
 
 private:
+    // Sizes the window for its texts and places the upload box.
+    void fitToFont();
     void setControlsEnabled(bool enabled);
     void setGroupsShown(bool shown);
+    // Stops listening to the request in flight: its outcome no longer concerns the dialog.
     void disconnectService();
-    void connectPostSignals();
+    // The request whose outcome the dialog waits for now.
+    ServiceReply* await(ServiceReply* reply);
     void startPosting(int groupId);
     // A region capture ended before a rectangle was dragged gives the null picture: tells the
     // user instead of sending, saving or copying nothing.
@@ -74,4 +81,5 @@ private:
     UrlDialog* m_urlDialog;
     Ui::UploadDialog* m_ui;
     QPixmap m_screenshot;
+    QPointer<ServiceReply> m_pending;
 };

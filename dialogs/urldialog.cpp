@@ -1,5 +1,6 @@
 #include "urldialog.h"
 
+#include "dialogsize.h"
 #include "ui_urldialog.h"
 
 #include <QClipboard>
@@ -8,11 +9,18 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+namespace {
+const QSize designedSize(400, 91);
+} // namespace
+
 UrlDialog::UrlDialog(QWidget* parent)
     : QDialog(parent)
     , m_ui(new Ui::UrlDialog)
 {
     m_ui->setupUi(this);
+    // Not modal: while the address waits here, the hot keys and the tray keep working.
+    setWindowModality(Qt::NonModal);
+    DialogSize::start(this, designedSize);
     connect(m_ui->pushButtonOpen, &QPushButton::clicked, this, &UrlDialog::pushButtonOpen_clicked);
     connect(m_ui->pushButtonClipboard, &QPushButton::clicked, this,
             &UrlDialog::pushButtonClipboard_clicked);
@@ -35,6 +43,14 @@ void UrlDialog::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        DialogSize::start(this, designedSize);
+}
+
+void UrlDialog::showEvent(QShowEvent* event)
+{
+    DialogSize::start(this, designedSize);
+    QDialog::showEvent(event);
 }
 
 void UrlDialog::pushButtonClipboard_clicked()

@@ -7,6 +7,8 @@
 
 namespace {
 int s_idleTimeout = 30 * 1000;
+// Set on a reply that the client aborted itself because it grew too large.
+const char* const s_tooLargeProperty = "kerboTooLarge";
 
 QString latin1UpToZero(const QByteArray& bytes)
 {
@@ -94,6 +96,7 @@ void KerboRestClient::limitReplySize(QNetworkReply* reply)
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if ((length.isValid() && length.toLongLong() > MaxReplySize) ||
             reply->bytesAvailable() > MaxReplySize) {
+            reply->setProperty(s_tooLargeProperty, true);
             reply->abort();
         }
     };
@@ -113,6 +116,9 @@ void KerboRestClient::slotRequestFinished(QNetworkReply* reply)
     QString response;
     if (reply->error() == QNetworkReply::NoError) {
         response = latin1UpToZero(reply->readAll());
+        m_errorString.clear();
+    } else {
+        m_errorString = failureReason(reply);
     }
 #ifdef KERBO_RESTCLIENT_UPDATER
     emit onRequestFinished(response);
@@ -120,4 +126,34 @@ void KerboRestClient::slotRequestFinished(QNetworkReply* reply)
     emit onRequestFinished(response, this);
 #endif
     reply->close();
+}
+
+QString KerboRestClient::failureReason(QNetworkReply* reply)
+{
+    if (reply->property(s_tooLargeProperty).toBool())
+        return tr("the reply is too large");
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400) {
+        const QString phrase =
+            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+        return phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(status)
+                                : QStringLiteral("HTTP %1 %2").arg(status).arg(phrase);
+    }
+    switch (reply->error()) {
+    case QNetworkReply::ConnectionRefusedError:
+        return tr("connection refused");
+    case QNetworkReply::HostNotFoundError:
+        return tr("host not found");
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("the connection was closed before the reply was complete");
+    // The idle time limit aborts the transfer; nothing else cancels a request that is still
+    // wanted.
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return tr("timed out");
+    case QNetworkReply::SslHandshakeFailedError:
+        return tr("TLS failure: %1").arg(reply->errorString());
+    default:
+        return reply->errorString();
+    }
 }

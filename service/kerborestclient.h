@@ -7,7 +7,8 @@
 class QNetworkReply;
 
 // One HTTP exchange with the web service. The outcome arrives as onRequestFinished with the
-// reply body as text; the empty text means the exchange failed, whatever the reason.
+// reply body as text; the empty text means the exchange failed, and errorString() then says
+// why, in the network layer's terms.
 //
 // Built twice from this source: the main program's build, and the updater's reduced one
 // (KERBO_RESTCLIENT_UPDATER) whose finished signal carries no client pointer and which only
@@ -38,6 +39,13 @@ public:
     static void setIdleTimeout(int milliseconds);
     static int idleTimeout();
 
+    // Why the last exchange failed, for the user ("connection refused", "timed out",
+    // "HTTP 502 Bad Gateway", ...); empty while none has failed.
+    QString errorString() const
+    {
+        return m_errorString;
+    }
+
 signals:
 #ifdef KERBO_RESTCLIENT_UPDATER
     void onRequestFinished(QString response);
@@ -55,4 +63,7 @@ private:
     void send(Method method, const QString& url, const QByteArray& data, const QString& user,
               const QString& password);
     void limitReplySize(QNetworkReply* reply);
+    static QString failureReason(QNetworkReply* reply);
+
+    QString m_errorString;
 };

@@ -4,6 +4,7 @@
 #include "kerborestclient.h"
 #include "kerbosettings.h"
 #include "pngencoder.h"
+#include "servicereply.h"
 #include "uploadbody.h"
 #include "xmlreply.h"
 
@@ -77,80 +78,135 @@ bool KerboService::canUseGroups() const
 KerboRestClient* KerboService::newClient(ReplySlot slot)
 {
     auto* client = new KerboRestClient;
+    // The caller's reply lives with the client: both go once the outcome has been told.
+    new ServiceReply(baseUrl(), client);
     connect(client, &KerboRestClient::onRequestFinished, this, slot);
     return client;
 }
 
-void KerboService::login(const QString& email, const QString& password)
+ServiceReply* KerboService::replyOf(KerboRestClient* client)
+{
+    return client->findChild<ServiceReply*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QString KerboService::transferFailure(const QString& response, KerboRestClient* client)
+{
+    if (!response.isEmpty() || client->errorString().isEmpty())
+        return QString();
+    return tr("Could not reach the service at %1: %2")
+        .arg(replyOf(client)->address(), client->errorString());
+}
+
+void KerboService::logOut()
+{
+    m_sessionId.clear();
+    m_accountType = 0;
+}
+
+ServiceReply* KerboService::login(const QString& email, const QString& password)
 {
     m_email = email;
     m_password = password;
     FormEncoder query;
     query.add("email", email);
     query.add("password", password);
-    newClient(&KerboService::onLogin)->get(baseUrl() + "/api2/user/login", query.encoded());
+    KerboRestClient* client = newClient(&KerboService::onLogin);
+    m_loginsSent.insert(client, {email, password});
+    client->get(replyOf(client)->address() + "/api2/user/login", query.encoded());
+    return replyOf(client);
 }
 
-void KerboService::getGroups()
+ServiceReply* KerboService::getGroups()
 {
     FormEncoder query;
     query.add("sessionId", m_sessionId);
-    newClient(&KerboService::onGetGroups)
-        ->get(baseUrl() + "/api2/groups", query.encoded(), m_email, m_password);
+    KerboRestClient* client = newClient(&KerboService::onGetGroups);
+    client->get(replyOf(client)->address() + "/api2/groups", query.encoded(), m_email, m_password);
+    return replyOf(client);
 }
 
-void KerboService::postScreenshot(const QString& title, const QString& description,
-                                  const QPixmap& picture, int groupId)
+ServiceReply* KerboService::postScreenshot(const QString& title, const QString& description,
+                                           const QPixmap& picture, int groupId)
 {
     const QByteArray body = UploadBody::build(
         m_sessionId, title, description, PngEncoder::encode(picture.toImage()).toBase64(), groupId);
 
     KerboRestClient* client = newClient(&KerboService::onPostScreenshot);
+    ServiceReply* own = replyOf(client);
     connect(client, &KerboRestClient::onRequestProcess, this, &KerboService::onPostProgress);
-    client->post(baseUrl() + "/api2/screenshot", body, m_email, m_password);
+    connect(client, &KerboRestClient::onRequestProcess, own, &ServiceReply::postprogress);
+    client->post(own->address() + "/api2/screenshot", body, m_email, m_password);
+    return own;
 }
 
-void KerboService::getVersion()
+ServiceReply* KerboService::getVersion()
 {
-    newClient(&KerboService::onGetVersion)->get(baseUrl() + "/api2/version", QByteArray());
+    KerboRestClient* client = newClient(&KerboService::onGetVersion);
+    client->get(replyOf(client)->address() + "/api2/version", QByteArray());
+    return replyOf(client);
 }
 
 void KerboService::onLogin(QString response, KerboRestClient* client)
 {
     client->deleteLater();
+    const Credentials sent = m_loginsSent.take(client);
+    ServiceReply* own = replyOf(client);
+    const auto fail = [&](const QString& text) {
+        emit own->notlogged(text);
+        emit notlogged(text);
+    };
+    if (const QString failure = transferFailure(response, client); !failure.isEmpty()) {
+        fail(failure);
+        return;
+    }
     const QDomDocument reply = XmlReply::parse(response);
     const QDomElement message = firstElement(reply, "message");
     if (!message.isNull()) {
-        emit notlogged(message.text());
+        fail(message.text());
         return;
     }
     const QDomElement login = firstElement(reply, "login");
     if (login.isNull()) {
-        emit notlogged(QString());
+        fail(QString());
         return;
     }
     m_sessionId = login.text();
     m_accountType = numberIn(firstElement(reply, "accountType"));
-    if (isLogged())
-        emit logged();
-    else
-        emit notlogged(QString());
+    m_email = sent.email;
+    m_password = sent.password;
+    if (!isLogged()) {
+        fail(QString());
+        return;
+    }
+    emit own->logged();
+    emit logged();
 }
 
 void KerboService::onPostScreenshot(QString response, KerboRestClient* client)
 {
     client->deleteLater();
+    ServiceReply* own = replyOf(client);
+    const auto fail = [&](const QString& text) {
+        emit own->notposted(text);
+        emit notposted(text);
+    };
+    if (const QString failure = transferFailure(response, client); !failure.isEmpty()) {
+        fail(failure);
+        return;
+    }
     const QDomDocument reply = XmlReply::parse(response);
     const QDomElement message = firstElement(reply, "message");
     if (!message.isNull()) {
-        emit notposted(message.text());
+        fail(message.text());
         return;
     }
     const QDomElement url = firstElement(reply, "url");
-    if (url.isNull())
-        emit notposted(QString());
-    else
-        emit posted(url.text());
+    if (url.isNull()) {
+        fail(QString());
+        return;
+    }
+    emit own->posted(url.text());
+    emit posted(url.text());
 }
 
 void KerboService::onPostProgress(qint64 progress, qint64 total)
@@ -161,15 +217,24 @@ void KerboService::onPostProgress(qint64 progress, qint64 total)
 void KerboService::onGetGroups(QString response, KerboRestClient* client)
 {
     client->deleteLater();
+    ServiceReply* own = replyOf(client);
+    const auto fail = [&](const QString& text) {
+        emit own->getgroupsfail(text);
+        emit getgroupsfail(text);
+    };
+    if (const QString failure = transferFailure(response, client); !failure.isEmpty()) {
+        fail(failure);
+        return;
+    }
     const QDomDocument reply = XmlReply::parse(response);
     const QDomElement message = firstElement(reply, "message");
     if (!message.isNull()) {
-        emit getgroupsfail(message.text());
+        fail(message.text());
         return;
     }
     const QDomNodeList elements = reply.elementsByTagName("group");
     if (elements.isEmpty()) {
-        emit getgroupsfail(QStringLiteral("Something went wrong"));
+        fail(QStringLiteral("Something went wrong"));
         return;
     }
     QList<Group> groups;
@@ -179,11 +244,14 @@ void KerboService::onGetGroups(QString response, KerboRestClient* client)
         groups.append(
             {numberIn(firstElement(element, "id")), firstElement(element, "title").text()});
     }
+    emit own->getgroups(groups);
     emit getgroups(groups);
 }
 
 void KerboService::onGetVersion(QString response, KerboRestClient* client)
 {
     client->deleteLater();
-    emit getversion(numberIn(firstElement(XmlReply::parse(response), "version")));
+    const int version = numberIn(firstElement(XmlReply::parse(response), "version"));
+    emit replyOf(client)->getversion(version);
+    emit getversion(version);
 }

@@ -19,6 +19,13 @@ const QString s_serviceUrlKey = QStringLiteral("ServiceUrl");
 // by an earlier installation is a hexadecimal MD5 digest, which never contains ":".
 const QString s_protectedPrefix = QStringLiteral("secret-service:");
 
+// A fresh entry per write: the file points at the new digest only once it is safely in the
+// store, and the old entry goes after that.
+QString newSecretKey()
+{
+    return QStringLiteral("Password-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 std::optional<QString> secretKeyOf(const QString& storedValue)
 {
     if (!storedValue.startsWith(s_protectedPrefix))
@@ -100,7 +107,18 @@ QString KerboSettings::password() const
         return SecretStore::read(*secretKey).value_or(QString());
     if (value.isEmpty() && m_unstoredPassword)
         return *m_unstoredPassword;
+    if (!value.isEmpty())
+        protectLegacyPassword(value);
     return value;
+}
+
+void KerboSettings::protectLegacyPassword(const QString& digest) const
+{
+    const QString secretKey = newSecretKey();
+    if (!SecretStore::write(secretKey, digest))
+        return;
+    m_settings->setValue(s_passwordKey, s_protectedPrefix + secretKey);
+    m_settings->sync();
 }
 
 void KerboSettings::setPassword(const QString& text)
@@ -111,10 +129,7 @@ void KerboSettings::setPassword(const QString& text)
         m_unstoredPassword.reset();
         store(s_passwordKey, QString());
     } else {
-        // A fresh entry per write: the file points at the new digest only once it is safely
-        // in the store, and the old entry goes after that.
-        const QString secretKey =
-            QStringLiteral("Password-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString secretKey = newSecretKey();
         if (SecretStore::write(secretKey, text)) {
             m_unstoredPassword.reset();
             store(s_passwordKey, s_protectedPrefix + secretKey);

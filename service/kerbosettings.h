@@ -29,8 +29,13 @@ public:
     void setUsername(const QString& text);
     // The account's password digest. Kept in the desktop's secret store, never in the
     // settings file; see kerbosettings.cpp for how the file refers to it.
+    // A digest left in clear by an earlier version is moved into the secret store the first
+    // time it is read, when there is one.
     QString password() const;
     void setPassword(const QString& text);
+    // True when the digest of this run could not go to a secret store: the next start will not
+    // know it.
+    bool passwordInMemoryOnly() const { return m_unstoredPassword.has_value(); }
     QString autostart() const;
     void setAutostart(const QString& text);
     QString autoupdate() const;
@@ -48,6 +53,7 @@ private:
     QString stored(const QString& key) const;
     void store(const QString& key, const QString& text);
     void erase(const QString& key);
+    void protectLegacyPassword(const QString& digest) const;
 
     QSettings* m_settings;
     // The digest of this run when no secret store took it: it lives in memory only.

@@ -4,8 +4,9 @@
 #include <QString>
 
 // Reads a service reply as an XML document. The request client hands the body over as
-// Latin-1 text, one character per byte; the bytes are recovered from it so the document's
-// own encoding (UTF-8 unless it says otherwise) decides how names and messages read.
+// Latin-1 text, one character per byte; the bytes are recovered from it and read as UTF-8
+// when they are valid UTF-8, as the document's declared encoding when it names one, and as
+// Latin-1 otherwise, so a reply never fails for its encoding.
 //
 // A reply nested deeper than MaxDepth reads as the empty document: the DOM parser slows to
 // seconds or minutes on deeply nested input, and no reply of the service goes beyond a few

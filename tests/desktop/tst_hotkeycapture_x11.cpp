@@ -27,12 +27,14 @@ private slots:
     {
         initKerboResources();
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        // A returning user: no settings dialog comes up at start to take the focus.
-        KerboSettings::instance()->setUsername(QStringLiteral("someone@example.com"));
     }
 
     void init()
     {
+        // A returning user: no settings dialog comes up at start to take the focus. Set for
+        // each window, whose end deletes the settings (and a digest kept in memory only).
+        KerboSettings::instance()->setUsername(QStringLiteral("someone@example.com"));
+        KerboSettings::instance()->setPassword(QStringLiteral("0cc175b9c0f1b6a831c399e269772661"));
         m_window = std::make_unique<MainWindow>();
         QVERIFY(m_front.open(frontGeometry));
     }
@@ -170,6 +172,23 @@ private slots:
         QVERIFY(!m_window->isVisible());
         QVERIFY(window->isActiveWindow());
         window->hide();
+    }
+
+    // The address dialog is often left open behind other windows for a while: the hot keys
+    // keep working meanwhile.
+    void hotKeyWithTheAddressDialogOpenBehindCaptures()
+    {
+        QWidget* address = topLevel(QStringLiteral("UrlDialog"));
+        QVERIFY(address);
+        address->show();
+        QVERIFY(QTest::qWaitForWindowExposed(address));
+        QVERIFY(m_front.activate());
+        QTRY_VERIFY(!address->isActiveWindow());
+        QVERIFY(address->isVisible());
+
+        press(QStringLiteral("ctrl+super+d"));
+        QVERIFY(waitForEditor());
+        QCOMPARE(EditorProbe(m_window.get()).canvas()->state(), LayerManager::Pen);
     }
 
     // Only Ctrl+Win and nothing else, and only the three keys, start a capture.

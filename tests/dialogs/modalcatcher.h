@@ -31,6 +31,19 @@ public:
     }
 
     QList<Message> messages;
+
+    // Types path as the chosen name and accepts, as a user would. The name field keeps its
+    // text while it has the focus (a file dialog does not overwrite what the user may be
+    // typing), and whether it has the focus yet depends on the window system: it is taken
+    // away first, so the choice holds every time.
+    static void choose(QFileDialog* dialog, const QString& path)
+    {
+        if (QWidget* focused = dialog->focusWidget())
+            focused->clearFocus();
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    }
+
     // Called once with each file dialog that opens; it must accept or reject the dialog.
     std::function<void(QFileDialog*)> onFileDialog = [](QFileDialog* dialog) { dialog->reject(); };
     int fileDialogs = 0;

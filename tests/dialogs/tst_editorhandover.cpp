@@ -11,6 +11,7 @@
 #include "urldialog.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -31,6 +32,7 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void firstStartShowsSettingsOnConnectionTab();
+    void startWithoutPasswordAsksForIt();
     void settingsEntryShowsTheDialog();
     void finishButtonOpensTheDialogWithoutLogin();
     void escapeLogsInFirst();
@@ -114,6 +116,18 @@ void TestEditorHandover::firstStartShowsSettingsOnConnectionTab()
     QCOMPARE(settings->findChild<QTabWidget*>("tabWidget")->currentIndex(), 0);
     QVERIFY(!window<UploadDialog>()->isVisible());
     QVERIFY(!m_window->isVisible());
+}
+
+void TestEditorHandover::startWithoutPasswordAsksForIt()
+{
+    // What a start after a run without a keyring finds: the account, but no password.
+    KerboSettings::instance()->setUsername(user);
+    KerboSettings::instance()->remove("Password");
+    startEditor();
+    auto* settings = window<SettingsDialog>();
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->findChild<QTabWidget*>("tabWidget")->currentIndex(), 0);
+    QCOMPARE(settings->findChild<QLineEdit*>("lineEditUsername")->text(), user);
 }
 
 void TestEditorHandover::settingsEntryShowsTheDialog()

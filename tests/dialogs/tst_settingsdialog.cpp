@@ -1,4 +1,6 @@
 #include "globalautorun.h"
+#include "holdingproxy.h"
+#include "kerborestclient.h"
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
@@ -6,12 +8,16 @@
 #include "modalcatcher.h"
 #include "settingsdialog.h"
 
+#include <kerboconfig.h>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -52,11 +58,20 @@ private slots:
     void editingTheUserNameEmptiesThePassword();
     void okChecksTheAccountOnlyWhenItChanged_data();
     void okChecksTheAccountOnlyWhenItChanged();
-    void unreachableServiceSaysInvalidLogin();
+    void failedTransferIsReportedAsSuch_data();
+    void failedTransferIsReportedAsSuch();
+    void anotherLogInDoesNotAnswerTheCheck();
+    void storesExactlyTheCheckedAccount();
+    void plainHttpAddressIsRefused();
+    void newServiceAddressLogsOutAndChecksThere();
+    void aboutTellsWhatAndWhere();
+    void withoutKeyringTheUserIsToldOnce();
+    void withoutKeyringChild();
 
 private:
     template <typename T> T* child(const char* name) const { return m_dialog->findChild<T*>(name); }
     void pressOk();
+    static bool isChild() { return qEnvironmentVariableIsSet("KERBO_TEST_CHILD_SERVICE"); }
 
     KerboServerFixture m_server;
     LoginProbe m_probe{carol, md5(carolPassword.toLatin1())};
@@ -67,6 +82,11 @@ private:
 void TestSettingsDialog::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    if (isChild()) {
+        // Run by withoutKeyringTheUserIsToldOnce, against the parent's service.
+        KerboService::instance()->setBaseUrl(qEnvironmentVariable("KERBO_TEST_CHILD_SERVICE"));
+        return;
+    }
     QVERIFY2(m_server.start(), qPrintable(m_server.log()));
     m_server.addUser(ann, annPassword, 0);
     m_server.addUser(bob, bobPassword, 1);
@@ -82,6 +102,8 @@ void TestSettingsDialog::cleanupTestCase()
 
 void TestSettingsDialog::init()
 {
+    if (isChild() != (QTest::currentTestFunction() == QLatin1String("withoutKeyringChild")))
+        QSKIP("runs in the other process");
     KerboSettings* settings = KerboSettings::instance();
     settings->setUsername(ann);
     settings->setPassword(md5(annPassword.toLatin1()));
@@ -95,7 +117,12 @@ void TestSettingsDialog::cleanup()
 {
     delete m_catcher;
     delete m_dialog;
-    KerboService::instance()->setBaseUrl(m_server.baseUrl());
+    m_catcher = nullptr;
+    m_dialog = nullptr;
+    KerboRestClient::setIdleTimeout(30 * 1000);
+    KerboSettings::instance()->setServiceUrl(QString());
+    if (!isChild())
+        KerboService::instance()->setBaseUrl(m_server.baseUrl());
 }
 
 void TestSettingsDialog::pressOk()
@@ -262,20 +289,212 @@ void TestSettingsDialog::okChecksTheAccountOnlyWhenItChanged()
     }
 }
 
-void TestSettingsDialog::unreachableServiceSaysInvalidLogin()
+void TestSettingsDialog::failedTransferIsReportedAsSuch_data()
 {
-    // Nothing listens on the stopped fixture's port any more.
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("service stopped") << "stopped"
+                                     << "connection refused";
+    QTest::newRow("service silent") << "silent"
+                                    << "timed out";
+}
+
+void TestSettingsDialog::failedTransferIsReportedAsSuch()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
     KerboServerFixture gone;
-    QVERIFY(gone.start());
-    const QString address = gone.baseUrl();
-    gone.stop();
+    HoldingProxy silent(m_server.port());
+    QString address;
+    if (failure == "stopped") {
+        // Nothing listens on the stopped server's port any more.
+        QVERIFY(gone.start());
+        address = gone.baseUrl();
+        gone.stop();
+    } else {
+        silent.hold("/api2/user/login");
+        KerboRestClient::setIdleTimeout(500);
+        address = silent.url();
+    }
     KerboService::instance()->setBaseUrl(address);
 
     child<QLineEdit>("lineEditPassword")->setText("another password");
     pressOk();
     QTRY_COMPARE(m_catcher->messages.size(), 1);
-    QCOMPARE(m_catcher->messages.first().text, QString("Invalid login information"));
+    // Not "Invalid login information": the password may well be right.
+    QCOMPARE(m_catcher->messages.first().text,
+             QString("Could not reach the service at %1: %2").arg(address, reason));
+    QVERIFY(m_dialog->isVisible());
     QCOMPARE(KerboSettings::instance()->password(), md5(annPassword.toLatin1()));
+}
+
+void TestSettingsDialog::anotherLogInDoesNotAnswerTheCheck()
+{
+    HoldingProxy proxy(m_server.port());
+    proxy.hold("email=bob");
+    KerboService* service = KerboService::instance();
+    service->setBaseUrl(proxy.url());
+
+    child<QLineEdit>("lineEditUsername")->setText(bob);
+    child<QLineEdit>("lineEditPassword")->setText("not bob's password");
+    pressOk();
+    QTRY_COMPARE(proxy.held(), 1);
+
+    // Meanwhile the upload dialog logs in with the stored account, and is accepted.
+    QSignalSpy logged(service, &KerboService::logged);
+    service->login(ann, md5(annPassword.toLatin1()));
+    QTRY_COMPARE(logged.size(), 1);
+    QCOMPARE(KerboSettings::instance()->username(), ann);
+
+    proxy.release();
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    QCOMPARE(m_catcher->messages.first().text, QString("Wrong e-mail or password"));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(KerboSettings::instance()->username(), ann);
+    QCOMPARE(KerboSettings::instance()->password(), md5(annPassword.toLatin1()));
+}
+
+void TestSettingsDialog::storesExactlyTheCheckedAccount()
+{
+    HoldingProxy proxy(m_server.port());
+    proxy.hold("email=bob");
+    KerboService* service = KerboService::instance();
+    service->setBaseUrl(proxy.url());
+    QSignalSpy logged(service, &KerboService::logged);
+
+    child<QLineEdit>("lineEditUsername")->setText(bob);
+    child<QLineEdit>("lineEditPassword")->setText(bobPassword);
+    pressOk();
+    QTRY_COMPARE(proxy.held(), 1);
+    // The user goes on typing while the check waits.
+    m_dialog->show();
+    child<QLineEdit>("lineEditUsername")->setText(carol);
+    child<QLineEdit>("lineEditPassword")->setText("typed later");
+
+    proxy.release();
+    QTRY_COMPARE(logged.size(), 1);
+    QCOMPARE(KerboSettings::instance()->username(), bob);
+    QCOMPARE(KerboSettings::instance()->password(), md5(bobPassword.toLatin1()));
+    QVERIFY(m_catcher->messages.isEmpty());
+}
+
+void TestSettingsDialog::plainHttpAddressIsRefused()
+{
+    if (KERBO_ALLOW_INSECURE_SERVICE_URL)
+        QSKIP("built to allow plain http off the loopback");
+    QVERIFY(m_probe.arm());
+    child<QLineEdit>("lineEditServiceUrl")->setText("http://shots.example.com");
+    child<QCheckBox>("checkBoxAutoUpdate")->setChecked(true);
+    pressOk();
+
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    const ModalCatcher::Message message = m_catcher->messages.first();
+    QCOMPARE(message.icon, QMessageBox::Warning);
+    QCOMPARE(message.text, QString("The address http://shots.example.com is plain http:// on "
+                                   "another machine: your e-mail and password would travel in "
+                                   "clear. Use an https:// address."));
+    QCOMPARE(message.parent.data(), m_dialog);
+    // Nothing is stored or sent; the dialog stays with what was typed.
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(child<QLineEdit>("lineEditServiceUrl")->text(), QString("http://shots.example.com"));
+    QCOMPARE(KerboSettings::instance()->serviceUrl(), QString(KERBO_SERVICE_URL));
+    QCOMPARE(KerboSettings::instance()->autoupdate(), QString("false"));
+    QCOMPARE(m_probe.loginSinceArmed(), QString("no login"));
+}
+
+void TestSettingsDialog::newServiceAddressLogsOutAndChecksThere()
+{
+    KerboServerFixture other;
+    QVERIFY(other.start());
+    QVERIFY(other.addUser(ann, annPassword, 0));
+    KerboService* service = KerboService::instance();
+    // The service follows the setting, as in the program.
+    service->setBaseUrl(QString());
+    KerboSettings::instance()->setServiceUrl(m_server.baseUrl());
+    QSignalSpy logged(service, &KerboService::logged);
+    service->login(ann, md5(annPassword.toLatin1()));
+    QTRY_COMPARE(logged.size(), 1);
+    QVERIFY(service->isLogged());
+    delete m_dialog;
+    m_dialog = new SettingsDialog;
+    QCOMPARE(child<QLineEdit>("lineEditServiceUrl")->text(), m_server.baseUrl());
+
+    child<QLineEdit>("lineEditServiceUrl")->setText(other.baseUrl() + "/");
+    pressOk();
+    QVERIFY(!service->isLogged());
+    QCOMPARE(KerboSettings::instance()->serviceUrl(), other.baseUrl());
+    QCOMPARE(service->baseUrl(), other.baseUrl());
+
+    // The unchanged account is checked against the new service, and kept.
+    QTRY_COMPARE(logged.size(), 2);
+    QTRY_COMPARE(other.log().count(" /api2/user/login "), 1);
+    QVERIFY(m_catcher->messages.isEmpty());
+    QCOMPARE(KerboSettings::instance()->username(), ann);
+    QCOMPARE(KerboSettings::instance()->password(), md5(annPassword.toLatin1()));
+
+    // The links follow.
+    m_dialog->show();
+    QVERIFY(child<QLabel>("label")->text().contains("href=\"" + other.baseUrl() + "/signup\""));
+    QVERIFY(child<QLabel>("label_2")->text().contains("href=\"" + other.baseUrl() + "/forgot\""));
+}
+
+void TestSettingsDialog::aboutTellsWhatAndWhere()
+{
+    m_dialog->show();
+    QCOMPARE(child<QLabel>("labelAboutName")->text(), QString("Kerbo"));
+    QCOMPARE(child<QLabel>("labelAboutVersion")->text(),
+             QString("Version %1").arg(KERBO_APP_VERSION));
+    QCOMPARE(child<QLabel>("labelAboutService")->text(),
+             QString("Service: %1").arg(m_server.baseUrl()));
+    QCOMPARE(child<QLabel>("labelAboutAccount")->text(), QString("Signed in as %1").arg(ann));
+
+    KerboSettings::instance()->setUsername(QString());
+    m_dialog->hide();
+    m_dialog->show();
+    QCOMPARE(child<QLabel>("labelAboutAccount")->text(), QString("No account signed in"));
+}
+
+void TestSettingsDialog::withoutKeyringTheUserIsToldOnce()
+{
+    // The same test program, on a bus without a keyring, against this service.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    environment.insert("KERBO_TEST_CHILD_SERVICE", m_server.baseUrl());
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(), {"withoutKeyringChild"});
+    QVERIFY(process.waitForFinished(120000));
+    QVERIFY2(process.exitCode() == 0, process.readAll().constData());
+}
+
+void TestSettingsDialog::withoutKeyringChild()
+{
+    KerboSettings* settings = KerboSettings::instance();
+    QVERIFY(settings->passwordInMemoryOnly());
+    QSignalSpy logged(KerboService::instance(), &KerboService::logged);
+
+    child<QLineEdit>("lineEditUsername")->setText(bob);
+    child<QLineEdit>("lineEditPassword")->setText(bobPassword);
+    pressOk();
+    QTRY_COMPARE(logged.size(), 1);
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    QCOMPARE(m_catcher->messages.first().title, QString("No keyring"));
+    QCOMPARE(m_catcher->messages.first().text,
+             QString("Your account has been accepted. No keyring is available to keep the "
+                     "password, so Kerbo will ask for it again at the next start."));
+    QCOMPARE(settings->password(), md5(bobPassword.toLatin1()));
+
+    // Once: a second account in the same run is not announced again.
+    child<QLineEdit>("lineEditUsername")->setText(ann);
+    child<QLineEdit>("lineEditPassword")->setText(annPassword);
+    pressOk();
+    QTRY_COMPARE(logged.size(), 2);
+    QCOMPARE(settings->username(), ann);
+    // A notice would be on screen by now: it is shown as the account is stored.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!(qobject_cast<QMessageBox*>(widget) && widget->isVisible()));
+    QCOMPARE(m_catcher->messages.size(), 1);
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -2,11 +2,14 @@
 #include "modalcatcher.h"
 #include "uploaddialog.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -26,12 +29,14 @@ private slots:
     void previewShowsTheWholePicture();
     void saveProposesNameInLastFolder_data();
     void saveProposesNameInLastFolder();
+    void saveWritesPngAndRemembersFolder_data();
     void saveWritesPngAndRemembersFolder();
     void cancelledSaveChangesNothing();
     void failedSaveIsReportedAndFolderKept();
     void copyPutsThePictureOnTheClipboard();
     void nullPictureIsNotSavedOrCopied();
     void hiddenDialogLetsGoOfThePicture();
+    void tabLeavesTheDescription();
 
 private:
     QPushButton* button(const char* name) const { return m_dialog->findChild<QPushButton*>(name); }
@@ -122,13 +127,27 @@ void TestUploadDialog::previewShowsTheWholePicture()
 void TestUploadDialog::saveProposesNameInLastFolder_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("nothing saved yet") << QString();
-    QTest::newRow("last folder") << m_dir.path();
+    QTest::addColumn<bool>("picturesFolder");
+    QTest::addColumn<QString>("expected");
+
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QTest::newRow("nothing saved yet") << QString() << true << pictures;
+    QTest::newRow("nothing saved yet, no pictures folder")
+        << QString() << false << QDir::homePath();
+    QTest::newRow("last folder") << m_dir.path() << true << m_dir.path();
 }
 
 void TestUploadDialog::saveProposesNameInLastFolder()
 {
     QFETCH(QString, folder);
+    QFETCH(bool, picturesFolder);
+    QFETCH(QString, expected);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(pictures.startsWith(QDir::homePath()));
+    if (picturesFolder)
+        QVERIFY(QDir().mkpath(pictures));
+    else
+        QVERIFY(QDir(pictures).removeRecursively());
     KerboSettings::instance()->setSaveDialogPath(folder);
     m_dialog->setScreenshot(picture(20, 10));
 
@@ -138,6 +157,9 @@ void TestUploadDialog::saveProposesNameInLastFolder()
         caption = dialog->windowTitle();
         QCOMPARE(dialog->nameFilters(), QStringList{"Image Files (*.png)"});
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->defaultSuffix(), QString("png"));
+        // Blocks the whole program, as a file dialog should.
+        QVERIFY(dialog->isModal());
         dialog->reject();
     };
     const QDateTime before = QDateTime::currentDateTime();
@@ -146,27 +168,38 @@ void TestUploadDialog::saveProposesNameInLastFolder()
 
     QCOMPARE(m_catcher->fileDialogs, 1);
     QCOMPARE(caption, QString("Save Image As"));
-    // A bare name is proposed in the dialog's current folder.
-    const QDir expectedFolder(folder.isEmpty() ? QDir::currentPath() : folder);
     QStringList names;
     for (const QDateTime& time : {before, after})
-        names << expectedFolder.absoluteFilePath("Screenshot_" + time.toString("yyyy-MM-dd_hh-mm") +
+        names << QDir(expected).absoluteFilePath("Screenshot_" + time.toString("yyyy-MM-dd_hh-mm") +
                                                  ".png");
     QVERIFY2(names.contains(proposed), qPrintable(proposed));
 }
 
+void TestUploadDialog::saveWritesPngAndRemembersFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("with .png") << "shot.png"
+                               << "shot.png";
+    QTest::newRow("without a suffix") << "shot"
+                                      << "shot.png";
+    QTest::newRow("another suffix is kept") << "shot.v2"
+                                            << "shot.v2";
+}
+
 void TestUploadDialog::saveWritesPngAndRemembersFolder()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
     QTemporaryDir target;
-    const QString path = target.filePath("shot.png");
     m_dialog->setScreenshot(picture(30, 20, Qt::blue));
     m_catcher->onFileDialog = [&](QFileDialog* dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
+        ModalCatcher::choose(dialog, target.filePath(typed));
     };
     QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
 
-    const QImage saved(path, "PNG");
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{written});
+    const QImage saved(target.filePath(written), "PNG");
     QCOMPARE(saved.size(), QSize(30, 20));
     QCOMPARE(saved.pixelColor(5, 5), QColor(Qt::blue));
     QCOMPARE(KerboSettings::instance()->saveDialogPath(), QDir(target.path()).absolutePath());
@@ -198,10 +231,7 @@ void TestUploadDialog::failedSaveIsReportedAndFolderKept()
     KerboSettings::instance()->setSaveDialogPath(m_dir.path());
     const QString path = folder + "/shot.png";
     m_dialog->setScreenshot(picture(30, 20));
-    m_catcher->onFileDialog = [&](QFileDialog* dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    };
+    m_catcher->onFileDialog = [&](QFileDialog* dialog) { ModalCatcher::choose(dialog, path); };
     QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
     QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -264,6 +294,23 @@ void TestUploadDialog::hiddenDialogLetsGoOfThePicture()
     m_dialog->show();
     m_dialog->hide();
     QCOMPARE(released.size(), 1);
+}
+
+void TestUploadDialog::tabLeavesTheDescription()
+{
+    auto* description = m_dialog->findChild<QPlainTextEdit*>("description");
+    description->setPlainText("first line");
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    description->setFocus();
+    QVERIFY(description->hasFocus());
+
+    QTest::keyClick(description, Qt::Key_Tab);
+    QCOMPARE(description->toPlainText(), QString("first line"));
+    QVERIFY(!description->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), m_dialog->findChild<QComboBox*>("groupsBox"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(description->hasFocus());
 }
 
 QTEST_MAIN(TestUploadDialog)

@@ -1,3 +1,5 @@
+#include "holdingproxy.h"
+#include "kerborestclient.h"
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
@@ -39,6 +41,9 @@ private slots:
     void wrongPasswordSaysLoginFail();
     void refusedUploadSaysUploadFail();
     void nullPictureMakesNoRequest();
+    void failedTransferIsReportedAsSuch_data();
+    void failedTransferIsReportedAsSuch();
+    void anotherLogInDoesNotAnswerTheUploadDialog();
 
 private:
     template <typename T> T* child(const char* name) const { return m_dialog->findChild<T*>(name); }
@@ -95,6 +100,8 @@ void TestUploadFlows::cleanup()
 {
     delete m_catcher;
     delete m_dialog;
+    KerboRestClient::setIdleTimeout(30 * 1000);
+    KerboService::instance()->setBaseUrl(m_server.baseUrl());
 }
 
 void TestUploadFlows::useAccount(const QString& email, const QString& typed)
@@ -171,7 +178,9 @@ void TestUploadFlows::startUploadWithoutGroups()
     QTRY_VERIFY(child<QPushButton>("uploadBtn")->isEnabled());
     QVERIFY(!child<QComboBox>("groupsBox")->isVisibleTo(m_dialog));
     QVERIFY(!child<QLabel>("groupLabel")->isVisibleTo(m_dialog));
-    QCOMPARE(child<QPlainTextEdit>("description")->height(), 181);
+    // The description takes the group widgets' room, down past the foot of the preview.
+    QTRY_VERIFY(child<QPlainTextEdit>("description")->geometry().bottom() >=
+                child<QLabel>("previewLabel")->geometry().bottom());
 
     child<QLineEdit>("title")->setText("Build 42");
     child<QPlainTextEdit>("description")->setPlainText("crash on start\nsecond line");
@@ -204,7 +213,9 @@ void TestUploadFlows::startUploadOffersGroupsInServiceOrder()
     QVERIFY(child<QPushButton>("uploadBtn")->isEnabled());
     QVERIFY(groups->isVisibleTo(m_dialog));
     QVERIFY(child<QLabel>("groupLabel")->isVisibleTo(m_dialog));
-    QCOMPARE(child<QPlainTextEdit>("description")->height(), 131);
+    QTRY_VERIFY(groups->geometry().bottom() >= child<QLabel>("previewLabel")->geometry().bottom());
+    QVERIFY(child<QLabel>("groupLabel")->geometry().top() >
+            child<QPlainTextEdit>("description")->geometry().bottom());
     QCOMPARE(groups->itemText(0), QString("Zeta"));
     QCOMPARE(groups->itemText(1), QString("Alpha"));
     QCOMPARE(groups->itemText(2), QString("Mu"));
@@ -230,7 +241,7 @@ void TestUploadFlows::wrongPasswordSaysLoginFail()
     QCOMPARE(message.title, QString("Login fail"));
     QCOMPARE(notlogged.size(), 1);
     QCOMPARE(message.text, notlogged.first().first().toString());
-    QVERIFY(!message.text.isEmpty());
+    QCOMPARE(message.text, QString("Wrong e-mail or password"));
     QVERIFY(!child<QPushButton>("uploadBtn")->isEnabled());
     QVERIFY(child<QPushButton>("cancelBtn")->isEnabled());
     QVERIFY(!m_dialog->urlDialog()->isVisible());
@@ -281,6 +292,88 @@ void TestUploadFlows::nullPictureMakesNoRequest()
     for (const ModalCatcher::Message& message : m_catcher->messages)
         QCOMPARE(message.text, QString("There is nothing to upload: the picture is empty."));
     QVERIFY(!child<QPushButton>("uploadBtn")->isEnabled());
+}
+
+void TestUploadFlows::failedTransferIsReportedAsSuch_data()
+{
+    QTest::addColumn<bool>("upload"); // else the log-in fails
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("log-in, service stopped") << false << "stopped"
+                                             << "connection refused";
+    QTest::newRow("upload, service stopped") << true << "stopped"
+                                             << "connection refused";
+    QTest::newRow("log-in, service silent") << false << "silent"
+                                            << "timed out";
+    QTest::newRow("upload, service silent") << true << "silent"
+                                            << "timed out";
+}
+
+void TestUploadFlows::failedTransferIsReportedAsSuch()
+{
+    QFETCH(bool, upload);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    if (upload)
+        QVERIFY(m_log.logIn(plain, SettingsDialog::passwordDigest(password)));
+    KerboServerFixture gone;
+    HoldingProxy silent(m_server.port());
+    QString address;
+    if (failure == "stopped") {
+        QVERIFY(gone.start());
+        address = gone.baseUrl();
+        gone.stop();
+    } else {
+        silent.hold("/api2/");
+        KerboRestClient::setIdleTimeout(500);
+        address = silent.url();
+    }
+    KerboService::instance()->setBaseUrl(address);
+
+    m_dialog->setScreenshot(picture());
+    m_dialog->show();
+    if (upload)
+        m_dialog->quickUpload();
+    else
+        m_dialog->startUpload();
+
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    const ModalCatcher::Message message = m_catcher->messages.first();
+    QCOMPARE(message.icon, QMessageBox::Critical);
+    QCOMPARE(message.title, QString(upload ? "Upload fail" : "Login fail"));
+    QCOMPARE(message.text, QString("Could not reach the service at %1: %2").arg(address, reason));
+    QCOMPARE(child<QPushButton>("uploadBtn")->isEnabled(), upload);
+    QVERIFY(!child<QGroupBox>("groupBoxUpload")->isVisibleTo(m_dialog));
+}
+
+void TestUploadFlows::anotherLogInDoesNotAnswerTheUploadDialog()
+{
+    HoldingProxy proxy(m_server.port());
+    proxy.hold("email=plain");
+    KerboService* service = KerboService::instance();
+    service->setBaseUrl(proxy.url());
+    service->logOut();
+    const int uploads = m_log.count("/api2/screenshot");
+
+    m_dialog->setScreenshot(picture());
+    m_dialog->show();
+    m_dialog->quickUpload();
+    QTRY_COMPARE(proxy.held(), 1);
+
+    // The settings dialog checks another account meanwhile, and it is accepted: that is no
+    // answer to the upload dialog's own log-in.
+    QSignalSpy logged(service, &KerboService::logged);
+    service->login(team, SettingsDialog::passwordDigest(password));
+    QTRY_COMPARE(logged.size(), 1);
+    QVERIFY(m_log.settle());
+    QCOMPARE(m_log.count("/api2/screenshot"), uploads);
+    QVERIFY(!m_dialog->urlDialog()->isVisible());
+
+    // Its own log-in then uploads, with the session and the credentials that go together.
+    proxy.release();
+    waitForAddress();
+    QCOMPARE(m_log.count("/api2/screenshot"), uploads + 1);
+    QVERIFY(m_catcher->messages.isEmpty());
 }
 
 QTEST_MAIN(TestUploadFlows)

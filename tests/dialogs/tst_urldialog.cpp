@@ -61,7 +61,10 @@ void TestUrlDialog::setUrlSelectsAndFocusesTheAddress()
 {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog));
-    QVERIFY(m_dialog->isModal());
+    // Left open behind other windows, it must not lock the rest of the program.
+    QVERIFY(!m_dialog->isModal());
+    QCOMPARE(m_dialog->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
 
     const QString url = "http://127.0.0.1:8642/s/abc123";
     m_dialog->setUrl(url);

@@ -182,18 +182,31 @@ void TestKerboRestClient::replyBody()
 void TestKerboRestClient::failures_data()
 {
     QTest::addColumn<QString>("failure");
+    // What errorString() says, or how it starts when the rest is the network layer's own text.
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("HTTP 500") << "500";
-    QTest::newRow("HTTP 404") << "404";
-    QTest::newRow("connection refused") << "refused";
-    QTest::newRow("unknown host") << "unknown host";
-    QTest::newRow("server never answers") << "silent";
-    QTest::newRow("answer stops half way") << "stalls";
-    QTest::newRow("redirect to another origin") << "cross-origin";
-    QTest::newRow("50 MiB body") << "huge";
-    QTest::newRow("5 MiB chunked body") << "chunked";
-    QTest::newRow("3 MiB gzip body that unpacks to 6 MiB") << "gzip";
-    QTest::newRow("gzip bomb") << "bomb";
+    QTest::newRow("HTTP 500") << "500"
+                              << "HTTP 500 Status";
+    QTest::newRow("HTTP 404") << "404"
+                              << "HTTP 404 Status";
+    QTest::newRow("connection refused") << "refused"
+                                        << "connection refused";
+    QTest::newRow("unknown host") << "unknown host"
+                                  << "host not found";
+    QTest::newRow("server never answers") << "silent"
+                                          << "timed out";
+    QTest::newRow("answer stops half way") << "stalls"
+                                           << "timed out";
+    QTest::newRow("redirect to another origin") << "cross-origin"
+                                                << "";
+    QTest::newRow("50 MiB body") << "huge"
+                                 << "the reply is too large";
+    QTest::newRow("5 MiB chunked body") << "chunked"
+                                        << "the reply is too large";
+    QTest::newRow("3 MiB gzip body that unpacks to 6 MiB") << "gzip"
+                                                           << "the reply is too large";
+    QTest::newRow("gzip bomb") << "bomb"
+                               << "";
 }
 
 void TestKerboRestClient::failures()
@@ -257,6 +270,9 @@ void TestKerboRestClient::failures()
 
     QCOMPARE(finish(client, spy), QString());
     QVERIFY(otherOrigin.requests().isEmpty());
+    QFETCH(QString, reason);
+    QVERIFY2(!client.errorString().isEmpty(), "a failure always has a reason");
+    QVERIFY2(client.errorString().startsWith(reason), qPrintable(client.errorString()));
 }
 
 void TestKerboRestClient::sameOriginRedirectIsFollowed()

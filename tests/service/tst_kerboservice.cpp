@@ -2,12 +2,14 @@
 #include "kerborestclient.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
+#include "servicereply.h"
 
 #include <kerboconfig.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 // The service's four requests as they reach a real HTTP server, and what it makes of every
@@ -38,7 +40,9 @@ private slots:
     void versionReplies_data();
     void versionReplies();
 
+    void failedTransfers_data();
     void failedTransfers();
+    void eachReplyReachesOnlyItsCaller();
     void deeplyNestedReplyIsRejectedQuickly();
     void uploadProgressEndsBeforePosted();
     void instanceIsCreatedOnce();
@@ -247,6 +251,20 @@ void TestKerboService::loginReplies_data()
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><message>Mot de passe "
                       "erron\xc3\xa9</message></r>")
         << false << QStringLiteral("Mot de passe erron\u00e9") << "old-session" << true;
+    // Bytes that are not UTF-8 and say nothing about their encoding are Latin-1.
+    QTest::newRow("Latin-1 message")
+        << QByteArray("<r><message>Mot de passe erron\xe9</message></r>") << false
+        << QStringLiteral("Mot de passe erron\u00e9") << "old-session" << true;
+    QTest::newRow("Latin-1 message declared UTF-8")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><message>F\xfc\xdf"
+                      "e</message>"
+                      "</r>")
+        << false << QStringLiteral("F\u00fc\u00dfe") << "old-session" << true;
+    QTest::newRow("declared ISO-8859-1")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><message>Gr\xfc\xdf"
+                      "e"
+                      "</message></r>")
+        << false << QStringLiteral("Gr\u00fc\u00dfe") << "old-session" << true;
 }
 
 void TestKerboService::loginReplies()
@@ -313,6 +331,11 @@ void TestKerboService::groupReplies_data()
     QTest::newRow("non-ASCII title")
         << QByteArray("<group><id>1</id><title>\xc3\x89quipe</title></group>")
         << QList<Group>({{1, QStringLiteral("\u00c9quipe")}}) << QString();
+    // One Latin-1 title must not empty the list.
+    QTest::newRow("Latin-1 title")
+        << QByteArray("<groups><group><id>1</id><title>\xc9quipe</title></group>"
+                      "<group><id>2</id><title>Design</title></group></groups>")
+        << QList<Group>({{1, QStringLiteral("\u00c9quipe")}, {2, "Design"}}) << QString();
     QTest::newRow("message inside a group")
         << QByteArray("<groups><group><id>1</id><title>A</title><message>Expired</message>"
                       "</group></groups>")
@@ -401,11 +424,37 @@ void TestKerboService::versionReplies()
     QCOMPARE(spy.first().first().toInt(), version);
 }
 
+void TestKerboService::failedTransfers_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("HTTP 503 from a proxy") << "503"
+                                           << "HTTP 503 Status";
+    QTest::newRow("service stopped") << "refused"
+                                     << "connection refused";
+    QTest::newRow("service silent") << "silent"
+                                    << "timed out";
+}
+
 void TestKerboService::failedTransfers()
 {
-    m_server->setHandler([](const RecordedRequest&) {
-        return HttpFixture::reply(503, "<r><message>down</message><version>5</version></r>");
-    });
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    KerboRestClient::setIdleTimeout(300);
+    QTcpServer closed;
+    if (failure == "503") {
+        m_server->setHandler([](const RecordedRequest&) {
+            return HttpFixture::reply(503, "<r><message>down</message><version>5</version></r>");
+        });
+    } else if (failure == "refused") {
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        m_service->setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+        closed.close();
+    } else {
+        m_server->setHandler([](const RecordedRequest&) { return std::nullopt; });
+    }
+    const QString expected =
+        QStringLiteral("Could not reach the service at %1: %2").arg(m_service->baseUrl(), reason);
     QSignalSpy notlogged(m_service, &KerboService::notlogged);
     QSignalSpy fail(m_service, &KerboService::getgroupsfail);
     QSignalSpy notposted(m_service, &KerboService::notposted);
@@ -413,19 +462,51 @@ void TestKerboService::failedTransfers()
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::green);
 
-    m_service->login(QStringLiteral("u"), QStringLiteral("p"));
-    m_service->getGroups();
-    m_service->postScreenshot(QString(), QString(), QPixmap::fromImage(image), 0);
+    QSignalSpy ownLogin(m_service->login(QStringLiteral("u"), QStringLiteral("p")),
+                        &ServiceReply::notlogged);
+    QSignalSpy ownGroups(m_service->getGroups(), &ServiceReply::getgroupsfail);
+    QSignalSpy ownUpload(
+        m_service->postScreenshot(QString(), QString(), QPixmap::fromImage(image), 0),
+        &ServiceReply::notposted);
     m_service->getVersion();
 
     QTRY_COMPARE(notlogged.size(), 1);
     QTRY_COMPARE(fail.size(), 1);
     QTRY_COMPARE(notposted.size(), 1);
     QTRY_COMPARE(version.size(), 1);
-    QCOMPARE(notlogged.first().first().toString(), QString());
-    QCOMPARE(fail.first().first().toString(), QStringLiteral("Something went wrong"));
-    QCOMPARE(notposted.first().first().toString(), QString());
+    KerboRestClient::setIdleTimeout(30 * 1000);
+    QCOMPARE(notlogged.first().first().toString(), expected);
+    QCOMPARE(fail.first().first().toString(), expected);
+    QCOMPARE(notposted.first().first().toString(), expected);
     QCOMPARE(version.first().first().toInt(), 0);
+    QCOMPARE(ownLogin.size(), 1);
+    QCOMPARE(ownLogin.first().first().toString(), expected);
+    QCOMPARE(ownGroups.size(), 1);
+    QCOMPARE(ownUpload.size(), 1);
+}
+
+void TestKerboService::eachReplyReachesOnlyItsCaller()
+{
+    m_server->setHandler([](const RecordedRequest& request) -> std::optional<QByteArray> {
+        if (request.target.contains("email=good"))
+            return HttpFixture::reply(200, "<r><login>s-good</login></r>");
+        return HttpFixture::reply(200, "<r><message>Wrong e-mail or password</message></r>");
+    });
+    ServiceReply* refused = m_service->login(QStringLiteral("bad"), QStringLiteral("p"));
+    ServiceReply* accepted = m_service->login(QStringLiteral("good"), QStringLiteral("p"));
+    QSignalSpy refusedLogged(refused, &ServiceReply::logged);
+    QSignalSpy refusedNot(refused, &ServiceReply::notlogged);
+    QSignalSpy acceptedLogged(accepted, &ServiceReply::logged);
+    QSignalSpy acceptedNot(accepted, &ServiceReply::notlogged);
+    QSignalSpy allLogged(m_service, &KerboService::logged);
+    QSignalSpy allNot(m_service, &KerboService::notlogged);
+
+    QTRY_COMPARE(allLogged.size() + allNot.size(), 2);
+    QCOMPARE(refusedLogged.size(), 0);
+    QCOMPARE(refusedNot.size(), 1);
+    QCOMPARE(refusedNot.first().first().toString(), QString("Wrong e-mail or password"));
+    QCOMPARE(acceptedLogged.size(), 1);
+    QCOMPARE(acceptedNot.size(), 0);
 }
 
 void TestKerboService::deeplyNestedReplyIsRejectedQuickly()

@@ -185,12 +185,16 @@ void TestKerboSettings::legacyPlainPassword()
     }
     QVERIFY(fileContents().contains(digest.toLatin1()));
 
+    // The first read moves it into the keyring; the file keeps only the reference.
     QCOMPARE(m_settings->password(), digest);
+    QVERIFY(!fileContents().contains(digest.toLatin1()));
+    QVERIFY(fileContents().contains("secret-service:"));
+    QCOMPARE(m_settings->password(), digest);
+    QCOMPARE(child({"get:Password"}), QStringList(digest));
 
     m_settings->setPassword(m_settings->password());
     QVERIFY(!fileContents().contains(digest.toLatin1()));
     QCOMPARE(m_settings->password(), digest);
-    QCOMPARE(child({"get:Password"}), QStringList(digest));
 }
 
 void TestKerboSettings::secondProcessSeesWritesAtOnce()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "group.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The outcome of one request to the service, for the caller that made it alone. Each of
+// KerboService's requests returns one; it emits the signals of its kind of request (the same
+// names as the service's), then goes away with its request client. A caller that keeps a
+// pointer holds it in a QPointer.
+class ServiceReply : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ServiceReply(const QString& address, QObject* parent)
+        : QObject(parent)
+        , m_address(address)
+    {}
+
+    // The service address the request went to.
+    QString address() const { return m_address; }
+
+signals:
+    void logged();
+    void notlogged(QString message);
+    void posted(QString url);
+    void postprogress(qint64 progress, qint64 total);
+    void notposted(QString message);
+    void getgroups(QList<Group> groups);
+    void getgroupsfail(QString message);
+    void getversion(int version);
+
+private:
+    QString m_address;
+};

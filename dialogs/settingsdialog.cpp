@@ -1,5 +1,6 @@
 #include "settingsdialog.h"
 
+#include "appversion.h"
 #include "dialogsize.h"
 #include "globalautorun.h"
 #include "kerboservice.h"
@@ -8,8 +9,6 @@
 #include "serviceaddress.h"
 #include "servicereply.h"
 #include "ui_settingsdialog.h"
-
-#include <kerboconfig.h>
 
 #include <QCryptographicHash>
 #include <QEvent>
@@ -208,7 +207,7 @@ void SettingsDialog::applyServiceLinks()
 
 void SettingsDialog::applyAbout()
 {
-    m_ui->labelAboutVersion->setText(tr("Version %1").arg(KERBO_APP_VERSION));
+    m_ui->labelAboutVersion->setText(tr("Version %1").arg(appVersion()));
     m_ui->labelAboutService->setText(tr("Service: %1").arg(m_service->baseUrl()));
     const QString user = m_settings->username();
     m_ui->labelAboutAccount->setText(user.isEmpty() ? tr("No account signed in")

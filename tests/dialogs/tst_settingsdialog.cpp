@@ -1,3 +1,4 @@
+#include "appversion.h"
 #include "globalautorun.h"
 #include "holdingproxy.h"
 #include "kerborestclient.h"
@@ -442,8 +443,7 @@ void TestSettingsDialog::aboutTellsWhatAndWhere()
 {
     m_dialog->show();
     QCOMPARE(child<QLabel>("labelAboutName")->text(), QString("Kerbo"));
-    QCOMPARE(child<QLabel>("labelAboutVersion")->text(),
-             QString("Version %1").arg(KERBO_APP_VERSION));
+    QCOMPARE(child<QLabel>("labelAboutVersion")->text(), QString("Version %1").arg(appVersion()));
     QCOMPARE(child<QLabel>("labelAboutService")->text(),
              QString("Service: %1").arg(m_server.baseUrl()));
     QCOMPARE(child<QLabel>("labelAboutAccount")->text(), QString("Signed in as %1").arg(ann));

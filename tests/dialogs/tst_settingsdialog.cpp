@@ -1,7 +1,7 @@
 #include "appversion.h"
+#include "failingservice.h"
 #include "globalautorun.h"
 #include "holdingproxy.h"
-#include "kerborestclient.h"
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
@@ -120,7 +120,6 @@ void TestSettingsDialog::cleanup()
     delete m_dialog;
     m_catcher = nullptr;
     m_dialog = nullptr;
-    KerboRestClient::setIdleTimeout(30 * 1000);
     KerboSettings::instance()->setServiceUrl(QString());
     if (!isChild())
         KerboService::instance()->setBaseUrl(m_server.baseUrl());
@@ -293,30 +292,17 @@ void TestSettingsDialog::okChecksTheAccountOnlyWhenItChanged()
 void TestSettingsDialog::failedTransferIsReportedAsSuch_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("service stopped") << "stopped"
-                                     << "connection refused";
-    QTest::newRow("service silent") << "silent"
-                                    << "timed out";
+    QTest::newRow("service stopped") << "stopped";
+    QTest::newRow("service silent") << "silent";
 }
 
 void TestSettingsDialog::failedTransferIsReportedAsSuch()
 {
     QFETCH(QString, failure);
-    QFETCH(QString, reason);
-    KerboServerFixture gone;
-    HoldingProxy silent(m_server.port());
-    QString address;
-    if (failure == "stopped") {
-        // Nothing listens on the stopped server's port any more.
-        QVERIFY(gone.start());
-        address = gone.baseUrl();
-        gone.stop();
-    } else {
-        silent.hold("/api2/user/login");
-        KerboRestClient::setIdleTimeout(500);
-        address = silent.url();
-    }
+    const FailingService service(failure, m_server.port());
+    const QString address = service.address();
+    QVERIFY(!address.isEmpty());
+    const QString reason = FailingService::reasonFor(failure);
     KerboService::instance()->setBaseUrl(address);
 
     child<QLineEdit>("lineEditPassword")->setText("another password");

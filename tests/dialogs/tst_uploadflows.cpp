@@ -1,5 +1,5 @@
+#include "failingservice.h"
 #include "holdingproxy.h"
-#include "kerborestclient.h"
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
@@ -100,7 +100,6 @@ void TestUploadFlows::cleanup()
 {
     delete m_catcher;
     delete m_dialog;
-    KerboRestClient::setIdleTimeout(30 * 1000);
     KerboService::instance()->setBaseUrl(m_server.baseUrl());
 }
 
@@ -298,36 +297,22 @@ void TestUploadFlows::failedTransferIsReportedAsSuch_data()
 {
     QTest::addColumn<bool>("upload"); // else the log-in fails
     QTest::addColumn<QString>("failure");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("log-in, service stopped") << false << "stopped"
-                                             << "connection refused";
-    QTest::newRow("upload, service stopped") << true << "stopped"
-                                             << "connection refused";
-    QTest::newRow("log-in, service silent") << false << "silent"
-                                            << "timed out";
-    QTest::newRow("upload, service silent") << true << "silent"
-                                            << "timed out";
+    QTest::newRow("log-in, service stopped") << false << "stopped";
+    QTest::newRow("upload, service stopped") << true << "stopped";
+    QTest::newRow("log-in, service silent") << false << "silent";
+    QTest::newRow("upload, service silent") << true << "silent";
 }
 
 void TestUploadFlows::failedTransferIsReportedAsSuch()
 {
     QFETCH(bool, upload);
     QFETCH(QString, failure);
-    QFETCH(QString, reason);
     if (upload)
         QVERIFY(m_log.logIn(plain, SettingsDialog::passwordDigest(password)));
-    KerboServerFixture gone;
-    HoldingProxy silent(m_server.port());
-    QString address;
-    if (failure == "stopped") {
-        QVERIFY(gone.start());
-        address = gone.baseUrl();
-        gone.stop();
-    } else {
-        silent.hold("/api2/");
-        KerboRestClient::setIdleTimeout(500);
-        address = silent.url();
-    }
+    const FailingService service(failure, m_server.port());
+    const QString address = service.address();
+    QVERIFY(!address.isEmpty());
+    const QString reason = FailingService::reasonFor(failure);
     KerboService::instance()->setBaseUrl(address);
 
     m_dialog->setScreenshot(picture());

@@ -212,7 +212,10 @@ void TestKerboRestClient::failures_data()
 void TestKerboRestClient::failures()
 {
     QFETCH(QString, failure);
-    KerboRestClient::setIdleTimeout(300);
+    // Only the rows that wait for a transfer that stopped need the short time limit; with it,
+    // a large reply on a busy machine could be cut off as silent before it is seen as large.
+    if (failure == "silent" || failure == "stalls")
+        KerboRestClient::setIdleTimeout(300);
     HttpFixture server;
     HttpFixture otherOrigin;
     QString url = server.url() + "/api2/version";

@@ -82,11 +82,18 @@ QString TestUpdateE2e::installPrefix(const QString& name)
     const QString prefix = m_root + "/" + name;
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
+    // Staged under a root of its own too, so a rule with an absolute destination cannot reach
+    // the machine's own folders.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DESTDIR", m_root + "/stage");
+    install.setProcessEnvironment(environment);
     install.start(KERBO_CMAKE, {"--install", KERBO_BUILD_DIR, "--prefix", prefix});
     if (!install.waitForFinished(120000) || install.exitCode() != 0) {
         qWarning() << install.readAll();
         return {};
     }
+    if (!QFile::rename(m_root + "/stage" + prefix, prefix))
+        return {};
     const QString programs = prefix + "/lib/kerbo";
     // The installed Updater as a publisher with the test key would ship it.
     QFile::remove(programs + "/Updater");

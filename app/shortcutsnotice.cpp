@@ -40,12 +40,9 @@ QString ShortcutsNotice::text()
                "<p>On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so "
                "Ctrl+Super+D, R and W are not Kerbo's here. Add a custom shortcut in the "
                "desktop's keyboard settings for each command you want on a key:</p>"
-               "<table>"
-               "<tr><td>Capture the screen&nbsp;&nbsp;</td><td><tt>%1 --capture "
-               "screen</tt></td></tr>"
-               "<tr><td>Capture a region</td><td><tt>%1 --capture region</tt></td></tr>"
-               "<tr><td>Capture a window</td><td><tt>%1 --capture window</tt></td></tr>"
-               "</table>"
+               "<p>Capture the screen:<br><tt>%1 --capture screen</tt></p>"
+               "<p>Capture a region:<br><tt>%1 --capture region</tt></p>"
+               "<p>Capture a window:<br><tt>%1 --capture window</tt></p>"
                "<p>Kerbo's README gives the steps for GNOME, KDE Plasma and sway. The tray menu, "
                "where the desktop shows one, captures as before.</p>")
         .arg(kerbo.toHtmlEscaped());

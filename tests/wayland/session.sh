@@ -120,6 +120,20 @@ out=$(as_user dbus-daemon --session --fork --print-address=1 --print-pid=1)
 session_env+=(DBUS_SESSION_BUS_ADDRESS="$(echo "$out" | sed -n 1p)")
 pids+=("$(echo "$out" | sed -n 2p)")
 
+# An unlocked keyring, as a desktop has from the log-in on: Kerbo keeps the account's password
+# there. It reads the password of its fresh login keyring from standard input.
+(exec setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups -- \
+  env -i "${session_env[@]}" gnome-keyring-daemon --foreground --unlock --components=secrets \
+  < <(printf 'kerbo-test') >"$root/keyring.log" 2>&1) &
+pids+=($!)
+for _ in $(seq 1 100); do
+  if as_user gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.NameHasOwner org.freedesktop.secrets 2>/dev/null | grep -q true; then
+    break
+  fi
+  sleep 0.1
+done
+
 # On a desktop the portal runs from the log-in on; here it starts now, and its first start may
 # wait out a D-Bus timeout on one of its backends.
 if ! as_user gdbus call --session --timeout 60 --dest org.freedesktop.portal.Desktop \

@@ -125,8 +125,9 @@ void TestWaylandCapture::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     QVERIFY2(!qEnvironmentVariableIsEmpty("SWAYSOCK"), "run through tests/wayland/session.sh");
-    // A returning user: no settings dialog comes up at start.
+    // A returning user (account and password kept): no settings dialog comes up at start.
     KerboSettings::instance()->setUsername(QStringLiteral("someone@example.com"));
+    KerboSettings::instance()->setPassword(QStringLiteral("0cc175b9c0f1b6a831c399e269772661"));
     m_handover = qEnvironmentVariable("KERBO_TEST_TMP") + "/handover.png";
 
     m_client = new ColourWindow;

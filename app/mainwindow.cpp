@@ -141,7 +141,7 @@ void MainWindow::checkFirstRun()
     KerboSettings* settings = KerboSettings::instance();
     // Without a keyring the password of the last run is gone: ask for it, as the settings
     // dialog told the user when the account was accepted.
-    if (settings->username().isEmpty() || settings->password().isEmpty()) {
+    if (settings->username().isEmpty() || settings->passwordLost()) {
         m_settingsDialog->show();
         m_settingsDialog->selectConnectionTab();
         m_settingsDialog->setFocus(Qt::OtherFocusReason);

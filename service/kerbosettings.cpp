@@ -13,6 +13,8 @@ KerboSettings* s_instance = nullptr;
 
 const QString s_passwordKey = QStringLiteral("Password");
 const QString s_serviceUrlKey = QStringLiteral("ServiceUrl");
+// "true" while the account's digest lives in a run's memory only (no secret store took it).
+const QString s_notKeptKey = QStringLiteral("PasswordNotKept");
 
 // How the file tells a protected digest from a plain one: a protected value is this prefix
 // followed by the name of the secret-store entry that holds the digest. A plain value left
@@ -96,6 +98,7 @@ void KerboSettings::remove(const QString& key)
     const std::optional<QString> secretKey = secretKeyOf(stored(s_passwordKey));
     m_unstoredPassword.reset();
     erase(s_passwordKey);
+    erase(s_notKeptKey);
     if (secretKey)
         SecretStore::remove(*secretKey);
 }
@@ -112,6 +115,11 @@ QString KerboSettings::password() const
     return value;
 }
 
+bool KerboSettings::passwordLost() const
+{
+    return stored(s_notKeptKey) == QLatin1String("true") && password().isEmpty();
+}
+
 void KerboSettings::protectLegacyPassword(const QString& digest) const
 {
     const QString secretKey = newSecretKey();
@@ -125,6 +133,7 @@ void KerboSettings::setPassword(const QString& text)
 {
     const std::optional<QString> oldSecretKey = secretKeyOf(stored(s_passwordKey));
 
+    erase(s_notKeptKey);
     if (text.isEmpty()) {
         m_unstoredPassword.reset();
         store(s_passwordKey, QString());
@@ -138,6 +147,7 @@ void KerboSettings::setPassword(const QString& text)
             // not even an older plain value that no longer matches the account.
             m_unstoredPassword = text;
             erase(s_passwordKey);
+            store(s_notKeptKey, QStringLiteral("true"));
         }
     }
 

@@ -36,6 +36,9 @@ public:
     // True when the digest of this run could not go to a secret store: the next start will not
     // know it.
     bool passwordInMemoryOnly() const { return m_unstoredPassword.has_value(); }
+    // True when an earlier run had the account's digest in memory only, so it is gone now: the
+    // user has to type the password again.
+    bool passwordLost() const;
     QString autostart() const;
     void setAutostart(const QString& text);
     QString autoupdate() const;

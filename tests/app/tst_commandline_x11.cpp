@@ -50,10 +50,8 @@ void TestCommandLineX11::initTestCase()
     initKerboResources();
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY(QDBusConnection::sessionBus().isConnected());
-    // A returning user (account and password kept): no settings dialog comes up at start to
-    // take the focus.
+    // A returning user: no settings dialog comes up at start to take the focus.
     KerboSettings::instance()->setUsername(QStringLiteral("someone@example.com"));
-    KerboSettings::instance()->setPassword(QStringLiteral("0cc175b9c0f1b6a831c399e269772661"));
 }
 
 void TestCommandLineX11::cleanup()

@@ -73,7 +73,6 @@ private slots:
         initKerboResources();
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         KerboSettings::instance()->setUsername(QStringLiteral("someone@example.com"));
-        KerboSettings::instance()->setPassword(QStringLiteral("0cc175b9c0f1b6a831c399e269772661"));
         qInfo("%lld screen(s), ratio %.2f", qint64(QGuiApplication::screens().size()),
               QGuiApplication::primaryScreen()->devicePixelRatio());
     }

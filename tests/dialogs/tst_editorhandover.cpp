@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -120,9 +121,10 @@ void TestEditorHandover::firstStartShowsSettingsOnConnectionTab()
 
 void TestEditorHandover::startWithoutPasswordAsksForIt()
 {
-    // What a start after a run without a keyring finds: the account, but no password.
+    // What a start after a run without a keyring finds: the account, but not its password.
     KerboSettings::instance()->setUsername(user);
     KerboSettings::instance()->remove("Password");
+    QSettings("Kerbo", "Kerbo").setValue("PasswordNotKept", "true");
     startEditor();
     auto* settings = window<SettingsDialog>();
     QVERIFY(settings->isVisible());

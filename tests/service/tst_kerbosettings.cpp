@@ -228,8 +228,11 @@ void TestKerboSettings::withoutSecretStoreNothingIsWrittenInClear()
     QVERIFY(!fileContents().contains(digest.toLatin1()));
     QVERIFY(!fileContents().contains(legacy.toLatin1()));
 
-    // The next run has nothing.
-    QCOMPARE(child({"get:Password"}, false), QStringList({""}));
+    // The next run has nothing, and knows it lost the password.
+    QCOMPARE(child({"get:Password", "lost:"}, false), QStringList({"", "true"}));
+    // Until one is stored again, or the account goes.
+    m_settings->setPassword(QString());
+    QCOMPARE(child({"lost:"}, false), QStringList({"false"}));
 }
 
 void TestKerboSettings::serviceUrl()
@@ -267,6 +270,8 @@ static int runChild(const QStringList& operations)
             std::cout << "value:" << settings.value(argument).toStdString() << std::endl;
         } else if (operation.startsWith("set:")) {
             settings.setValue(argument.section('=', 0, 0), argument.section('=', 1));
+        } else if (operation.startsWith("lost:")) {
+            std::cout << "value:" << (settings.passwordLost() ? "true" : "false") << std::endl;
         } else if (operation.startsWith("remove:")) {
             settings.remove(argument);
         }

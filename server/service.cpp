@@ -4,21 +4,12 @@
 #include "htmlpage.h"
 #include "log.h"
 #include "pageshandler.h"
-#include "screenshotstore.h"
-
-#include <set>
 
 namespace kerbo {
 
 namespace {
 
 constexpr std::string_view kUploadPath = "/api2/screenshot";
-
-const DataLayout& prepared(const DataLayout& layout)
-{
-    layout.create();
-    return layout;
-}
 
 bool isApi(const std::string& path)
 {
@@ -99,26 +90,20 @@ Service::Service(ServiceConfig config, Log& log)
     : m_config(std::move(config))
     , m_log(log)
     , m_layout(m_config.dataDir)
-    , m_db(prepared(m_layout).database().string())
+    , m_store(openStore({m_config.dataDir, m_config.databaseUrl}))
     , m_hashPool(m_config.limits.hashThreads, m_config.limits.hashQueue)
     , m_signupLimiter(m_config.limits.signupsPerAddress, m_config.limits.signupWindow)
-    , m_files(m_layout.pictures())
-    , m_accounts(m_db, m_hasher)
-    , m_authenticator(m_db)
-    , m_login(m_db, m_hasher, m_hashPool, m_throttle, m_log)
-    , m_groups(m_db, m_authenticator)
-    , m_upload(m_db, m_authenticator, m_files, PngValidator(), m_config.publicUrl, m_log)
+    , m_accounts(*m_store, m_hasher)
+    , m_authenticator(*m_store)
+    , m_login(*m_store, m_hasher, m_hashPool, m_throttle, m_log)
+    , m_groups(*m_store, m_authenticator)
+    , m_upload(*m_store, m_authenticator, PngValidator(), m_config.publicUrl, m_log)
     , m_version(m_layout.versions())
     , m_downloads(m_layout.downloads())
-    , m_screenshots(m_db, m_files)
+    , m_screenshots(*m_store)
     , m_signup(m_accounts, m_hashPool, m_signupLimiter, m_config.signup, m_log)
 {
-    std::vector<std::string> ids;
-    {
-        auto lock = m_db.lock();
-        ids = ScreenshotStore(m_db).allIds();
-    }
-    m_removedLeftovers = m_files.cleanUp(std::set<std::string>(ids.begin(), ids.end()));
+    m_removedLeftovers = m_store->removeLeftovers();
     addRoutes();
 }
 

@@ -2,7 +2,6 @@
 
 #include "accountmanager.h"
 #include "authenticator.h"
-#include "database.h"
 #include "datalayout.h"
 #include "downloadshandler.h"
 #include "groupshandler.h"
@@ -10,8 +9,8 @@
 #include "httptypes.h"
 #include "loginhandler.h"
 #include "loginthrottle.h"
+#include "openstore.h"
 #include "passwordhasher.h"
-#include "picturefiles.h"
 #include "router.h"
 #include "screenshothandler.h"
 #include "serverlimits.h"
@@ -28,6 +27,8 @@ class Log;
 struct ServiceConfig
 {
     std::filesystem::path dataDir;
+    // Empty: the SQLite database in the data folder.
+    std::string databaseUrl;
     std::string publicUrl; // no trailing slash
     ServerLimits limits;
     // Whether people may make their own accounts on the sign-up page.
@@ -68,12 +69,11 @@ private:
     ServiceConfig m_config;
     Log& m_log;
     DataLayout m_layout;
-    Database m_db;
+    std::unique_ptr<Store> m_store;
     PasswordHasher m_hasher;
     HashPool m_hashPool;
     LoginThrottle m_throttle;
     SignupLimiter m_signupLimiter;
-    PictureFiles m_files;
     AccountManager m_accounts;
     Authenticator m_authenticator;
     LoginHandler m_login;

@@ -1,9 +1,7 @@
 #include "accountmanager.h"
 
-#include "accountstore.h"
-#include "database.h"
-#include "groupstore.h"
 #include "passwordhasher.h"
+#include "store.h"
 #include "utf8.h"
 
 namespace kerbo {
@@ -35,19 +33,15 @@ AccountManager::Outcome AccountManager::create(const std::string& email,
     if (typedPassword.empty()) {
         return Outcome::EmptyPassword;
     }
-    {
-        auto lock = m_db.lock();
-        if (AccountStore(m_db).findByEmail(email)) {
-            return Outcome::Duplicate;
-        }
+    if (m_store.accountByEmail(email)) {
+        return Outcome::Duplicate;
     }
     // Hashing takes a while and must not hold the database.
     const std::string hash = m_hasher.hash(PasswordHasher::digestOfTyped(typedPassword));
     if (hash.empty()) {
         return Outcome::Failed;
     }
-    auto lock = m_db.lock();
-    return AccountStore(m_db).add(email, hash, accountType) ? Outcome::Done : Outcome::Duplicate;
+    return m_store.addAccount(email, hash, accountType) ? Outcome::Done : Outcome::Duplicate;
 }
 
 AccountManager::Outcome AccountManager::setPassword(const std::string& email,
@@ -56,11 +50,7 @@ AccountManager::Outcome AccountManager::setPassword(const std::string& email,
     if (typedPassword.empty()) {
         return Outcome::EmptyPassword;
     }
-    std::optional<Account> account;
-    {
-        auto lock = m_db.lock();
-        account = AccountStore(m_db).findByEmail(email);
-    }
+    const std::optional<Account> account = m_store.accountByEmail(email);
     if (!account) {
         return Outcome::UnknownAccount;
     }
@@ -68,20 +58,17 @@ AccountManager::Outcome AccountManager::setPassword(const std::string& email,
     if (hash.empty()) {
         return Outcome::Failed;
     }
-    auto lock = m_db.lock();
-    return AccountStore(m_db).setPasswordHash(account->id, hash) ? Outcome::Done
-                                                                 : Outcome::UnknownAccount;
+    return m_store.setPasswordHash(account->id, hash) ? Outcome::Done : Outcome::UnknownAccount;
 }
 
 std::optional<std::int64_t> AccountManager::addGroup(const std::string& email,
                                                      const std::string& title)
 {
-    auto lock = m_db.lock();
-    const auto account = AccountStore(m_db).findByEmail(email);
+    const auto account = m_store.accountByEmail(email);
     if (!account) {
         return std::nullopt;
     }
-    return GroupStore(m_db).add(account->id, utf8::sanitize(title));
+    return m_store.addGroup(account->id, utf8::sanitize(title));
 }
 
 std::string AccountManager::describe(Outcome outcome, const std::string& email)

@@ -6,7 +6,7 @@
 
 namespace kerbo {
 
-class Database;
+class Store;
 class PasswordHasher;
 
 // Creating accounts, setting passwords and adding groups, from typed passwords: what the
@@ -16,8 +16,8 @@ class AccountManager
 public:
     enum class Outcome { Done, InvalidEmail, EmptyPassword, Duplicate, UnknownAccount, Failed };
 
-    AccountManager(Database& db, PasswordHasher& hasher)
-        : m_db(db)
+    AccountManager(Store& store, PasswordHasher& hasher)
+        : m_store(store)
         , m_hasher(hasher)
     {}
 
@@ -30,7 +30,7 @@ public:
     static std::string describe(Outcome outcome, const std::string& email);
 
 private:
-    Database& m_db;
+    Store& m_store;
     PasswordHasher& m_hasher;
 };
 

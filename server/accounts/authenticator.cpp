@@ -2,10 +2,8 @@
 
 #include "apireply.h"
 #include "codec.h"
-#include "database.h"
 #include "httptypes.h"
 #include "sessioncrypto.h"
-#include "sessionstore.h"
 #include "utf8.h"
 
 #include <ctime>
@@ -49,9 +47,8 @@ Authenticator::Result Authenticator::authenticate(const HttpRequest& request,
     if (!credentials) {
         return {std::nullopt, messages::kWrongLogin};
     }
-    auto lock = m_db.lock();
     const auto session =
-        SessionStore(m_db).find(SessionCrypto::tokenHash(*token), std::int64_t(std::time(nullptr)));
+        m_store.session(SessionCrypto::tokenHash(*token), std::int64_t(std::time(nullptr)));
     if (!session) {
         return {std::nullopt, messages::kSessionExpired};
     }
@@ -64,7 +61,7 @@ Authenticator::Result Authenticator::authenticate(const HttpRequest& request,
     if (!matches(credentials->first) && !matches(utf8::fromLatin1(credentials->first))) {
         return {std::nullopt, messages::kWrongLogin};
     }
-    auto account = AccountStore(m_db).findById(session->accountId);
+    auto account = m_store.accountById(session->accountId);
     if (!account) {
         return {std::nullopt, messages::kSessionExpired};
     }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "accountstore.h"
+#include "store.h"
 
 #include <optional>
 #include <string>
 
 namespace kerbo {
 
-class Database;
 struct HttpRequest;
 
 // Checks the session id and the Basic credentials of a group or upload request: the session
@@ -21,8 +20,8 @@ public:
         std::string refusal;
     };
 
-    explicit Authenticator(Database& db)
-        : m_db(db)
+    explicit Authenticator(Store& store)
+        : m_store(store)
     {}
 
     // `sessionId` is the id as the request carries it, in its text form.
@@ -33,7 +32,7 @@ public:
     basicCredentials(const std::string& header);
 
 private:
-    Database& m_db;
+    Store& m_store;
 };
 
 } // namespace kerbo

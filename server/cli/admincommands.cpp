@@ -2,8 +2,7 @@
 
 #include "accountmanager.h"
 #include "commandline.h"
-#include "database.h"
-#include "datalayout.h"
+#include "openstore.h"
 #include "passwordhasher.h"
 
 #include <iostream>
@@ -74,7 +73,6 @@ bool AdminCommands::readPassword(std::string& password)
 
 int AdminCommands::run(const Invocation& inv)
 {
-    DataLayout layout(inv.dataDir);
     if (inv.command == Invocation::Command::UserAdd && !AccountManager::isValidEmail(inv.email)) {
         m_err << "kerbo-server: "
               << AccountManager::describe(AccountManager::Outcome::InvalidEmail, inv.email) << '\n';
@@ -87,10 +85,9 @@ int AdminCommands::run(const Invocation& inv)
         return 1;
     }
     try {
-        layout.create();
-        Database db(layout.database().string());
+        const auto store = openStore({inv.dataDir, inv.databaseUrl});
         PasswordHasher hasher;
-        AccountManager accounts(db, hasher);
+        AccountManager accounts(*store, hasher);
         switch (inv.command) {
         case Invocation::Command::UserAdd: {
             const auto outcome = accounts.create(inv.email, password, inv.accountType);

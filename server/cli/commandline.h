@@ -16,6 +16,7 @@ struct Invocation
     Command command = Command::Help;
     std::string helpText;
     std::string dataDir;
+    std::string databaseUrl; // empty: SQLite in dataDir
     std::string listenHost = "127.0.0.1";
     unsigned short listenPort = 8642;
     std::string publicUrl; // empty: http:// + the listen address

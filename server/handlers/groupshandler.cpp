@@ -2,9 +2,8 @@
 
 #include "apireply.h"
 #include "authenticator.h"
-#include "database.h"
 #include "formdata.h"
-#include "groupstore.h"
+#include "store.h"
 #include "xmlwriter.h"
 
 namespace kerbo {
@@ -22,11 +21,7 @@ HttpResponse GroupsHandler::handle(const HttpRequest& request)
     if (!canUseGroups(auth.account->accountType)) {
         return apiMessage(messages::kNoGroups);
     }
-    std::vector<UploadGroup> groups;
-    {
-        auto lock = m_db.lock();
-        groups = GroupStore(m_db).ofAccount(auth.account->id);
-    }
+    std::vector<UploadGroup> groups = m_store.groupsOf(auth.account->id);
     // The client keeps its upload button disabled without a group, so an account that has
     // none yet is offered the upload without a group (id 0).
     if (groups.empty()) {

@@ -5,14 +5,14 @@
 namespace kerbo {
 
 class Authenticator;
-class Database;
+class Store;
 
 // GET /api2/groups: the upload groups of the session's account.
 class GroupsHandler
 {
 public:
-    GroupsHandler(Database& db, Authenticator& authenticator)
-        : m_db(db)
+    GroupsHandler(Store& store, Authenticator& authenticator)
+        : m_store(store)
         , m_authenticator(authenticator)
     {}
 
@@ -22,7 +22,7 @@ public:
     static bool canUseGroups(int accountType) { return (accountType & (1 | 4)) != 0; }
 
 private:
-    Database& m_db;
+    Store& m_store;
     Authenticator& m_authenticator;
 };
 

@@ -1,16 +1,14 @@
 #include "loginhandler.h"
 
-#include "accountstore.h"
 #include "apireply.h"
 #include "codec.h"
-#include "database.h"
 #include "formdata.h"
 #include "hashpool.h"
 #include "log.h"
 #include "loginthrottle.h"
 #include "passwordhasher.h"
 #include "sessioncrypto.h"
-#include "sessionstore.h"
+#include "store.h"
 #include "xmlwriter.h"
 
 #include <ctime>
@@ -50,11 +48,7 @@ HttpResponse LoginHandler::check(const std::string& email, const std::string& di
                                  const std::string& peer)
 {
     const std::string accountKey = codec::asciiLower(email);
-    std::optional<Account> account;
-    {
-        auto lock = m_db.lock();
-        account = AccountStore(m_db).findByEmail(email);
-    }
+    const std::optional<Account> account = m_store.accountByEmail(email);
     const bool verified = account ? m_hasher.verify(account->passwordHash, digest)
                                   : (m_hasher.verifyDummy(digest), false);
     if (!verified) {
@@ -66,14 +60,9 @@ HttpResponse LoginHandler::check(const std::string& email, const std::string& di
 
     const std::string token = SessionCrypto::newToken();
     const auto now = std::int64_t(std::time(nullptr));
-    {
-        auto lock = m_db.lock();
-        SessionStore sessions(m_db);
-        sessions.removeExpired(now);
-        sessions.add(SessionCrypto::tokenHash(token), account->id,
-                     SessionCrypto::credentialTag(token, email, digest),
-                     now + std::chrono::seconds(kSessionLifetime).count());
-    }
+    m_store.addSession(SessionCrypto::tokenHash(token), account->id,
+                       SessionCrypto::credentialTag(token, email, digest), now,
+                       now + std::chrono::seconds(kSessionLifetime).count());
     HttpResponse response = HttpResponse::xml(XmlWriter("response")
                                                   .element("login", SessionCrypto::tokenText(token))
                                                   .element("accountType", account->accountType)

@@ -6,7 +6,7 @@
 
 namespace kerbo {
 
-class Database;
+class Store;
 class HashPool;
 class Log;
 class LoginThrottle;
@@ -19,9 +19,9 @@ class LoginHandler
 public:
     static constexpr std::chrono::hours kSessionLifetime{24 * 30};
 
-    LoginHandler(Database& db, PasswordHasher& hasher, HashPool& pool, LoginThrottle& throttle,
+    LoginHandler(Store& store, PasswordHasher& hasher, HashPool& pool, LoginThrottle& throttle,
                  Log& log)
-        : m_db(db)
+        : m_store(store)
         , m_hasher(hasher)
         , m_pool(pool)
         , m_throttle(throttle)
@@ -34,7 +34,7 @@ private:
     HttpResponse check(const std::string& email, const std::string& digest,
                        const std::string& peer);
 
-    Database& m_db;
+    Store& m_store;
     PasswordHasher& m_hasher;
     HashPool& m_pool;
     LoginThrottle& m_throttle;

@@ -1,9 +1,8 @@
 #include "screenshothandler.h"
 
-#include "database.h"
 #include "htmlpage.h"
 #include "picturefiles.h"
-#include "screenshotstore.h"
+#include "store.h"
 
 #include <ctime>
 
@@ -42,18 +41,19 @@ HttpResponse ScreenshotHandler::handle(const HttpRequest& request)
     if (!PictureFiles::isValidId(id)) {
         return notFoundPage();
     }
-    std::optional<ScreenshotRecord> record;
-    {
-        auto lock = m_db.lock();
-        record = ScreenshotStore(m_db).find(id);
-    }
+    const std::optional<ScreenshotRecord> record = m_store.screenshot(id);
     if (!record) {
         return notFoundPage();
     }
     if (picture) {
+        StoredPicture stored = m_store.picture(id);
+        if (!stored.found) {
+            return notFoundPage();
+        }
         HttpResponse r;
         r.contentType = "image/png";
-        r.file = m_files.pathOf(id);
+        r.file = std::move(stored.file);
+        r.body = std::move(stored.bytes);
         // A stored picture never changes.
         r.headers.emplace_back("Cache-Control", "public, max-age=31536000, immutable");
         return r;

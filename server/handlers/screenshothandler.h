@@ -4,8 +4,7 @@
 
 namespace kerbo {
 
-class Database;
-class PictureFiles;
+class Store;
 
 // GET /s/{id} (the page of an uploaded screenshot) and /s/{id}.png (the picture).
 class ScreenshotHandler
@@ -13,16 +12,14 @@ class ScreenshotHandler
 public:
     static constexpr std::string_view kPrefix = "/s/";
 
-    ScreenshotHandler(Database& db, PictureFiles& files)
-        : m_db(db)
-        , m_files(files)
+    explicit ScreenshotHandler(Store& store)
+        : m_store(store)
     {}
 
     HttpResponse handle(const HttpRequest& request);
 
 private:
-    Database& m_db;
-    PictureFiles& m_files;
+    Store& m_store;
 };
 
 } // namespace kerbo

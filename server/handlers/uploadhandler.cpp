@@ -3,13 +3,10 @@
 #include "apireply.h"
 #include "authenticator.h"
 #include "codec.h"
-#include "database.h"
 #include "formstream.h"
-#include "groupstore.h"
 #include "log.h"
-#include "picturefiles.h"
-#include "screenshotstore.h"
 #include "sessioncrypto.h"
+#include "store.h"
 #include "utf8.h"
 #include "xmlwriter.h"
 
@@ -212,11 +209,8 @@ HttpResponse UploadHandler::store(const Account& account, const Fields& fields,
     if (utf8::length(description) > kMaxDescriptionLength) {
         return apiMessage(messages::kDescriptionTooLong);
     }
-    if (*groupId != 0) {
-        auto lock = m_db.lock();
-        if (!GroupStore(m_db).belongsTo(*groupId, account.id)) {
-            return apiMessage(messages::kForeignGroup);
-        }
+    if (*groupId != 0 && !m_store.groupBelongsTo(*groupId, account.id)) {
+        return apiMessage(messages::kForeignGroup);
     }
 
     ScreenshotRecord record;
@@ -230,19 +224,10 @@ HttpResponse UploadHandler::store(const Account& account, const Fields& fields,
     record.size = static_cast<std::int64_t>(picture.size());
     record.createdAt = std::int64_t(std::time(nullptr));
 
-    // The file is whole on disk before its row exists: a crash in between leaves at worst a
-    // file without a row, which the next start removes.
-    std::string error;
-    if (!m_files.write(record.id, picture, error)) {
-        m_log.write("cannot write picture " + record.id + ": " + error);
-        return apiMessage(messages::kStoreFailed);
-    }
     try {
-        auto lock = m_db.lock();
-        ScreenshotStore(m_db).add(record);
-    } catch (const DatabaseError& e) {
-        m_files.remove(record.id);
-        m_log.write(std::string("cannot record picture: ") + e.what());
+        m_store.addScreenshot(record, picture);
+    } catch (const StoreError& e) {
+        m_log.write(std::string("cannot store picture: ") + e.what());
         return apiMessage(messages::kStoreFailed);
     }
     HttpResponse response = HttpResponse::xml(

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "accountstore.h"
 #include "httptypes.h"
 #include "pngvalidator.h"
 #include "requestreader.h"
+#include "store.h"
 
 #include <memory>
 #include <string>
@@ -11,9 +11,8 @@
 namespace kerbo {
 
 class Authenticator;
-class Database;
 class Log;
-class PictureFiles;
+class Store;
 
 // POST /api2/screenshot: checks and stores an uploaded picture and answers with its address.
 // The form is read as it arrives: the sender is checked as soon as the picture starts (Kerbo
@@ -34,11 +33,10 @@ public:
         std::string groupId;
     };
 
-    UploadHandler(Database& db, Authenticator& authenticator, PictureFiles& files,
-                  PngValidator validator, std::string publicUrl, Log& log)
-        : m_db(db)
+    UploadHandler(Store& store, Authenticator& authenticator, PngValidator validator,
+                  std::string publicUrl, Log& log)
+        : m_store(store)
         , m_authenticator(authenticator)
-        , m_files(files)
         , m_validator(validator)
         , m_publicUrl(std::move(publicUrl))
         , m_log(log)
@@ -51,9 +49,8 @@ public:
     HttpResponse store(const Account& account, const Fields& fields, const std::string& picture);
 
 private:
-    Database& m_db;
+    Store& m_store;
     Authenticator& m_authenticator;
-    PictureFiles& m_files;
     PngValidator m_validator;
     std::string m_publicUrl;
     Log& m_log;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store.h"
+
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
@@ -11,11 +13,7 @@ struct sqlite3_stmt;
 
 namespace kerbo {
 
-class DatabaseError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
+using DatabaseError = StoreError;
 
 // One prepared statement; values are bound by position (1-based) and never spliced into SQL.
 class Statement

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "store.h"
+
+#include <memory>
+#include <string>
+
+namespace kerbo {
+
+// Where a service keeps its things: the data folder, and the database when it is not the
+// SQLite file inside that folder.
+struct StoreLocation
+{
+    std::filesystem::path dataDir;
+    std::string databaseUrl; // empty: SQLite in dataDir
+};
+
+// Opens (and creates or upgrades) the store; throws StoreError or a filesystem error.
+std::unique_ptr<Store> openStore(const StoreLocation& location);
+
+} // namespace kerbo

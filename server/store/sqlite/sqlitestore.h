@@ -1,0 +1,49 @@
+#pragma once
+
+#include "database.h"
+#include "picturefiles.h"
+#include "store.h"
+
+#include <functional>
+
+namespace kerbo {
+
+// The store of one kerbo-server on one machine: a SQLite database and the pictures as files
+// in the data folder.
+class SqliteStore : public Store
+{
+public:
+    SqliteStore(const std::filesystem::path& databaseFile,
+                const std::filesystem::path& picturesFolder);
+
+    std::optional<std::int64_t>
+    addAccount(const std::string& email, const std::string& passwordHash, int accountType) override;
+    std::optional<Account> accountByEmail(const std::string& email) override;
+    std::optional<Account> accountById(std::int64_t id) override;
+    bool setPasswordHash(std::int64_t accountId, const std::string& passwordHash) override;
+
+    std::int64_t addGroup(std::int64_t accountId, const std::string& title) override;
+    std::vector<UploadGroup> groupsOf(std::int64_t accountId) override;
+    bool groupBelongsTo(std::int64_t groupId, std::int64_t accountId) override;
+
+    void addSession(const std::string& tokenHash, std::int64_t accountId,
+                    const std::string& credentialTag, std::int64_t now,
+                    std::int64_t expiresAt) override;
+    std::optional<SessionRecord> session(const std::string& tokenHash, std::int64_t now) override;
+
+    void addScreenshot(const ScreenshotRecord& record, std::string_view picture) override;
+    std::optional<ScreenshotRecord> screenshot(const std::string& id) override;
+    StoredPicture picture(const std::string& id) override;
+    std::vector<std::string> screenshotIds() override;
+
+    int removeLeftovers() override;
+
+private:
+    std::optional<Account> findAccount(std::string_view where,
+                                       const std::function<void(Statement&)>& bindKey);
+
+    Database m_db;
+    PictureFiles m_files;
+};
+
+} // namespace kerbo

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kerbo {
+
+// A failure of the store (the database or the picture storage); the request fails, the
+// service goes on.
+class StoreError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Account
+{
+    std::int64_t id = 0;
+    std::string email;
+    std::string passwordHash;
+    int accountType = 0;
+};
+
+struct UploadGroup
+{
+    std::int64_t id = 0;
+    std::string title;
+};
+
+struct SessionRecord
+{
+    std::int64_t accountId = 0;
+    std::string credentialTag;
+};
+
+struct ScreenshotRecord
+{
+    std::string id;
+    std::int64_t accountId = 0;
+    std::int64_t groupId = 0; // 0: no group
+    std::string title;
+    std::string description;
+    int width = 0;
+    int height = 0;
+    std::int64_t size = 0;
+    std::int64_t createdAt = 0;
+};
+
+// A stored picture as it is sent: a file, or the bytes themselves.
+struct StoredPicture
+{
+    std::filesystem::path file;
+    std::string bytes;
+    bool found = false;
+};
+
+// Everything the service keeps: accounts, groups, sessions, screenshots and their pictures.
+// Every call is safe from any thread and is one unit of work; the handlers never learn which
+// database is behind it. Failures throw StoreError.
+class Store
+{
+public:
+    virtual ~Store() = default;
+
+    // The new account's id, or nullopt when the e-mail (compared without case) is taken.
+    virtual std::optional<std::int64_t>
+    addAccount(const std::string& email, const std::string& passwordHash, int accountType) = 0;
+    virtual std::optional<Account> accountByEmail(const std::string& email) = 0;
+    virtual std::optional<Account> accountById(std::int64_t id) = 0;
+    // Also ends the account's sessions, which were opened with the old password.
+    virtual bool setPasswordHash(std::int64_t accountId, const std::string& passwordHash) = 0;
+
+    virtual std::int64_t addGroup(std::int64_t accountId, const std::string& title) = 0;
+    virtual std::vector<UploadGroup> groupsOf(std::int64_t accountId) = 0;
+    virtual bool groupBelongsTo(std::int64_t groupId, std::int64_t accountId) = 0;
+
+    // Opens a session (keyed by the hash of its id) and drops those expired at `now`.
+    virtual void addSession(const std::string& tokenHash, std::int64_t accountId,
+                            const std::string& credentialTag, std::int64_t now,
+                            std::int64_t expiresAt) = 0;
+    // The session unless it is unknown or expired at `now`.
+    virtual std::optional<SessionRecord> session(const std::string& tokenHash,
+                                                 std::int64_t now) = 0;
+
+    // Stores the picture and its row: afterwards both exist, or (when it throws) neither.
+    virtual void addScreenshot(const ScreenshotRecord& record, std::string_view picture) = 0;
+    virtual std::optional<ScreenshotRecord> screenshot(const std::string& id) = 0;
+    virtual StoredPicture picture(const std::string& id) = 0;
+    virtual std::vector<std::string> screenshotIds() = 0;
+
+    // Removes what an interrupted upload left behind; the number of things removed.
+    virtual int removeLeftovers() = 0;
+};
+
+} // namespace kerbo

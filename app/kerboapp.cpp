@@ -5,12 +5,14 @@
 #include "kerbobus.h"
 #include "kerboconfig.h"
 
+#include "globalautorun.h"
 #include "mainwindow.h"
 #include "translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -40,6 +42,13 @@ std::optional<int> handOver(const CommandLine& commandLine)
     return 1;
 }
 
+// The build writes this file beside the Kerbo it makes; an installation has only the program.
+bool runsFromBuildFolder()
+{
+    return QFileInfo::exists(QDir(QCoreApplication::applicationDirPath())
+                                 .filePath(QStringLiteral("kerbo-build-folder")));
+}
+
 int runApplication(int argc, char* argv[], const CommandLine& commandLine,
                    const std::function<void()>& beforeWindow)
 {
@@ -56,6 +65,13 @@ int runApplication(int argc, char* argv[], const CommandLine& commandLine,
             return *exitCode;
     }
     Translations::load();
+    if (runsFromBuildFolder()) {
+        GlobalAutorun::setLeftAlone(true);
+        std::fprintf(stderr,
+                     "Kerbo runs from its build folder (%s): it does not register itself to "
+                     "start at log-in.\n",
+                     qPrintable(QCoreApplication::applicationDirPath()));
+    }
     MainWindow window;
     bus.setWindow(&window);
     // Closing a dialog must never end the program; only the tray's Quit does.

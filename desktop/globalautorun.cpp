@@ -8,6 +8,8 @@
 
 namespace {
 
+bool s_leftAlone = false;
+
 // The keys Kerbo writes and owns; anything else in the entry belongs to whoever wrote it.
 const QStringList& ownKeys()
 {
@@ -50,8 +52,20 @@ QStringList readEntry(const QString& path)
 
 } // namespace
 
+void GlobalAutorun::setLeftAlone(bool leftAlone)
+{
+    s_leftAlone = leftAlone;
+}
+
+bool GlobalAutorun::isLeftAlone()
+{
+    return s_leftAlone;
+}
+
 bool GlobalAutorun::enable(DesktopChoice choice)
 {
+    if (s_leftAlone)
+        return true;
     return enable(QCoreApplication::applicationFilePath(), choice);
 }
 
@@ -141,6 +155,8 @@ bool GlobalAutorun::isDisabledByDesktop()
 
 bool GlobalAutorun::disable()
 {
+    if (s_leftAlone)
+        return true;
     QFile entry(entryPath());
     return !entry.exists() || entry.remove();
 }

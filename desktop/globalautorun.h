@@ -27,6 +27,11 @@ public:
     // Removes the entry; no entry is no error. False only when one is there and stays.
     static bool disable();
 
+    // A Kerbo run from its build folder leaves start at log-in alone: enable() and disable()
+    // then neither write nor remove the entry, whatever the settings say.
+    static void setLeftAlone(bool leftAlone);
+    static bool isLeftAlone();
+
     static QString entryPath();
     // The Exec value that starts programPath with no arguments, escaped for the entry file.
     static QString execValue(const QString& programPath);

@@ -20,12 +20,22 @@ kerbo_env_free_display() {
 # starts it applies, when set: KERBO_ENV_MONITORS, RandR monitors that split the screen
 # ("left:1280x800+0+0 *right:1024x768+1280+0", the one marked * primary), and KERBO_ENV_DPI,
 # the desktop's Xft.dpi (192 scales by 2). KERBO_ENV_TRAY=0 leaves the tray out.
+# KERBO_ENV_DISPLAY=N takes display :N, and fails when it is taken, instead of the first free
+# number from 90 on.
 kerbo_env_start_x() {
   local size=${1:-1920x1080}
-  local n pid i up attempt
+  local chosen=${KERBO_ENV_DISPLAY:-}
+  local n pid i up attempt attempts=5
+  if [ -n "$chosen" ]; then
+    attempts=1
+    if [ -e "/tmp/.X${chosen}-lock" ] || [ -e "/tmp/.X11-unix/X${chosen}" ]; then
+      echo "desktop-env: display :$chosen is already taken" >&2
+      return 1
+    fi
+  fi
   # Another test run may pick the same free number at the same moment: try the next one then.
-  for attempt in 1 2 3 4 5; do
-    n=$(kerbo_env_free_display)
+  for attempt in $(seq 1 "$attempts"); do
+    n=${chosen:-$(kerbo_env_free_display)}
     # -noreset: the monitors and resources set below outlive the clients that set them.
     Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -ac -noreset >"$kerbo_env_root/xvfb.log" 2>&1 &
     pid=$!

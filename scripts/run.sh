@@ -1,21 +1,51 @@
 #!/usr/bin/env bash
+# scripts/run.sh [--display :N]
+#
 # Installs what is missing, builds Kerbo and kerbo-server, starts the local service with a demo
-# account and then Kerbo in the tray. Quitting Kerbo from its tray menu stops the service too.
+# account and then Kerbo in the tray. Quitting Kerbo from its tray menu, or Ctrl+C here, stops
+# the service and the private X server too.
+#
+#   --display :N  run Kerbo on a private X server with that display number, even on a desktop.
+#                 Without it Kerbo runs on your desktop ($DISPLAY), or on a private X server
+#                 when there is none; a $DISPLAY that nothing answers on is taken as the number
+#                 for the private one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
 
+private_display=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --display) private_display=${2:-}; shift 2 || shift ;;
+    --display=*) private_display=${1#--display=}; shift ;;
+    -h | --help) sed -n '2,11s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    *) echo "run.sh: unknown argument '$1' (try --help)" >&2; exit 2 ;;
+  esac
+done
+if [ -n "$private_display" ] && [[ ! $private_display =~ ^:?[0-9]+$ ]]; then
+  echo "run.sh: --display takes a display number such as :5, not '$private_display'" >&2
+  exit 2
+fi
+private_display=${private_display#:}
+if [ -z "$private_display" ] && [ -n "${DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
+  if [[ $DISPLAY =~ ^:([0-9]+)(\.[0-9]+)?$ ]]; then
+    private_display=${BASH_REMATCH[1]}
+  fi
+fi
+
 scripts/install-deps.sh
 
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKERBO_BUILD_TESTS=OFF -DKERBO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel --target Kerbo kerbo-server
+configure() {
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKERBO_BUILD_TESTS=OFF -DKERBO_BUILD_BENCH=OFF "$@" >/dev/null
+}
+configure
+cmake --build "$build" --parallel --target kerbo-server
 
 server="$top/$build/server/kerbo-server"
 kerbo="$top/$build/app/Kerbo"
 data="$top/run-data"
-listen=127.0.0.1:8642
 email=demo@kerbo.local
 mkdir -p "$data"
 chmod 700 "$data"
@@ -35,42 +65,81 @@ cleanup() {
   local p
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  if [ ${#pids[@]} -gt 0 ]; then rm -f "$data/server.pid"; fi
   if declare -F kerbo_env_stop >/dev/null; then kerbo_env_stop; fi
 }
 trap cleanup EXIT
 
-if curl -s -o /dev/null "http://$listen/api2/version"; then
-  echo "A service already answers on $listen; using it."
-else
-  "$server" serve --data "$data" --listen "$listen" >>"$data/server.log" 2>&1 &
+answers() { curl -s -o /dev/null --max-time 2 "http://127.0.0.1:$1/api2/version"; }
+# The service another run of this script started on this data folder, still running.
+own_service() {
+  local pid
+  pid=$(cat "$data/server.pid" 2>/dev/null) || return 1
+  [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$server" ] &&
+    tr '\0' ' ' <"/proc/$pid/cmdline" | grep -qF -- "--data $data --listen 127.0.0.1:$1 "
+}
+# start_service PORT: starts the service (port 0: a free one) and sets $port to where it listens.
+start_service() {
+  local log="$data/server.log" i
+  : >"$log"
+  "$server" serve --data "$data" --listen "127.0.0.1:$1" >>"$log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 1 50); do
-    curl -s -o /dev/null "http://$listen/api2/version" && break
+  echo "$!" >"$data/server.pid"
+  for i in $(seq 1 100); do
+    port=$(sed -n 's|.*listening on http://127\.0\.0\.1:\([0-9]*\).*|\1|p' "$log" | head -n 1)
+    [ -n "$port" ] && return 0
+    kill -0 "${pids[-1]}" 2>/dev/null || break
     sleep 0.1
   done
+  cat "$log" >&2
+  echo "run.sh: the local service did not start" >&2
+  exit 1
+}
+
+port=8642
+if ! answers "$port"; then
+  start_service "$port"
+elif own_service "$port"; then
+  echo "The local service of an earlier run still answers on port $port; using it."
+else
+  echo "Something else answers on port $port; the local service takes a free port instead."
+  start_service 0
 fi
 
+# Kerbo's built-in address is the service's; an address chosen in Kerbo's own settings wins.
+service_url="http://127.0.0.1:$port"
+configure -DKERBO_SERVICE_URL="$service_url"
+cmake --build "$build" --parallel --target Kerbo
+chosen=$(sed -n 's/^ServiceUrl=//p' "${XDG_CONFIG_HOME:-$HOME/.config}/Kerbo/Kerbo.conf" 2>/dev/null || true)
+
 echo
-echo "  Local service:  http://$listen   (log: $data/server.log)"
+echo "  Local service:  $service_url   (log: $data/server.log)"
 echo "  Demo account:   $email"
 echo "  Password:       $password"
+if [ -n "$chosen" ] && [ "$chosen" != "$service_url" ]; then
+  echo "  Note: Kerbo's settings choose the service $chosen; set the Service address to"
+  echo "        $service_url on the Connection tab to use the local one."
+fi
 echo
 
-# Without a desktop (a plain console or ssh), run Kerbo on a private X server with a tray.
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+# A private X server with a tray for Kerbo when asked for one or when there is no desktop (a
+# plain console or ssh).
+if [ -n "$private_display" ] || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }; then
   source scripts/desktop-env.sh
   kerbo_env_init
-  kerbo_env_start_x 1920x1080
+  KERBO_ENV_DISPLAY=$private_display kerbo_env_start_x 1920x1080
   kerbo_env_start_bus
   export DISPLAY=$KERBO_TEST_DISPLAY
   export DBUS_SESSION_BUS_ADDRESS=$KERBO_TEST_DBUS
-  echo "No desktop found: Kerbo runs on the private X display $DISPLAY with its own keyring."
+  echo "Kerbo runs on the private X display $DISPLAY with its own keyring"
+  echo "(a picture of it: import -display $DISPLAY -window root shot.png)."
 fi
 
-if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "$private_display" ]; then
   echo "Kerbo is in the tray. Bind 'kerbo --capture screen|region|window' to keys in your desktop's"
   echo "settings (see the README's Wayland section); the tray menu captures too."
 else
   echo "Kerbo is in the tray. Ctrl+Super+D captures the screen, Ctrl+Super+R a region."
 fi
+echo "Quit it from its tray menu, or press Ctrl+C here: that stops the service too."
 "$kerbo"

@@ -94,11 +94,21 @@ void TestKerboTray::cleanup()
 
 void TestKerboTray::capturesFromTheTrayAndQuits()
 {
-    m_kerbo.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_kerbo.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     m_kerbo.start(KERBO_PROGRAM, QStringList());
     QVERIFY(m_kerbo.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(trayIcon().isValid(), 20000);
     QVERIFY(!editorShown());
+
+    // This Kerbo runs from its build folder: although a first start turns the setting on, it
+    // registers nothing to start at log-in (the entry would outlive the build), and says so.
+    QVERIFY(!QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                           QStringLiteral("/autostart/KerboQt.desktop")));
+    const QByteArray notice = "runs from its build folder (" +
+                              QFileInfo(KERBO_PROGRAM).absolutePath().toLocal8Bit() +
+                              "): it does not register itself to start at log-in.";
+    QByteArray errors;
+    QTRY_VERIFY((errors += m_kerbo.readAllStandardError()).contains(notice));
 
     // The first entry is "Capture screen Ctrl+Win+D".
     openTrayMenu();

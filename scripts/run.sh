@@ -130,6 +130,7 @@ if [ -n "$private_display" ] || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPL
   KERBO_ENV_DISPLAY=$private_display kerbo_env_start_x 1920x1080
   kerbo_env_start_bus
   export DISPLAY=$KERBO_TEST_DISPLAY
+  unset WAYLAND_DISPLAY
   export DBUS_SESSION_BUS_ADDRESS=$KERBO_TEST_DBUS
   echo "Kerbo runs on the private X display $DISPLAY with its own keyring"
   echo "(a picture of it: import -display $DISPLAY -window root shot.png)."

@@ -13,6 +13,40 @@
     </message>
 </context>
 <context>
+    <name>KerboRestClient</name>
+    <message>
+        <source>the reply is too large</source>
+        <translation>la respuesta es demasiado grande</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>no se encontró el host</translation>
+    </message>
+    <message>
+        <source>the connection was closed before the reply was complete</source>
+        <translation>la conexión se cerró antes de completar la respuesta</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>se agotó el tiempo de espera</translation>
+    </message>
+    <message>
+        <source>TLS failure: %1</source>
+        <translation>error de TLS: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KerboService</name>
+    <message>
+        <source>Could not reach the service at %1: %2</source>
+        <translation>No se pudo contactar con el servicio en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>KerboUpdate</name>
     <message>
         <source>Kerbo update</source>
@@ -158,20 +192,12 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
         <translation>¿No tiene una cuenta?</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;%1/signup&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Sign up now!&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;%1/signup&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;¡Regístrese ahora!&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Email      </source>
         <translation>Correo      </translation>
     </message>
     <message>
         <source>Password</source>
         <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;%1/forgot&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Forgot?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;%1/forgot&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;¿La olvidó?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>General</source>
@@ -192,6 +218,46 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
     <message>
         <source>Invalid login information</source>
         <translation>Datos de inicio de sesión no válidos</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1/signup&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;Sign up now!&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1/signup&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;¡Regístrese ahora!&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1/forgot&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;Forgot?&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1/forgot&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;¿La olvidó?&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Service address</source>
+        <translation>Dirección del servicio</translation>
+    </message>
+    <message>
+        <source>Kerbo</source>
+        <translation>Kerbo</translation>
+    </message>
+    <message>
+        <source>No keyring</source>
+        <translation>Sin llavero</translation>
+    </message>
+    <message>
+        <source>Your account has been accepted. No keyring is available to keep the password, so Kerbo will ask for it again at the next start.</source>
+        <translation>Su cuenta ha sido aceptada. No hay ningún llavero disponible para guardar la contraseña, así que Kerbo se la volverá a pedir en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Service: %1</source>
+        <translation>Servicio: %1</translation>
+    </message>
+    <message>
+        <source>No account signed in</source>
+        <translation>Ninguna cuenta iniciada</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Sesión iniciada como %1</translation>
     </message>
 </context>
 <context>
@@ -288,6 +354,10 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
     <message>
         <source>Nothing to send</source>
         <translation>Nada que enviar</translation>
+    </message>
+    <message>
+        <source>The service did not take the picture and gave no reason.</source>
+        <translation>El servicio no aceptó la imagen y no dio ningún motivo.</translation>
     </message>
 </context>
 <context>

@@ -139,5 +139,7 @@ kerbo_env_stop() {
   local p
   for p in "${kerbo_env_pids[@]}"; do kill "$p" 2>/dev/null || true; done
   for p in "${kerbo_env_pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  [ -n "$kerbo_env_root" ] && rm -rf "$kerbo_env_root"
+  # Ends with success even when there was nothing to remove: scripts under `set -e` call it
+  # from their EXIT trap.
+  if [ -n "$kerbo_env_root" ]; then rm -rf "$kerbo_env_root"; fi
 }

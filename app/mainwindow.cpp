@@ -57,17 +57,21 @@ MainWindow::MainWindow(QWidget* parent)
     , m_ui(new Ui::MainWindow)
 {
     m_ui->setupUi(this);
+    // The icon first: the tray docks it while the dialogs are made.
+    createTrayIcon();
     m_uploadDialog = new UploadDialog;
     // The capture is over once the dialog has let go of its picture.
     connect(m_uploadDialog, &UploadDialog::screenshotReleased, this, &FreeMemory::returnToSystem);
     m_settingsDialog = new SettingsDialog;
     m_service = KerboService::instance();
-    createTrayIcon();
     setupEditor();
     registerHotKeys();
     checkFirstRun();
     connect(m_service, &KerboService::getversion, this, &MainWindow::ongetversion);
     m_service->getVersion();
+    // What building the windows needed only for a moment goes back before the program waits
+    // in the tray.
+    FreeMemory::returnToSystem();
 }
 
 MainWindow::~MainWindow()

@@ -1,10 +1,16 @@
-// Measures, on the X display in $DISPLAY, how long a capture takes to reach the screen:
-// Kerbo from the Ctrl+Super+D press to the editor's first full paint, and `flameshot gui` from
-// its command to its capture window. Both are timed from outside, the way a user sees them: a
-// white full-screen backdrop is in front, and the run ends when the probed screen pixels show
-// the program's window.
+// Compares, on the X display in $DISPLAY, resident Kerbo with Flameshot's resident daemon, the
+// way a user meets both: each program is started, sits in the tray, and is asked for captures.
+// Per run and program: the time from the start to the tray icon; the capture time, from
+// Kerbo's Ctrl+Super+D press to its editor's first full paint and from the `flameshot gui`
+// command (what a desktop binds to a key for Flameshot) to its capture window, the first one
+// after the start apart from the warm ones after it; and the memory from /proc (RSS and PSS)
+// idle in the tray when fresh, with the editor open, and idle again after the captures. The
+// runs interleave the two programs, so both see the same load on the machine.
 //
-// usage: bench_hotkey_paint --kerbo PATH [--flameshot PATH] [--runs N]
+// Everything is timed from outside: a white full-screen backdrop is in front, and a capture
+// counts as shown once the probed screen pixels show the program's window.
+//
+// usage: bench_hotkey_paint --kerbo PATH --flameshot PATH [--runs N] [--warm N]
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -22,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -146,6 +154,24 @@ public:
         return shown;
     }
 
+    // The number of windows inside the system tray's panel (trayer's window named "panel"):
+    // one more once a program's icon docks; -1 without a tray.
+    int trayWindows()
+    {
+        if (m_trayPanel == XCB_WINDOW_NONE)
+            m_trayPanel = findNamed(m_screen->root, "panel");
+        return m_trayPanel == XCB_WINDOW_NONE ? -1 : descendants(m_trayPanel);
+    }
+
+    void click(int x, int y)
+    {
+        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, false, XCB_CURRENT_TIME, m_screen->root,
+                            int16_t(x), int16_t(y), 0);
+        xcb_test_fake_input(m_c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        xcb_flush(m_c);
+    }
+
     bool allWhite()
     {
         for (int y : {1, 20, height() / 4, height() / 2, height() - 2}) {
@@ -191,6 +217,50 @@ public:
     }
 
 private:
+    std::vector<xcb_window_t> children(xcb_window_t window)
+    {
+        auto* r = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr);
+        if (!r)
+            return {};
+        const xcb_window_t* first = xcb_query_tree_children(r);
+        std::vector<xcb_window_t> list(first, first + xcb_query_tree_children_length(r));
+        std::free(r);
+        return list;
+    }
+
+    xcb_window_t findNamed(xcb_window_t window, const std::string& name)
+    {
+        auto* r = xcb_get_property_reply(
+            m_c, xcb_get_property(m_c, false, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 64),
+            nullptr);
+        const bool match = r && std::string(static_cast<const char*>(xcb_get_property_value(r)),
+                                            size_t(xcb_get_property_value_length(r))) == name;
+        std::free(r);
+        if (match)
+            return window;
+        for (xcb_window_t child : children(window)) {
+            const xcb_window_t found = findNamed(child, name);
+            if (found != XCB_WINDOW_NONE)
+                return found;
+        }
+        return XCB_WINDOW_NONE;
+    }
+
+    int descendants(xcb_window_t window)
+    {
+        int count = 0;
+        std::vector<xcb_window_t> pending{window};
+        while (!pending.empty()) {
+            const xcb_window_t next = pending.back();
+            pending.pop_back();
+            for (xcb_window_t child : children(next)) {
+                ++count;
+                pending.push_back(child);
+            }
+        }
+        return count;
+    }
+
     xcb_keycode_t keycode(xcb_keysym_t keysym)
     {
         xcb_keycode_t* codes = xcb_key_symbols_get_keycode(m_symbols, keysym);
@@ -203,18 +273,19 @@ private:
     xcb_screen_t* m_screen;
     xcb_key_symbols_t* m_symbols;
     xcb_window_t m_backdrop = XCB_WINDOW_NONE;
+    xcb_window_t m_trayPanel = XCB_WINDOW_NONE;
 };
 
-// The program under measurement, stopped on every way out, failures included.
-pid_t g_child = 0;
+// The programs under measurement, stopped on every way out, failures included.
+std::vector<pid_t> g_children;
 
-void stopChild()
+void stopChildren()
 {
-    if (g_child > 0) {
-        kill(g_child, SIGTERM);
-        waitpid(g_child, nullptr, 0);
-        g_child = 0;
+    for (pid_t pid : g_children) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
     }
+    g_children.clear();
 }
 
 pid_t spawn(const std::vector<std::string>& args)
@@ -228,18 +299,29 @@ pid_t spawn(const std::vector<std::string>& args)
         std::fprintf(stderr, "cannot start %s\n", argv[0]);
         std::exit(2);
     }
-    g_child = pid;
+    g_children.push_back(pid);
     return pid;
 }
 
-void stop(pid_t)
+// Reaps the helper processes that have ended (the `flameshot gui` clients).
+void reapFinished()
 {
-    stopChild();
+    for (auto it = g_children.begin(); it != g_children.end();) {
+        if (waitpid(*it, nullptr, WNOHANG) == *it)
+            it = g_children.erase(it);
+        else
+            ++it;
+    }
+}
+
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 // Polls as fast as the X server answers: the resolution is one round trip.
 double timeUntilShown(Display& display, Clock::time_point start,
-                      const std::vector<Segment>& segments)
+                      const std::vector<Segment>& segments, const char* what)
 {
     for (;;) {
         bool all = true;
@@ -248,69 +330,216 @@ double timeUntilShown(Display& display, Clock::time_point start,
         if (all)
             return msSince(start);
         if (msSince(start) > 30000) {
-            std::fprintf(stderr, "the window never showed\n");
+            std::fprintf(stderr, "%s never showed\n", what);
             std::exit(3);
         }
     }
 }
 
-double kerboRun(Display& display, const std::string& kerbo)
+// RSS and PSS of a process in MB (MiB), from the kernel's own count.
+struct Memory
 {
-    const pid_t pid = spawn({kerbo});
-    // Kerbo registers its hot keys while it starts. Probing for them takes a grab for a moment,
-    // which would refuse Kerbo's own if the two met, so the probe comes once start-up is over,
-    // as a user's first press does.
-    const uint16_t ctrlSuper = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4;
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    if (!display.grabHeldElsewhere(XK_d, ctrlSuper)) {
-        std::fprintf(stderr, "Kerbo holds no Ctrl+Super+D (another program may have it)\n");
-        stop(pid);
+    double rss = -1, pss = -1;
+};
+
+Memory memoryOf(pid_t pid)
+{
+    Memory m;
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string key;
+    long kib = 0;
+    std::string unit;
+    while (rollup >> key) {
+        if (key == "Rss:" && rollup >> kib >> unit)
+            m.rss = kib / 1024.0;
+        else if (key == "Pss:" && rollup >> kib >> unit)
+            m.pss = kib / 1024.0;
+        else
+            rollup.ignore(1 << 16, '\n');
+    }
+    return m;
+}
+
+// Every figure of one program, each row gathering the values of all runs.
+using Figures = std::map<std::string, std::vector<double>>;
+
+const char* const startRow = "start to tray icon (ms)";
+const char* const firstRow = "capture, first after start (ms)";
+const char* const warmRow = "capture, warm (ms)";
+const char* const rssFreshRow = "RSS idle in the tray, fresh (MB)";
+const char* const pssFreshRow = "PSS idle in the tray, fresh (MB)";
+const char* const rssEditorRow = "RSS editor open (MB, all processes)";
+const char* const pssEditorRow = "PSS editor open (MB, all processes)";
+const char* const rssAfterRow = "RSS idle after the captures (MB)";
+const char* const pssAfterRow = "PSS idle after the captures (MB)";
+
+void record(Figures& figures, const char* rss, const char* pss, const Memory& m)
+{
+    figures[rss].push_back(m.rss);
+    figures[pss].push_back(m.pss);
+}
+
+// Starts the program and times it until its icon docks in the tray.
+pid_t startToTray(Display& display, const std::vector<std::string>& command, Figures& figures)
+{
+    const int before = display.trayWindows();
+    if (before < 0) {
+        std::fprintf(stderr, "no system tray on this display\n");
         std::exit(3);
     }
-    // Anything Kerbo showed at start (a first-run settings dialog) goes behind the backdrop.
-    // Kerbo is given the time a user takes between the click and the key to see its dialog
-    // lose the focus: a press while the dialog is still in front is ignored on purpose.
+    const auto start = Clock::now();
+    const pid_t pid = spawn(command);
+    display.waitFor([&] { return display.trayWindows() > before; }, "the tray icon", 30000);
+    figures[startRow].push_back(msSince(start));
+    // Settled in the tray: whatever it does right after its start is done.
+    sleepMs(2000);
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    g_children.erase(std::remove(g_children.begin(), g_children.end(), pid), g_children.end());
+}
+
+// One capture with the backdrop in front, timed from `trigger` until the segments show;
+// `finish` then puts the program back into the tray.
+template <typename Trigger, typename Finish, typename Measure>
+double capture(Display& display, const char* what, const std::vector<Segment>& shown,
+               Trigger trigger, Finish finish, Measure measure, Memory* editorMemory)
+{
     display.activateBackdrop();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    sleepMs(300);
+    const auto start = Clock::now();
+    trigger();
+    const double ms = timeUntilShown(display, start, shown, what);
+    if (editorMemory) {
+        sleepMs(500);
+        *editorMemory = measure();
+    }
+    finish();
+    reapFinished();
+    return ms;
+}
+
+// Escape until the screen shows the backdrop alone again.
+void escapeUntilGone(Display& display, const char* what)
+{
+    const auto start = Clock::now();
+    while (!display.allWhite()) {
+        if (msSince(start) > 15000) {
+            std::fprintf(stderr, "%s stayed on the screen\n", what);
+            std::exit(3);
+        }
+        display.fakeKey(XK_Escape, true);
+        display.fakeKey(XK_Escape, false);
+        sleepMs(300);
+    }
+}
+
+void kerboRun(Display& display, const std::string& kerbo, int warm, Figures& figures)
+{
+    const pid_t pid = startToTray(display, {kerbo}, figures);
+    record(figures, rssFreshRow, pssFreshRow, memoryOf(pid));
+    // The probe takes the grab for a moment, so it comes once Kerbo has registered its own.
+    const uint16_t ctrlSuper = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4;
+    if (!display.grabHeldElsewhere(XK_d, ctrlSuper)) {
+        std::fprintf(stderr, "Kerbo holds no Ctrl+Super+D (another program may have it)\n");
+        std::exit(3);
+    }
 
     // The editor's tool panel and finish button, the parts of its first paint that differ
     // from the captured white screen.
     const int w = display.width();
-    const std::vector<Segment> editor = {{70, 20, 231}, {(w - 171) / 2, 15, 171}};
-
-    display.fakeKey(XK_Control_L, true);
-    display.fakeKey(XK_Super_L, true);
-    const auto start = Clock::now();
-    display.fakeKey(XK_d, true);
-    const double ms = timeUntilShown(display, start, editor);
-    display.fakeKey(XK_d, false);
-    display.fakeKey(XK_Super_L, false);
-    display.fakeKey(XK_Control_L, false);
-
+    const int finishX = (w - 171) / 2;
+    const std::vector<Segment> editor = {{70, 20, 231}, {finishX, 15, 171}};
+    const auto press = [&] {
+        display.fakeKey(XK_Control_L, true);
+        display.fakeKey(XK_Super_L, true);
+        display.fakeKey(XK_d, true);
+        display.fakeKey(XK_d, false);
+        display.fakeKey(XK_Super_L, false);
+        display.fakeKey(XK_Control_L, false);
+    };
+    // The finish button hands the picture to the upload dialog; closing the dialog ends the
+    // capture.
+    const auto finish = [&] {
+        display.click(finishX + 85, 15);
+        display.waitFor([&] { return !display.shows(editor[1]) && !display.allWhite(); },
+                        "Kerbo's upload dialog");
+        escapeUntilGone(display, "Kerbo's upload dialog");
+    };
+    const auto measure = [pid] { return memoryOf(pid); };
+    Memory editorMemory;
+    figures[firstRow].push_back(
+        capture(display, "Kerbo's editor", editor, press, finish, measure, &editorMemory));
+    record(figures, rssEditorRow, pssEditorRow, editorMemory);
+    for (int i = 0; i < warm; ++i)
+        figures[warmRow].push_back(
+            capture(display, "Kerbo's editor", editor, press, finish, measure, nullptr));
+    sleepMs(2000);
+    record(figures, rssAfterRow, pssAfterRow, memoryOf(pid));
     stop(pid);
-    display.waitFor([&] { return display.allWhite(); }, "Kerbo's editor to go");
-    return ms;
 }
 
-double flameshotRun(Display& display, const std::string& flameshot)
+void flameshotRun(Display& display, const std::string& flameshot, int warm, Figures& figures)
 {
-    display.activateBackdrop();
+    // Without arguments Flameshot starts its daemon, which stays in the tray.
+    const pid_t pid = startToTray(display, {flameshot}, figures);
+    record(figures, rssFreshRow, pssFreshRow, memoryOf(pid));
+
     const int w = display.width(), h = display.height();
     // Its capture window dims the whole screen.
-    const std::vector<Segment> capture = {{0, h / 4, w}, {0, 3 * h / 4, w}};
-    const auto start = Clock::now();
-    const pid_t pid = spawn({flameshot, "gui"});
-    const double ms = timeUntilShown(display, start, capture);
+    const std::vector<Segment> dimmed = {{0, h / 4, w}, {0, 3 * h / 4, w}};
+    // The capture window belongs to the `flameshot gui` process, not to the daemon: with it
+    // open, Flameshot's memory is that of both.
+    pid_t client = 0;
+    const auto command = [&] { client = spawn({flameshot, "gui"}); };
+    const auto finish = [&] { escapeUntilGone(display, "Flameshot's capture window"); };
+    const auto measure = [&] {
+        const Memory daemon = memoryOf(pid), gui = memoryOf(client);
+        return Memory{daemon.rss + gui.rss, daemon.pss + gui.pss};
+    };
+    Memory editorMemory;
+    figures[firstRow].push_back(capture(display, "Flameshot's capture window", dimmed, command,
+                                        finish, measure, &editorMemory));
+    record(figures, rssEditorRow, pssEditorRow, editorMemory);
+    for (int i = 0; i < warm; ++i)
+        figures[warmRow].push_back(capture(display, "Flameshot's capture window", dimmed, command,
+                                           finish, measure, nullptr));
+    sleepMs(2000);
+    record(figures, rssAfterRow, pssAfterRow, memoryOf(pid));
     stop(pid);
-    display.waitFor([&] { return display.allWhite(); }, "flameshot's window to go");
-    return ms;
 }
 
-void report(const char* what, std::vector<double> ms)
+double median(std::vector<double> v)
 {
-    std::sort(ms.begin(), ms.end());
-    std::printf("  %-44s median %7.1f ms   min %7.1f   max %7.1f   (%zu runs)\n", what,
-                ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string spread(const std::vector<double>& v)
+{
+    char text[64];
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    std::snprintf(text, sizeof text, "%.1f [%.1f-%.1f]", median(v), *lo, *hi);
+    return text;
+}
+
+void report(const Figures& kerbo, const Figures& flameshot, int runs, int warm)
+{
+    std::printf("%d interleaved runs per program, %d warm captures each; median [min-max]\n", runs,
+                warm);
+    std::printf("  %-36s %-22s %-22s %s\n", "", "Kerbo", "Flameshot daemon", "Kerbo/Flameshot");
+    for (const char* row : {startRow, firstRow, warmRow, rssFreshRow, pssFreshRow, rssEditorRow,
+                            pssEditorRow, rssAfterRow, pssAfterRow}) {
+        const std::vector<double>& k = kerbo.at(row);
+        const std::vector<double>& f = flameshot.at(row);
+        std::printf("  %-36s %-22s %-22s %.2fx\n", row, spread(k).c_str(), spread(f).c_str(),
+                    median(k) / median(f));
+    }
     std::fflush(stdout);
 }
 
@@ -319,7 +548,8 @@ void report(const char* what, std::vector<double> ms)
 int main(int argc, char** argv)
 {
     std::string kerbo, flameshot;
-    int runs = 7;
+    int runs = 5;
+    int warm = 3;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--kerbo")
@@ -328,28 +558,31 @@ int main(int argc, char** argv)
             flameshot = argv[i + 1];
         else if (option == "--runs")
             runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (option == "--warm")
+            warm = std::max(1, std::atoi(argv[i + 1]));
     }
-    if (kerbo.empty() && flameshot.empty()) {
-        std::fprintf(stderr, "usage: %s --kerbo PATH [--flameshot PATH] [--runs N]\n", argv[0]);
+    if (kerbo.empty() || flameshot.empty()) {
+        std::fprintf(stderr, "usage: %s --kerbo PATH --flameshot PATH [--runs N] [--warm N]\n",
+                     argv[0]);
         return 2;
     }
 
-    std::atexit(stopChild);
+    std::atexit(stopChildren);
     Display display;
     std::printf("screen %dx%d\n", display.width(), display.height());
     display.showBackdrop();
 
-    if (!kerbo.empty()) {
-        std::vector<double> ms;
-        for (int i = 0; i < runs; ++i)
-            ms.push_back(kerboRun(display, kerbo));
-        report("Kerbo: Ctrl+Super+D to editor painted", ms);
+    Figures kerboFigures, flameshotFigures;
+    for (int i = 0; i < runs; ++i) {
+        // Each program goes first in every other run.
+        if (i % 2 == 0) {
+            kerboRun(display, kerbo, warm, kerboFigures);
+            flameshotRun(display, flameshot, warm, flameshotFigures);
+        } else {
+            flameshotRun(display, flameshot, warm, flameshotFigures);
+            kerboRun(display, kerbo, warm, kerboFigures);
+        }
     }
-    if (!flameshot.empty()) {
-        std::vector<double> ms;
-        for (int i = 0; i < runs; ++i)
-            ms.push_back(flameshotRun(display, flameshot));
-        report("flameshot gui: command to capture window", ms);
-    }
+    report(kerboFigures, flameshotFigures, runs, warm);
     return 0;
 }

@@ -36,12 +36,13 @@ for size in 1920x1080 3840x2160; do
   kerbo_env_start_bus
   kerbo_env_start_x "$size"
   # Both programs get a home of their own, set up as a user who uses them has it: Kerbo with
-  # an account (no first-run dialog), Flameshot without its start-up message and update check.
+  # an account (no dialog at start), Flameshot without its start-up message and update check.
   home="$kerbo_env_root/bench-home"
   mkdir -p "$home/config/Kerbo" "$home/config/flameshot" "$home/runtime"
   chmod 700 "$home/runtime"
-  printf '[General]\nUsername=bench@example.org\nAutostart=false\nAutoupdate=false\n' \
-    >"$home/config/Kerbo/Kerbo.conf"
+  # The password digest is moved into the session's keyring at the first start.
+  printf '[General]\nUsername=bench@example.org\nPassword=%s\nAutostart=false\nAutoupdate=false\n' \
+    "$(printf 'bench' | md5sum | cut -d' ' -f1)" >"$home/config/Kerbo/Kerbo.conf"
   printf '[General]\nshowStartupLaunchMessage=false\ncheckForUpdates=false\nstartupLaunch=false\n' \
     >"$home/config/flameshot/flameshot.ini"
   HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \

@@ -93,9 +93,10 @@ void TestCaptureMemory::captureAnnotateAndUpload(const EditorProbe& editor)
 void TestCaptureMemory::captureUploadAndCloseGiveTheMemoryBack()
 {
     KerboService::instance()->setBaseUrl(m_server.baseUrl());
+    // A returning user: the account is stored, so start-up asks for nothing.
     KerboSettings::instance()->setUsername(user);
-    m_window = std::make_unique<MainWindow>();
     KerboSettings::instance()->setPassword(SettingsDialog::passwordDigest(password));
+    m_window = std::make_unique<MainWindow>();
     const EditorProbe editor(m_window.get());
 
     // In the tray and settled, with what was freed on the way handed back, so the figure

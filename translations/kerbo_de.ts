@@ -121,15 +121,15 @@ Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht sel
     </message>
     <message>
         <source>Update failed: a file could not be downloaded</source>
-        <translation>Aktualisierung fehlgeschlagen: Eine Datei konnte nicht heruntergeladen werden</translation>
+        <translation>Update fehlgeschlagen: Download nicht möglich</translation>
     </message>
     <message>
         <source>Update failed: the signature was refused</source>
-        <translation>Aktualisierung fehlgeschlagen: Die Signatur wurde abgelehnt</translation>
+        <translation>Update fehlgeschlagen: Signatur abgelehnt</translation>
     </message>
     <message>
         <source>Update failed: cannot write the program folder</source>
-        <translation>Aktualisierung fehlgeschlagen: Der Programmordner ist nicht beschreibbar</translation>
+        <translation>Update fehlgeschlagen: Ordner schreibgeschützt</translation>
     </message>
     <message>
         <source>Kerbo could not take a screenshot: %1.</source>

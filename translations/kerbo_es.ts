@@ -121,15 +121,15 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
     </message>
     <message>
         <source>Update failed: a file could not be downloaded</source>
-        <translation>Error al actualizar: no se pudo descargar un archivo</translation>
+        <translation>Error al actualizar: no se pudo descargar</translation>
     </message>
     <message>
         <source>Update failed: the signature was refused</source>
-        <translation>Error al actualizar: se rechazó la firma</translation>
+        <translation>Error al actualizar: firma rechazada</translation>
     </message>
     <message>
         <source>Update failed: cannot write the program folder</source>
-        <translation>Error al actualizar: no se puede escribir en la carpeta del programa</translation>
+        <translation>Error al actualizar: sin permiso en la carpeta</translation>
     </message>
     <message>
         <source>Kerbo could not take a screenshot: %1.</source>

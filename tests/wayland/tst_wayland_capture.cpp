@@ -222,7 +222,12 @@ QImage TestWaylandCapture::captureAndFinish(const QString& capture)
         return QImage();
     }
     const QImage picture = QImage(m_handover).convertToFormat(QImage::Format_RGB32);
-    // The upload dialog and its log-in message go, and the colour window has the output again.
+    // The upload dialog logs in at once and, with no service here, says the log-in failed: the
+    // last window the hand-over opens. Once it is there, the dialog and the message go, and the
+    // colour window has the output again. (Put away earlier, on a busy machine the message
+    // could still come afterwards and keep the focus.)
+    if (!QTest::qWaitFor([] { return !kerboWindow("Login fail").isEmpty(); }, 20000))
+        qWarning() << "no log-in message came up";
     run("swaymsg", {"[app_id=\"org.kerbo.Kerbo\"] kill"});
     if (!QTest::qWaitFor([] { return kerboWindow().isEmpty(); }, 10000))
         qWarning() << "Kerbo still shows" << kerboWindow();

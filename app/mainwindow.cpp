@@ -3,6 +3,7 @@
 
 #include "appversion.h"
 #include "backgroundlayer.h"
+#include "desktopsession.h"
 #include "freememory.h"
 #include "globalautorun.h"
 #include "globalkeys.h"
@@ -10,6 +11,7 @@
 #include "kerboservice.h"
 #include "kerbosettings.h"
 #include "kerboupdate.h"
+#include "reachnotice.h"
 #include "screengrab.h"
 #include "screens.h"
 #include "settingsdialog.h"
@@ -29,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -67,6 +70,14 @@ MainWindow::MainWindow(QWidget* parent)
     setupEditor();
     registerHotKeys();
     checkFirstRun();
+    m_reachNotice = new ReachNotice(this);
+    connect(m_reachNotice, &ReachNotice::settingsRequested, this, &MainWindow::showSettings);
+    reportReach();
+    // The toolkit tells no one when a tray goes away; a look now and then costs one round
+    // trip to the X server.
+    auto* trayWatch = new QTimer(this);
+    connect(trayWatch, &QTimer::timeout, this, &MainWindow::reportReach);
+    trayWatch->start(10000);
     connect(m_service, &KerboService::getversion, this, &MainWindow::ongetversion);
     m_service->getVersion();
     // What building the windows needed only for a moment goes back before the program waits
@@ -374,9 +385,33 @@ void MainWindow::registerHotKeys()
     }
     connect(keys, &GlobalKeys::onkeypressed, this, &MainWindow::globalKey_pressed);
     // A combination another program holds stays unregistered: its capture is still in the
-    // tray menu.
-    for (quint32 key : {m_keyScreen, m_keyRegion, m_keyWindow})
-        keys->registerHotKey(key, m_modWin | m_modControl);
+    // tray menu and on the command line, and the user hears which one it is.
+    const struct
+    {
+        quint32 key;
+        const char* combination;
+        const char* command;
+    } hotKeys[] = {{m_keyScreen, "Ctrl+Super+D", "screen"},
+                   {m_keyRegion, "Ctrl+Super+R", "region"},
+                   {m_keyWindow, "Ctrl+Super+W", "window"}};
+    for (const auto& hotKey : hotKeys) {
+        const ReachNotice::HotKey named{QString::fromLatin1(hotKey.combination),
+                                        QString::fromLatin1(hotKey.command)};
+        if (keys->registerHotKey(hotKey.key, m_modWin | m_modControl))
+            m_freeHotKeys << named;
+        else if (desktopSession() == DesktopSession::X11)
+            m_takenHotKeys << named;
+    }
+}
+
+void MainWindow::reportReach()
+{
+    // Where the desktop owns the keys (Wayland), the note on binding them says how to reach
+    // Kerbo, tray or not.
+    if (GlobalKeys::desktopOwnsShortcuts())
+        return;
+    // Without a tray (now or later in the run) the notice is the way to the settings.
+    m_reachNotice->report(!QSystemTrayIcon::isSystemTrayAvailable(), m_takenHotKeys, m_freeHotKeys);
 }
 
 void MainWindow::globalKey_pressed(quint32 nativeKey, quint32 nativeMods)

@@ -10,6 +10,7 @@
 
 #include "capturekind.h"
 #include "layermanager.h"
+#include "reachnotice.h"
 
 class KerboService;
 class QAction;
@@ -81,6 +82,7 @@ private:
     void fitToScreen();
     QScreen* captureScreenOrPrimary() const;
     void registerHotKeys();
+    void reportReach();
 
     // The capture flows. Each one grabs the screen anew into the canvas and sets the tool
     // buttons; showEditor() then brings the window up over the grabbed picture.
@@ -121,6 +123,9 @@ private:
     // The screen the current capture covers: the one under the pointer, or the one that holds
     // the window in front.
     QPointer<QScreen> m_screen;
+    ReachNotice* m_reachNotice = nullptr;
+    QList<ReachNotice::HotKey> m_freeHotKeys;
+    QList<ReachNotice::HotKey> m_takenHotKeys;
     // The hot keys in GlobalKeys' values: Ctrl+Win+D, R and W.
     quint32 m_modControl = 0;
     quint32 m_modWin = 0;

@@ -163,6 +163,49 @@ Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht sel
     </message>
 </context>
 <context>
+    <name>ReachNotice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Kerbo is running</source>
+        <translation>Kerbo läuft</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Your desktop shows no tray icons, so Kerbo has no icon there.</source>
+        <translation>Ihr Desktop zeigt keine Symbole im Systemabschnitt der Kontrollleiste, daher hat Kerbo dort kein Symbol.</translation>
+    </message>
+    <message>
+        <source>Capture with %1.</source>
+        <translation>Aufnehmen mit %1.</translation>
+    </message>
+    <message>
+        <source>A key your desktop binds to kerbo --capture screen, region or window captures too; running kerbo again opens the settings.</source>
+        <translation>Eine Taste, die Ihr Desktop an kerbo --capture screen, region oder window bindet, nimmt ebenso auf; ein erneuter Aufruf von kerbo öffnet die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program, so it starts no capture. Free it in your desktop&apos;s keyboard settings, or bind %2 to a key of your choice there.</source>
+        <translation>%1 ist von einem anderen Programm belegt und startet daher keine Aufnahme. Geben Sie die Kombination in den Tastatureinstellungen Ihres Desktops frei oder binden Sie dort %2 an eine Taste Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>%1 are taken by another program, so they start no capture. Free them in your desktop&apos;s keyboard settings, or bind %2 to keys of your choice there.</source>
+        <translation>%1 sind von einem anderen Programm belegt und starten daher keine Aufnahme. Geben Sie die Kombinationen in den Tastatureinstellungen Ihres Desktops frei oder binden Sie dort %2 an Tasten Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Quit Kerbo</source>
+        <translation>Kerbo beenden</translation>
+    </message>
+</context>
+<context>
     <name>ServiceAddress</name>
     <message>
         <source>The service address must start with https:// or http:// and name a host, for example https://shots.example.com.</source>

@@ -163,6 +163,49 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
     </message>
 </context>
 <context>
+    <name>ReachNotice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Kerbo is running</source>
+        <translation>Kerbo está en marcha</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Your desktop shows no tray icons, so Kerbo has no icon there.</source>
+        <translation>Su escritorio no muestra iconos en la bandeja del sistema, así que Kerbo no tiene icono allí.</translation>
+    </message>
+    <message>
+        <source>Capture with %1.</source>
+        <translation>Capture con %1.</translation>
+    </message>
+    <message>
+        <source>A key your desktop binds to kerbo --capture screen, region or window captures too; running kerbo again opens the settings.</source>
+        <translation>Una tecla que su escritorio asigne a kerbo --capture screen, region o window también captura; ejecutar kerbo de nuevo abre la configuración.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program, so it starts no capture. Free it in your desktop&apos;s keyboard settings, or bind %2 to a key of your choice there.</source>
+        <translation>%1 está ocupada por otro programa, así que no inicia ninguna captura. Libérela en la configuración del teclado de su escritorio o asigne allí %2 a una tecla de su elección.</translation>
+    </message>
+    <message>
+        <source>%1 are taken by another program, so they start no capture. Free them in your desktop&apos;s keyboard settings, or bind %2 to keys of your choice there.</source>
+        <translation>%1 están ocupadas por otro programa, así que no inician ninguna captura. Libérelas en la configuración del teclado de su escritorio o asigne allí %2 a teclas de su elección.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Quit Kerbo</source>
+        <translation>Salir de Kerbo</translation>
+    </message>
+</context>
+<context>
     <name>ServiceAddress</name>
     <message>
         <source>The service address must start with https:// or http:// and name a host, for example https://shots.example.com.</source>

@@ -77,7 +77,15 @@ private slots:
               QGuiApplication::primaryScreen()->devicePixelRatio());
     }
 
-    void init() { m_window = std::make_unique<MainWindow>(); }
+    void init()
+    {
+        m_window = std::make_unique<MainWindow>();
+        // These desktops have no tray: Kerbo says how to reach it, and the user puts the
+        // notice away before capturing.
+        QWidget* notice = nullptr;
+        QTRY_VERIFY((notice = topLevel(QStringLiteral("ReachNotice"))) && notice->isVisible());
+        notice->close();
+    }
     void cleanup()
     {
         m_window.reset();
@@ -158,6 +166,15 @@ private slots:
 private:
     EditorProbe probe() const { return EditorProbe(m_window.get()); }
 
+    static QWidget* topLevel(const QString& name)
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == name)
+                return widget;
+        }
+        return nullptr;
+    }
+
     void showPatterns()
     {
         int seed = 0;
@@ -215,10 +232,7 @@ private:
         const QImage picture = withoutRatio(probe().canvas()->resultPixmap().toImage());
         probe().click(QStringLiteral("escButton"));
         [&] { QTRY_VERIFY(!m_window->isVisible()); }();
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("UploadDialog"))
-                widget->hide();
-        }
+        topLevel(QStringLiteral("UploadDialog"))->hide();
         return picture;
     }
 

@@ -10,7 +10,13 @@
 // Everything is timed from outside: a white full-screen backdrop is in front, and a capture
 // counts as shown once the probed screen pixels show the program's window.
 //
-// usage: bench_hotkey_paint --kerbo PATH --flameshot PATH [--runs N] [--warm N]
+// usage: bench_hotkey_paint --kerbo PATH [--flameshot PATH] [--runs N] [--warm N]
+//                           [--screen X,Y,W,H] [--ratio R]
+//
+// --screen is the monitor to capture on (device pixels; the whole X screen by default): the
+// backdrop and the mouse pointer go there, so Kerbo's editor must come up on it. --ratio is
+// the desktop's scale, by which the editor's logical layout is found in device pixels. Without
+// --flameshot only Kerbo is measured.
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -24,6 +30,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -72,8 +79,19 @@ public:
         xcb_disconnect(m_c);
     }
 
-    int width() const { return m_screen->width_in_pixels; }
-    int height() const { return m_screen->height_in_pixels; }
+    // The monitor under test; the whole X screen unless setArea() says otherwise.
+    int x() const { return m_area[0]; }
+    int y() const { return m_area[1]; }
+    int width() const { return m_area[2] ? m_area[2] : m_screen->width_in_pixels; }
+    int height() const { return m_area[3] ? m_area[3] : m_screen->height_in_pixels; }
+    void setArea(int x, int y, int w, int h) { m_area = {x, y, w, h}; }
+
+    void pointerToArea()
+    {
+        xcb_warp_pointer(m_c, XCB_WINDOW_NONE, m_screen->root, 0, 0, 0, 0,
+                         int16_t(x() + width() / 2), int16_t(y() + height() / 2));
+        xcb_flush(m_c);
+    }
 
     xcb_atom_t atom(const char* name)
     {
@@ -90,12 +108,19 @@ public:
     {
         m_backdrop = xcb_generate_id(m_c);
         const uint32_t values[] = {m_screen->white_pixel};
-        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_backdrop, m_screen->root, 0, 0,
-                          uint16_t(width()), uint16_t(height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          m_screen->root_visual, XCB_CW_BACK_PIXEL, values);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_backdrop, m_screen->root, int16_t(x()),
+                          int16_t(y()), uint16_t(width()), uint16_t(height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, m_screen->root_visual, XCB_CW_BACK_PIXEL,
+                          values);
         const xcb_atom_t fullscreen = atom("_NET_WM_STATE_FULLSCREEN");
         xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_backdrop, atom("_NET_WM_STATE"),
                             XCB_ATOM_ATOM, 32, 1, &fullscreen);
+        // Placed where the program says (USPosition, USSize), so the window manager makes it
+        // full screen on that monitor rather than the one it places new windows on.
+        uint32_t hints[18] = {1 | 2, uint32_t(x()), uint32_t(y()), uint32_t(width()),
+                              uint32_t(height())};
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_backdrop, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
         const char title[] = "kerbo-bench-backdrop";
         xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_backdrop, XCB_ATOM_WM_NAME,
                             XCB_ATOM_STRING, 8, sizeof title - 1, title);
@@ -174,8 +199,8 @@ public:
 
     bool allWhite()
     {
-        for (int y : {1, 20, height() / 4, height() / 2, height() - 2}) {
-            if (shows({0, y, width()}))
+        for (int row : {1, 20, height() / 4, height() / 2, height() - 2}) {
+            if (shows({x(), y() + row, width()}))
                 return false;
         }
         return true;
@@ -273,6 +298,7 @@ private:
     xcb_screen_t* m_screen;
     xcb_key_symbols_t* m_symbols;
     xcb_window_t m_backdrop = XCB_WINDOW_NONE;
+    std::array<int, 4> m_area{};
     xcb_window_t m_trayPanel = XCB_WINDOW_NONE;
 };
 
@@ -438,7 +464,7 @@ void escapeUntilGone(Display& display, const char* what)
     }
 }
 
-void kerboRun(Display& display, const std::string& kerbo, int warm, Figures& figures)
+void kerboRun(Display& display, const std::string& kerbo, int warm, double ratio, Figures& figures)
 {
     const pid_t pid = startToTray(display, {kerbo}, figures);
     record(figures, rssFreshRow, pssFreshRow, memoryOf(pid));
@@ -451,9 +477,13 @@ void kerboRun(Display& display, const std::string& kerbo, int warm, Figures& fig
 
     // The editor's tool panel and finish button, the parts of its first paint that differ
     // from the captured white screen.
-    const int w = display.width();
-    const int finishX = (w - 171) / 2;
-    const std::vector<Segment> editor = {{70, 20, 231}, {finishX, 15, 171}};
+    const auto at = [&](int logicalX, int logicalY, int logicalWidth) {
+        return Segment{display.x() + int(logicalX * ratio), display.y() + int(logicalY * ratio),
+                       int(logicalWidth * ratio)};
+    };
+    const int finishX = (int(display.width() / ratio) - 171) / 2;
+    const std::vector<Segment> editor = {at(70, 20, 231), at(finishX, 15, 171)};
+    display.pointerToArea();
     const auto press = [&] {
         display.fakeKey(XK_Control_L, true);
         display.fakeKey(XK_Super_L, true);
@@ -465,7 +495,7 @@ void kerboRun(Display& display, const std::string& kerbo, int warm, Figures& fig
     // The finish button hands the picture to the upload dialog; closing the dialog ends the
     // capture.
     const auto finish = [&] {
-        display.click(finishX + 85, 15);
+        display.click(editor[1].x + editor[1].width / 2, editor[1].y);
         display.waitFor([&] { return !display.shows(editor[1]) && !display.allWhite(); },
                         "Kerbo's upload dialog");
         escapeUntilGone(display, "Kerbo's upload dialog");
@@ -532,10 +562,17 @@ void report(const Figures& kerbo, const Figures& flameshot, int runs, int warm)
 {
     std::printf("%d interleaved runs per program, %d warm captures each; median [min-max]\n", runs,
                 warm);
-    std::printf("  %-36s %-22s %-22s %s\n", "", "Kerbo", "Flameshot daemon", "Kerbo/Flameshot");
+    if (flameshot.empty())
+        std::printf("  %-36s %s\n", "", "Kerbo");
+    else
+        std::printf("  %-36s %-22s %-22s %s\n", "", "Kerbo", "Flameshot daemon", "Kerbo/Flameshot");
     for (const char* row : {startRow, firstRow, warmRow, rssFreshRow, pssFreshRow, rssEditorRow,
                             pssEditorRow, rssAfterRow, pssAfterRow}) {
         const std::vector<double>& k = kerbo.at(row);
+        if (flameshot.empty()) {
+            std::printf("  %-36s %-22s\n", row, spread(k).c_str());
+            continue;
+        }
         const std::vector<double>& f = flameshot.at(row);
         std::printf("  %-36s %-22s %-22s %.2fx\n", row, spread(k).c_str(), spread(f).c_str(),
                     median(k) / median(f));
@@ -550,9 +587,15 @@ int main(int argc, char** argv)
     std::string kerbo, flameshot;
     int runs = 5;
     int warm = 3;
+    double ratio = 1.0;
+    std::array<int, 4> area{};
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--kerbo")
+        if (option == "--screen")
+            std::sscanf(argv[i + 1], "%d,%d,%d,%d", &area[0], &area[1], &area[2], &area[3]);
+        else if (option == "--ratio")
+            ratio = std::max(1.0, std::atof(argv[i + 1]));
+        else if (option == "--kerbo")
             kerbo = argv[i + 1];
         else if (option == "--flameshot")
             flameshot = argv[i + 1];
@@ -561,26 +604,33 @@ int main(int argc, char** argv)
         else if (option == "--warm")
             warm = std::max(1, std::atoi(argv[i + 1]));
     }
-    if (kerbo.empty() || flameshot.empty()) {
-        std::fprintf(stderr, "usage: %s --kerbo PATH --flameshot PATH [--runs N] [--warm N]\n",
+    if (kerbo.empty()) {
+        std::fprintf(stderr,
+                     "usage: %s --kerbo PATH [--flameshot PATH] [--runs N] [--warm N] "
+                     "[--screen X,Y,W,H] [--ratio R]\n",
                      argv[0]);
         return 2;
     }
 
     std::atexit(stopChildren);
     Display display;
-    std::printf("screen %dx%d\n", display.width(), display.height());
+    if (area[2] > 0 && area[3] > 0)
+        display.setArea(area[0], area[1], area[2], area[3]);
+    std::printf("screen %dx%d at %d,%d, scale %.2g\n", display.width(), display.height(),
+                display.x(), display.y(), ratio);
     display.showBackdrop();
 
     Figures kerboFigures, flameshotFigures;
     for (int i = 0; i < runs; ++i) {
         // Each program goes first in every other run.
-        if (i % 2 == 0) {
-            kerboRun(display, kerbo, warm, kerboFigures);
+        if (flameshot.empty()) {
+            kerboRun(display, kerbo, warm, ratio, kerboFigures);
+        } else if (i % 2 == 0) {
+            kerboRun(display, kerbo, warm, ratio, kerboFigures);
             flameshotRun(display, flameshot, warm, flameshotFigures);
         } else {
             flameshotRun(display, flameshot, warm, flameshotFigures);
-            kerboRun(display, kerbo, warm, kerboFigures);
+            kerboRun(display, kerbo, warm, ratio, kerboFigures);
         }
     }
     report(kerboFigures, flameshotFigures, runs, warm);

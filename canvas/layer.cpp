@@ -74,7 +74,9 @@ void Layer::paintPart(QPixmap* target, const QPixmap& source, const QRect& rect,
                       part.height() * ratio);
     QPainter painter(target);
     painter.setOpacity(1.0);
-    painter.drawPixmap(QRectF(part.translated(-rect.topLeft())), source, from);
+    // The point form, which draws the source 1:1 whatever the ratio, takes the toolkit's fast
+    // path where the rectangle form would scale.
+    painter.drawPixmap(QPointF(part.topLeft() - rect.topLeft()), source, from);
 }
 
 void Layer::clearPixmap()

@@ -27,6 +27,16 @@ public:
         return {"penBtn", "lineBtn", "shapeBtn", "textBtn", "cropBtn"};
     }
 
+    // One of Kerbo's windows by its object name (UploadDialog, SettingsDialog, ReachNotice).
+    static QWidget* topLevel(const QString& name)
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == name)
+                return widget;
+        }
+        return nullptr;
+    }
+
     QPushButton* button(const QString& name) const
     {
         auto* button = m_window->findChild<QPushButton*>(name);

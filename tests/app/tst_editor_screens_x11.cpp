@@ -83,7 +83,8 @@ private slots:
         // These desktops have no tray: Kerbo says how to reach it, and the user puts the
         // notice away before capturing.
         QWidget* notice = nullptr;
-        QTRY_VERIFY((notice = topLevel(QStringLiteral("ReachNotice"))) && notice->isVisible());
+        QTRY_VERIFY((notice = EditorProbe::topLevel(QStringLiteral("ReachNotice"))) &&
+                    notice->isVisible());
         notice->close();
     }
     void cleanup()
@@ -166,15 +167,6 @@ private slots:
 private:
     EditorProbe probe() const { return EditorProbe(m_window.get()); }
 
-    static QWidget* topLevel(const QString& name)
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == name)
-                return widget;
-        }
-        return nullptr;
-    }
-
     void showPatterns()
     {
         int seed = 0;
@@ -232,7 +224,7 @@ private:
         const QImage picture = withoutRatio(probe().canvas()->resultPixmap().toImage());
         probe().click(QStringLiteral("escButton"));
         [&] { QTRY_VERIFY(!m_window->isVisible()); }();
-        topLevel(QStringLiteral("UploadDialog"))->hide();
+        EditorProbe::topLevel(QStringLiteral("UploadDialog"))->hide();
         return picture;
     }
 

@@ -142,8 +142,8 @@ private slots:
         }
         QVERIFY(settings);
         settings->click();
-        QTRY_VERIFY(topLevel(QStringLiteral("SettingsDialog"))->isVisible());
-        topLevel(QStringLiteral("SettingsDialog"))->hide();
+        QTRY_VERIFY(EditorProbe::topLevel(QStringLiteral("SettingsDialog"))->isVisible());
+        EditorProbe::topLevel(QStringLiteral("SettingsDialog"))->hide();
         QTRY_VERIFY(!noticeWindow());
 
         FrontWindow front;
@@ -186,15 +186,6 @@ private slots:
     }
 
 private:
-    static QWidget* topLevel(const QString& name)
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == name)
-                return widget;
-        }
-        return nullptr;
-    }
-
     std::unique_ptr<MainWindow> m_window;
 };
 

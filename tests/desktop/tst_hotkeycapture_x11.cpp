@@ -157,7 +157,7 @@ private slots:
     void hotKeyWhileADialogIsActiveDoesNothing()
     {
         QFETCH(QString, dialog);
-        QWidget* window = topLevel(dialog);
+        QWidget* window = EditorProbe::topLevel(dialog);
         QVERIFY(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -178,7 +178,7 @@ private slots:
     // keep working meanwhile.
     void hotKeyWithTheAddressDialogOpenBehindCaptures()
     {
-        QWidget* address = topLevel(QStringLiteral("UrlDialog"));
+        QWidget* address = EditorProbe::topLevel(QStringLiteral("UrlDialog"));
         QVERIFY(address);
         address->show();
         QVERIFY(QTest::qWaitForWindowExposed(address));
@@ -217,15 +217,6 @@ private slots:
     }
 
 private:
-    static QWidget* topLevel(const QString& name)
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == name)
-                return widget;
-        }
-        return nullptr;
-    }
-
     // By the finish button, which opens the upload dialog without logging in to a service
     // this test does not run; the dialog is put away again. Returns the picture it was given.
     QPixmap finishEditing()
@@ -233,7 +224,7 @@ private:
         EditorProbe(m_window.get()).click(QStringLiteral("escButton"));
         if (!QTest::qWaitFor([&] { return !m_window->isVisible(); }))
             return QPixmap();
-        QWidget* upload = topLevel(QStringLiteral("UploadDialog"));
+        QWidget* upload = EditorProbe::topLevel(QStringLiteral("UploadDialog"));
         if (!QTest::qWaitFor([&] { return upload->isVisible(); }))
             return QPixmap();
         const QPixmap picture = EditorProbe::handedOver();

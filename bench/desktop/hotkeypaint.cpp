@@ -188,6 +188,25 @@ public:
         return m_trayPanel == XCB_WINDOW_NONE ? -1 : descendants(m_trayPanel);
     }
 
+    // Asks the window manager to close the window with this title, as its close button does.
+    void closeWindow(const std::string& title)
+    {
+        const xcb_window_t window = findNamed(m_screen->root, title);
+        if (window == XCB_WINDOW_NONE)
+            return;
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom("_NET_CLOSE_WINDOW");
+        event.data.data32[0] = XCB_CURRENT_TIME;
+        event.data.data32[1] = 2; // from a pager
+        xcb_send_event(m_c, false, m_screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(m_c);
+    }
+
     void click(int x, int y)
     {
         xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, false, XCB_CURRENT_TIME, m_screen->root,
@@ -199,10 +218,13 @@ public:
 
     bool allWhite()
     {
-        for (int row : {1, 20, height() / 4, height() / 2, height() - 2}) {
+        // The top rows end before the tray in the top right corner.
+        for (int row : {1, 20})
+            if (shows({x(), y() + row, width() - 200}))
+                return false;
+        for (int row : {height() / 4, height() / 2, height() - 2})
             if (shows({x(), y() + row, width()}))
                 return false;
-        }
         return true;
     }
 
@@ -253,15 +275,23 @@ private:
         return list;
     }
 
-    xcb_window_t findNamed(xcb_window_t window, const std::string& name)
+    std::string textProperty(xcb_window_t window, xcb_atom_t property)
     {
         auto* r = xcb_get_property_reply(
-            m_c, xcb_get_property(m_c, false, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 64),
+            m_c, xcb_get_property(m_c, false, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
             nullptr);
-        const bool match = r && std::string(static_cast<const char*>(xcb_get_property_value(r)),
-                                            size_t(xcb_get_property_value_length(r))) == name;
+        std::string text;
+        if (r)
+            text.assign(static_cast<const char*>(xcb_get_property_value(r)),
+                        size_t(xcb_get_property_value_length(r)));
         std::free(r);
-        if (match)
+        return text;
+    }
+
+    xcb_window_t findNamed(xcb_window_t window, const std::string& name)
+    {
+        if (textProperty(window, XCB_ATOM_WM_NAME) == name ||
+            textProperty(window, atom("_NET_WM_NAME")) == name)
             return window;
         for (xcb_window_t child : children(window)) {
             const xcb_window_t found = findNamed(child, name);
@@ -498,7 +528,8 @@ void kerboRun(Display& display, const std::string& kerbo, int warm, double ratio
         display.click(editor[1].x + editor[1].width / 2, editor[1].y);
         display.waitFor([&] { return !display.shows(editor[1]) && !display.allWhite(); },
                         "Kerbo's upload dialog");
-        escapeUntilGone(display, "Kerbo's upload dialog");
+        display.closeWindow("Upload");
+        display.waitFor([&] { return display.allWhite(); }, "Kerbo's upload dialog to go");
     };
     const auto measure = [pid] { return memoryOf(pid); };
     Memory editorMemory;

@@ -10,6 +10,7 @@ packages=(
   libxcb1-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-randr0-dev libxcb-xtest0-dev x11proto-dev
   qtkeychain-qt6-dev
   libsodium-dev libboost1.81-dev libsqlite3-dev libspng-dev sqlite3 zlib1g-dev
+  libpq-dev postgresql-15
   xvfb xauth x11-xserver-utils openbox xdotool xclip x11-utils x11-apps dbus-x11 gnome-keyring libsecret-tools
   librsvg2-bin python3 imagemagick trayer curl libqt6svg6
   libglib2.0-bin x11-xkb-utils

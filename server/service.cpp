@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kUploadPath = "/api2/screenshot";
 
+// Database connections for the request threads, beside one per hashing thread.
+constexpr std::size_t kStoreConnectionsBesideHashing = 16;
+
 bool isApi(const std::string& path)
 {
     return path.compare(0, 6, "/api2/") == 0;
@@ -90,8 +93,10 @@ Service::Service(ServiceConfig config, Log& log)
     : m_config(std::move(config))
     , m_log(log)
     , m_layout(m_config.dataDir)
-    , m_store(openStore({m_config.dataDir, m_config.databaseUrl}))
+    , m_store(openStore({m_config.dataDir, m_config.databaseUrl, m_config.picturesInData,
+                         m_config.limits.hashThreads + kStoreConnectionsBesideHashing}))
     , m_hashPool(m_config.limits.hashThreads, m_config.limits.hashQueue)
+    , m_throttle(m_store->throttleRecords())
     , m_signupLimiter(m_config.limits.signupsPerAddress, m_config.limits.signupWindow)
     , m_accounts(*m_store, m_hasher)
     , m_authenticator(*m_store)

@@ -29,6 +29,7 @@ struct ServiceConfig
     std::filesystem::path dataDir;
     // Empty: the SQLite database in the data folder.
     std::string databaseUrl;
+    bool picturesInData = false;
     std::string publicUrl; // no trailing slash
     ServerLimits limits;
     // Whether people may make their own accounts on the sign-up page.

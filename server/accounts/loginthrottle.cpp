@@ -6,9 +6,33 @@ namespace kerbo {
 
 namespace {
 
-// Beyond this many remembered keys old entries are dropped, so a flood of made-up e-mails
-// cannot grow the table without bound.
-constexpr std::size_t kPruneAbove = 10000;
+using std::chrono::duration_cast;
+using std::chrono::milliseconds;
+
+std::int64_t msOf(std::chrono::seconds s)
+{
+    return duration_cast<milliseconds>(s).count();
+}
+
+std::int64_t steadyOffsetMs()
+{
+    const auto wall =
+        duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    const auto steady =
+        duration_cast<milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    return (wall - steady).count();
+}
+
+// The records of an account and of a peer never share a key.
+std::string accountKey(const std::string& account)
+{
+    return "account:" + account;
+}
+
+std::string peerKey(const std::string& peer)
+{
+    return "peer:" + peer;
+}
 
 } // namespace
 
@@ -17,116 +41,123 @@ LoginThrottle::LoginThrottle()
 {}
 
 LoginThrottle::LoginThrottle(Policy policy)
-    : m_policy(policy)
+    : m_own(std::make_unique<MemoryThrottleRecords>())
+    , m_records(*m_own)
+    , m_policy(policy)
+    , m_offsetMs(steadyOffsetMs())
 {}
 
-long LoginThrottle::wait(Table& table, const std::string& key, Clock::time_point now) const
+LoginThrottle::LoginThrottle(ThrottleRecords& records)
+    : LoginThrottle(records, Policy{})
+{}
+
+LoginThrottle::LoginThrottle(ThrottleRecords& records, Policy policy)
+    : m_records(records)
+    , m_policy(policy)
+    , m_offsetMs(steadyOffsetMs())
+{}
+
+std::int64_t LoginThrottle::wallMs(Clock::time_point t) const
 {
-    const auto it = table.find(key);
-    if (it == table.end() || it->second.blockedUntil <= now) {
-        return 0;
-    }
-    const auto left = it->second.blockedUntil - now;
-    return std::max<long>(1,
-                          static_cast<long>(std::chrono::ceil<std::chrono::seconds>(left).count()));
+    return duration_cast<milliseconds>(t.time_since_epoch()).count() + m_offsetMs;
 }
 
-LoginThrottle::Clock::duration LoginThrottle::delay(int attempts, int freeAttempts) const
+long LoginThrottle::wait(const ThrottleEntry& entry, std::int64_t now)
+{
+    if (entry.attempts <= 0 || entry.blockedUntilMs <= now) {
+        return 0;
+    }
+    const std::int64_t left = entry.blockedUntilMs - now;
+    return std::max<long>(1, static_cast<long>((left + 999) / 1000));
+}
+
+std::int64_t LoginThrottle::delayMs(int attempts, int freeAttempts) const
 {
     // The attempt that uses up the free ones starts the first delay; each further one doubles it.
     const int over = attempts - freeAttempts + 1;
     const auto doubled = m_policy.firstDelay * (1LL << std::min(over - 1, 20));
-    return std::min<std::chrono::seconds>(doubled, m_policy.maxDelay);
+    return msOf(std::min<std::chrono::seconds>(doubled, m_policy.maxDelay));
 }
 
-void LoginThrottle::count(Table& table, const std::string& key, int freeAttempts,
-                          Clock::time_point now)
+void LoginThrottle::count(ThrottleEntry& entry, int freeAttempts, std::int64_t now) const
 {
-    if (table.size() > kPruneAbove) {
-        forgetOld(table, now);
-    }
-    Entry& entry = table[key];
-    if (entry.attempts > 0 && now - entry.last > m_policy.memory) {
-        entry = Entry{};
+    if (entry.attempts > 0 && now - entry.lastMs > msOf(m_policy.memory)) {
+        entry = ThrottleEntry{};
     }
     ++entry.attempts;
-    entry.last = now;
+    entry.lastMs = now;
     if (entry.attempts >= freeAttempts) {
-        entry.blockedUntil = now + delay(entry.attempts, freeAttempts);
+        entry.blockedUntilMs = now + delayMs(entry.attempts, freeAttempts);
     }
 }
 
-void LoginThrottle::restamp(Table& table, const std::string& key, int freeAttempts,
-                            Clock::time_point now)
+void LoginThrottle::restamp(ThrottleEntry& entry, int freeAttempts, std::int64_t now) const
 {
-    const auto it = table.find(key);
-    if (it != table.end() && it->second.attempts >= freeAttempts) {
-        it->second.blockedUntil =
-            std::max(it->second.blockedUntil, now + delay(it->second.attempts, freeAttempts));
+    if (entry.attempts >= freeAttempts) {
+        entry.blockedUntilMs =
+            std::max(entry.blockedUntilMs, now + delayMs(entry.attempts, freeAttempts));
     }
 }
 
-void LoginThrottle::takeBack(Table& table, const std::string& key, int freeAttempts)
+void LoginThrottle::takeBack(ThrottleEntry& entry, int freeAttempts)
 {
-    const auto it = table.find(key);
-    if (it == table.end()) {
+    if (entry.attempts <= 0) {
         return;
     }
-    if (--it->second.attempts < freeAttempts) {
-        it->second.blockedUntil = {};
+    if (--entry.attempts < freeAttempts) {
+        entry.blockedUntilMs = 0;
     }
-    if (it->second.attempts <= 0) {
-        table.erase(it);
-    }
+}
+
+void LoginThrottle::update(const std::string& account, const std::string& peer,
+                           Clock::time_point now, const ThrottleRecords::Change& change)
+{
+    m_records.update(accountKey(account), peerKey(peer), wallMs(now), msOf(m_policy.memory),
+                     change);
 }
 
 long LoginThrottle::admit(const std::string& account, const std::string& peer,
                           Clock::time_point now)
 {
-    std::lock_guard lock(m_mutex);
-    const long waitFor = std::max(wait(m_accounts, account, now), wait(m_peers, peer, now));
-    if (waitFor > 0) {
-        return waitFor;
-    }
-    count(m_accounts, account, m_policy.freeFailuresPerAccount, now);
-    count(m_peers, peer, m_policy.freeFailuresPerPeer, now);
-    return 0;
+    const std::int64_t at = wallMs(now);
+    long waitFor = 0;
+    update(account, peer, now, [&](ThrottleEntry& a, ThrottleEntry& p) {
+        waitFor = std::max(wait(a, at), wait(p, at));
+        if (waitFor > 0) {
+            return;
+        }
+        count(a, m_policy.freeFailuresPerAccount, at);
+        count(p, m_policy.freeFailuresPerPeer, at);
+    });
+    return waitFor;
 }
 
 void LoginThrottle::failed(const std::string& account, const std::string& peer,
                            Clock::time_point now)
 {
-    std::lock_guard lock(m_mutex);
-    restamp(m_accounts, account, m_policy.freeFailuresPerAccount, now);
-    restamp(m_peers, peer, m_policy.freeFailuresPerPeer, now);
+    const std::int64_t at = wallMs(now);
+    update(account, peer, now, [&](ThrottleEntry& a, ThrottleEntry& p) {
+        restamp(a, m_policy.freeFailuresPerAccount, at);
+        restamp(p, m_policy.freeFailuresPerPeer, at);
+    });
 }
 
-void LoginThrottle::succeeded(const std::string& account, const std::string& peer)
+void LoginThrottle::succeeded(const std::string& account, const std::string& peer,
+                              Clock::time_point now)
 {
-    std::lock_guard lock(m_mutex);
-    m_accounts.erase(account);
-    takeBack(m_peers, peer, m_policy.freeFailuresPerPeer);
+    update(account, peer, now, [&](ThrottleEntry& a, ThrottleEntry& p) {
+        a = ThrottleEntry{};
+        takeBack(p, m_policy.freeFailuresPerPeer);
+    });
 }
 
-void LoginThrottle::cancelled(const std::string& account, const std::string& peer)
+void LoginThrottle::cancelled(const std::string& account, const std::string& peer,
+                              Clock::time_point now)
 {
-    std::lock_guard lock(m_mutex);
-    takeBack(m_accounts, account, m_policy.freeFailuresPerAccount);
-    takeBack(m_peers, peer, m_policy.freeFailuresPerPeer);
-}
-
-void LoginThrottle::forgetOld(Table& table, Clock::time_point now)
-{
-    for (auto it = table.begin(); it != table.end();) {
-        const bool old = now - it->second.last > m_policy.memory && it->second.blockedUntil <= now;
-        it = old ? table.erase(it) : std::next(it);
-    }
-    // Under a flood of fresh keys nothing is old yet; keep only the blocked ones then.
-    if (table.size() > kPruneAbove) {
-        for (auto it = table.begin(); it != table.end();) {
-            it = it->second.blockedUntil <= now ? table.erase(it) : std::next(it);
-        }
-    }
+    update(account, peer, now, [&](ThrottleEntry& a, ThrottleEntry& p) {
+        takeBack(a, m_policy.freeFailuresPerAccount);
+        takeBack(p, m_policy.freeFailuresPerPeer);
+    });
 }
 
 } // namespace kerbo

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "throttlerecords.h"
+
 #include <chrono>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <unordered_map>
 
 namespace kerbo {
 
 // Slows down password guessing: a few log-in attempts for one account, or more from one peer,
 // are checked freely; further attempts are refused for a delay that doubles with every one.
 // An attempt counts from the moment it is let in, so attempts that run at the same time
-// cannot slip past the count while their passwords are being checked.
+// cannot slip past the count while their passwords are being checked. The records live in
+// the store, so servers sharing a database count together.
 class LoginThrottle
 {
 public:
@@ -26,8 +28,11 @@ public:
         std::chrono::seconds memory{900};
     };
 
+    // Records of its own, in memory.
     LoginThrottle();
     explicit LoginThrottle(Policy policy);
+    explicit LoginThrottle(ThrottleRecords& records);
+    LoginThrottle(ThrottleRecords& records, Policy policy);
 
     // Lets an attempt in and counts it (0), or gives the whole seconds until the next attempt
     // is allowed (nothing counted). Every attempt let in ends in one of the three calls below.
@@ -38,30 +43,28 @@ public:
                 Clock::time_point now = Clock::now());
     // The password was right: the account's record is wiped, and the attempt no longer counts
     // against the peer.
-    void succeeded(const std::string& account, const std::string& peer);
+    void succeeded(const std::string& account, const std::string& peer,
+                   Clock::time_point now = Clock::now());
     // The attempt was never checked (the service was busy).
-    void cancelled(const std::string& account, const std::string& peer);
+    void cancelled(const std::string& account, const std::string& peer,
+                   Clock::time_point now = Clock::now());
 
 private:
-    struct Entry
-    {
-        int attempts = 0;
-        Clock::time_point last;
-        Clock::time_point blockedUntil;
-    };
-    using Table = std::unordered_map<std::string, Entry>;
+    std::int64_t delayMs(int attempts, int freeAttempts) const;
+    void count(ThrottleEntry& entry, int freeAttempts, std::int64_t now) const;
+    void restamp(ThrottleEntry& entry, int freeAttempts, std::int64_t now) const;
+    static void takeBack(ThrottleEntry& entry, int freeAttempts);
+    static long wait(const ThrottleEntry& entry, std::int64_t now);
+    std::int64_t wallMs(Clock::time_point t) const;
+    void update(const std::string& account, const std::string& peer, Clock::time_point now,
+                const ThrottleRecords::Change& change);
 
-    Clock::duration delay(int attempts, int freeAttempts) const;
-    void count(Table& table, const std::string& key, int freeAttempts, Clock::time_point now);
-    void restamp(Table& table, const std::string& key, int freeAttempts, Clock::time_point now);
-    void takeBack(Table& table, const std::string& key, int freeAttempts);
-    long wait(Table& table, const std::string& key, Clock::time_point now) const;
-    void forgetOld(Table& table, Clock::time_point now);
-
+    std::unique_ptr<MemoryThrottleRecords> m_own;
+    ThrottleRecords& m_records;
     Policy m_policy;
-    std::mutex m_mutex;
-    Table m_accounts;
-    Table m_peers;
+    // Steady time as wall time: the steady clock cannot go back, the records need a clock
+    // every server shares.
+    std::int64_t m_offsetMs;
 };
 
 } // namespace kerbo

@@ -9,13 +9,19 @@ namespace kerbo {
 namespace {
 
 const char* const kServeHelp =
-    "Usage: kerbo-server serve --data DIR [--listen ADDR:PORT] [--public-url URL] [--no-signup]\n"
+    "Usage: kerbo-server serve --data DIR [--database URL [--pictures database|data]]\n"
+    "                          [--listen ADDR:PORT] [--public-url URL] [--no-signup]\n"
     "                          [--limit NAME=VALUE]...\n"
     "\n"
     "Serves the Kerbo web service until SIGINT or SIGTERM, then finishes the requests in\n"
     "flight and exits.\n"
     "\n"
     "  --data DIR          data folder (created if missing): database, pictures, downloads/\n"
+    "  --database URL      keeps accounts, sessions and screenshots in PostgreSQL instead\n"
+    "                      (a libpq connection string or postgresql:// URI; the password comes\n"
+    "                      from PGPASSWORD or a pgpass file), so several servers share them\n"
+    "  --pictures WHERE    with --database: the pictures in the database (the default) or in\n"
+    "                      DIR/pictures, a folder every server shares\n"
     "  --listen ADDR:PORT  address to listen on (default 127.0.0.1:8642; port 0 picks a free one)\n"
     "  --public-url URL    what screenshot addresses start with, e.g. https://shots.example.com\n"
     "                      (default http:// + the listen address)\n"
@@ -23,19 +29,19 @@ const char* const kServeHelp =
     "  --limit NAME=VALUE  changes one of the service's limits (may be given again for others):\n";
 
 const char* const kUserAddHelp =
-    "Usage: kerbo-server user add --data DIR --email EMAIL [--account-type N]\n"
+    "Usage: kerbo-server user add --data DIR|--database URL --email EMAIL [--account-type N]\n"
     "\n"
     "Creates an account. The password is read as one line from standard input.\n"
     "Account types with the bit 1 or 4 set (1, 3, 4, 5, ...) can use upload groups.\n";
 
 const char* const kUserPasswdHelp =
-    "Usage: kerbo-server user passwd --data DIR --email EMAIL\n"
+    "Usage: kerbo-server user passwd --data DIR|--database URL --email EMAIL\n"
     "\n"
     "Sets a new password, read as one line from standard input, and ends the account's\n"
     "sessions.\n";
 
 const char* const kGroupAddHelp =
-    "Usage: kerbo-server group add --data DIR --email EMAIL --title TITLE\n"
+    "Usage: kerbo-server group add --data DIR|--database URL --email EMAIL --title TITLE\n"
     "\n"
     "Adds an upload group to the account and prints its id.\n";
 
@@ -107,6 +113,35 @@ std::string required(const Options& options, const std::string& name, const std:
         throw CommandLineError("'" + command + "' needs " + name);
     }
     return it->second;
+}
+
+// A password in the connection string would show in the process list of every user.
+std::string databaseUrl(const Options& options)
+{
+    const auto it = options.find("--database");
+    if (it == options.end()) {
+        return {};
+    }
+    const std::string& url = it->second;
+    const std::size_t scheme = url.find("://");
+    const std::size_t at = url.find('@');
+    const bool uriPassword =
+        scheme != std::string::npos && at != std::string::npos && url.find(':', scheme + 3) < at;
+    if (url.empty() || uriPassword || url.find("password=") != std::string::npos) {
+        throw CommandLineError(url.empty() ? "--database needs a connection string"
+                                           : "--database must not carry the password: give it "
+                                             "in PGPASSWORD or a pgpass file");
+    }
+    return url;
+}
+
+// The store of an administration command: the data folder, the database, or both.
+void readStore(const Options& o, const std::string& command, Invocation& inv)
+{
+    inv.databaseUrl = databaseUrl(o);
+    if (inv.databaseUrl.empty() || o.count("--data")) {
+        inv.dataDir = required(o, "--data", command);
+    }
 }
 
 template <typename Number> bool parseNumber(const std::string& text, Number& out)
@@ -230,14 +265,26 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
         if (wantsHelp(args, 1)) {
             return help(serveHelp());
         }
-        const Options o = readOptions(args, 1, {"--data", "--listen", "--public-url", "--limit"},
-                                      "serve", {"--no-signup"}, "--limit");
+        const Options o = readOptions(
+            args, 1, {"--data", "--database", "--pictures", "--listen", "--public-url", "--limit"},
+            "serve", {"--no-signup"}, "--limit");
         inv.command = Invocation::Command::Serve;
         inv.signup = o.count("--no-signup") == 0;
         if (o.count("--limit")) {
             inv.limits = parseLimits(o.at("--limit"));
         }
         inv.dataDir = required(o, "--data", "serve");
+        inv.databaseUrl = databaseUrl(o);
+        if (o.count("--pictures")) {
+            const std::string& where = o.at("--pictures");
+            if (inv.databaseUrl.empty() || (where != "database" && where != "data")) {
+                throw CommandLineError(inv.databaseUrl.empty()
+                                           ? "--pictures goes with --database"
+                                           : "--pictures is 'database' or 'data', not '" + where +
+                                                 "'");
+            }
+            inv.picturesInData = where == "data";
+        }
         if (o.count("--listen")) {
             parseListen(o.at("--listen"), inv);
         }
@@ -252,13 +299,13 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
         if (wantsHelp(args, 2)) {
             return help(sub == "add" ? kUserAddHelp : kUserPasswdHelp);
         }
-        std::vector<std::string> allowed = {"--data", "--email"};
+        std::vector<std::string> allowed = {"--data", "--database", "--email"};
         if (sub == "add") {
             allowed.push_back("--account-type");
         }
         const Options o = readOptions(args, 2, allowed, command);
         inv.command = sub == "add" ? Invocation::Command::UserAdd : Invocation::Command::UserPasswd;
-        inv.dataDir = required(o, "--data", command);
+        readStore(o, command, inv);
         inv.email = required(o, "--email", command);
         if (o.count("--account-type") &&
             (!parseNumber(o.at("--account-type"), inv.accountType) || inv.accountType < 0)) {
@@ -271,9 +318,10 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
         if (wantsHelp(args, 2)) {
             return help(kGroupAddHelp);
         }
-        const Options o = readOptions(args, 2, {"--data", "--email", "--title"}, command);
+        const Options o =
+            readOptions(args, 2, {"--data", "--database", "--email", "--title"}, command);
         inv.command = Invocation::Command::GroupAdd;
-        inv.dataDir = required(o, "--data", command);
+        readStore(o, command, inv);
         inv.email = required(o, "--email", command);
         inv.title = required(o, "--title", command);
         return inv;

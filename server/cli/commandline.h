@@ -17,6 +17,7 @@ struct Invocation
     std::string helpText;
     std::string dataDir;
     std::string databaseUrl; // empty: SQLite in dataDir
+    bool picturesInData = false;
     std::string listenHost = "127.0.0.1";
     unsigned short listenPort = 8642;
     std::string publicUrl; // empty: http:// + the listen address

@@ -75,6 +75,8 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
 
     ServiceConfig config;
     config.dataDir = inv.dataDir;
+    config.databaseUrl = inv.databaseUrl;
+    config.picturesInData = inv.picturesInData;
     config.publicUrl = inv.publicUrl.empty() ? urlOf(bound) : inv.publicUrl;
     config.limits = inv.limits;
     config.signup = inv.signup;

@@ -1,6 +1,7 @@
 #include "openstore.h"
 
 #include "datalayout.h"
+#include "postgresstore.h"
 #include "sqlitestore.h"
 
 namespace kerbo {
@@ -8,8 +9,15 @@ namespace kerbo {
 std::unique_ptr<Store> openStore(const StoreLocation& location)
 {
     const DataLayout layout(location.dataDir);
-    layout.create();
-    return std::make_unique<SqliteStore>(layout.database(), layout.pictures());
+    if (!location.dataDir.empty()) {
+        layout.create();
+    }
+    if (location.databaseUrl.empty()) {
+        return std::make_unique<SqliteStore>(layout.database(), layout.pictures());
+    }
+    return std::make_unique<PostgresStore>(
+        location.databaseUrl, location.picturesInData ? layout.pictures() : std::filesystem::path(),
+        location.connections);
 }
 
 } // namespace kerbo

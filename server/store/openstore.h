@@ -13,6 +13,10 @@ struct StoreLocation
 {
     std::filesystem::path dataDir;
     std::string databaseUrl; // empty: SQLite in dataDir
+    // With a database: the pictures in dataDir/pictures rather than in the database.
+    bool picturesInData = false;
+    // Database connections shared by the threads.
+    std::size_t connections = 1;
 };
 
 // Opens (and creates or upgrades) the store; throws StoreError or a filesystem error.

@@ -94,9 +94,10 @@ void PictureFiles::remove(const std::string& id)
     std::filesystem::remove(pathOf(id), ignored);
 }
 
-int PictureFiles::cleanUp(const std::set<std::string>& knownIds)
+int PictureFiles::cleanUp(const std::set<std::string>& knownIds, std::chrono::seconds minAge)
 {
     int removed = 0;
+    const auto youngest = std::filesystem::file_time_type::clock::now() - minAge;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder, ec)) {
         const std::string name = entry.path().filename().string();
@@ -108,7 +109,9 @@ int PictureFiles::cleanUp(const std::set<std::string>& knownIds)
             name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
         const bool orphan =
             isPicture && knownIds.count(name.substr(0, name.size() - kSuffix.size())) == 0;
-        if (isTemp || orphan) {
+        std::error_code timeError;
+        const bool oldEnough = minAge.count() == 0 || entry.last_write_time(timeError) < youngest;
+        if ((isTemp || orphan) && oldEnough && !timeError) {
             std::error_code ignored;
             if (std::filesystem::remove(entry.path(), ignored)) {
                 ++removed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -18,8 +19,10 @@ public:
     void remove(const std::string& id);
     std::filesystem::path pathOf(const std::string& id) const;
 
-    // Removes temporary files and pictures without a row, left behind by a crash.
-    int cleanUp(const std::set<std::string>& knownIds);
+    // Removes temporary files and pictures without a row, left behind by a crash, when they
+    // are older than `minAge` (a folder shared by several servers holds uploads in progress).
+    int cleanUp(const std::set<std::string>& knownIds,
+                std::chrono::seconds minAge = std::chrono::seconds(0));
 
     // Ids look like those `SessionCrypto::randomId` makes; nothing else names a file here.
     static bool isValidId(std::string_view id);

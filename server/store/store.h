@@ -1,5 +1,7 @@
 #pragma once
 
+#include "throttlerecords.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -95,6 +97,9 @@ public:
 
     // Removes what an interrupted upload left behind; the number of things removed.
     virtual int removeLeftovers() = 0;
+
+    // The log-in throttle's records, shared by every server on the same store.
+    virtual ThrottleRecords& throttleRecords() = 0;
 };
 
 } // namespace kerbo

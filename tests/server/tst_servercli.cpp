@@ -113,6 +113,20 @@ void TestServerCli::wrongUse_data()
     QTest::newRow("group without title")
         << QStringList{"group", "add", "--data", data, "--email", "taken@example.com"}
         << QByteArray() << "needs --title";
+    // A password in the arguments would show in every user's process list.
+    QTest::newRow("password in the database URI")
+        << QStringList{"serve", "--data", data, "--database", "postgresql://kerbo:secret@db/kerbo"}
+        << QByteArray() << "must not carry the password";
+    QTest::newRow("password in the connection string")
+        << QStringList{"user",    "add",          "--database", "host=db password=secret",
+                       "--email", "x@example.com"}
+        << QByteArray("pw\n") << "must not carry the password";
+    QTest::newRow("pictures without a database")
+        << QStringList{"serve", "--data", data, "--pictures", "data"} << QByteArray()
+        << "--pictures goes with --database";
+    QTest::newRow("admin command without a store")
+        << QStringList{"group", "add", "--email", "x@example.com", "--title", "t"} << QByteArray()
+        << "needs --data";
 }
 
 void TestServerCli::wrongUse()

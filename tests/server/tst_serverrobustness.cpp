@@ -118,13 +118,11 @@ struct Row
     qint64 size = 0;
 };
 
-QList<Row> screenshotRows(const QString& database)
+QList<Row> screenshotRows(const KerboServerFixture& server)
 {
-    QProcess sqlite;
-    sqlite.start("sqlite3", {database, "SELECT id || '|' || size FROM screenshots"});
-    sqlite.waitForFinished(30000);
     QList<Row> rows;
-    for (const QByteArray& line : sqlite.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line :
+         server.query("SELECT id || '|' || size FROM screenshots").split('\n')) {
         if (!line.isEmpty()) {
             rows.append({QString::fromLatin1(line.split('|').value(0)),
                          line.split('|').value(1).toLongLong()});
@@ -796,26 +794,39 @@ void TestServerRobustness::killedDuringUploadsLeavesConsistentData()
     QVERIFY(!answered.isEmpty());
 
     QVERIFY2(server.start(), qPrintable(server.log()));
-    QProcess check;
-    check.start("sqlite3", {server.databasePath(), "PRAGMA integrity_check"});
-    QVERIFY(check.waitForFinished(30000));
-    QCOMPARE(check.readAllStandardOutput().trimmed(), QByteArray("ok"));
+    if (!server.usesPostgres()) {
+        QCOMPARE(server.query("PRAGMA integrity_check").trimmed(), QByteArray("ok"));
+    }
 
-    const QList<Row> rows = screenshotRows(server.databasePath());
+    const QList<Row> rows = screenshotRows(server);
     QStringList stored;
+    ServiceClient after(server.baseUrl());
     for (const Row& row : rows) {
         stored << row.id;
+        QCOMPARE(row.size, qint64(picture.size()));
+        if (server.usesPostgres()) {
+            QCOMPARE(after.getRaw("/s/" + row.id + ".png").body, picture);
+            continue;
+        }
         QFile file(server.picturesDir() + "/" + row.id + ".png");
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.size(), row.size);
         QCOMPARE(file.readAll(), picture);
     }
     // Every upload that was answered survived; nothing else is left in the folder.
     for (const QString& id : std::as_const(answered)) {
         QVERIFY(stored.contains(id));
     }
-    QCOMPARE(QDir(server.picturesDir()).entryList(QDir::Files).size(), rows.size());
-    ServiceClient after(server.baseUrl());
+    if (server.usesPostgres()) {
+        // No piece of a picture outlives its row, and none is missing.
+        QCOMPARE(server
+                     .query("SELECT count(*) FROM screenshots s WHERE size <> (SELECT "
+                            "coalesce(sum(length(data)), 0) FROM picture_chunks WHERE "
+                            "screenshot_id = s.id)")
+                     .trimmed(),
+                 QByteArray("0"));
+    } else {
+        QCOMPARE(QDir(server.picturesDir()).entryList(QDir::Files).size(), rows.size());
+    }
     QCOMPARE(after.getRaw("/s/" + answered.first() + ".png").body, picture);
 }
 

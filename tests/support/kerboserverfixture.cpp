@@ -1,5 +1,7 @@
 #include "kerboserverfixture.h"
 
+#include "postgrescluster.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -44,7 +46,47 @@ bool answersVersion(quint16 port)
 
 KerboServerFixture::KerboServerFixture()
     : m_dir(std::make_unique<QTemporaryDir>(temporaryBase()))
+{
+    if (qEnvironmentVariable("KERBO_TEST_STORE") != QLatin1String("postgres")) {
+        return;
+    }
+    PostgresCluster* cluster = PostgresCluster::shared();
+    if (cluster) {
+        m_databaseUrl = cluster->createDatabase();
+    }
+    if (m_databaseUrl.isEmpty()) {
+        // start() and every command fail on it, with this in the log.
+        m_databaseUrl = QStringLiteral("host=/nonexistent dbname=none");
+        m_log +=
+            "fixture: no PostgreSQL for the test: " + PostgresCluster::failure().toUtf8() + "\n";
+    }
+}
+
+KerboServerFixture::KerboServerFixture(SameDatabase, const KerboServerFixture& other)
+    : m_dir(std::make_unique<QTemporaryDir>(temporaryBase()))
+    , m_databaseUrl(other.m_databaseUrl)
 {}
+
+QStringList KerboServerFixture::storeArguments() const
+{
+    QStringList arguments{QStringLiteral("--data"), dataDir()};
+    if (usesPostgres()) {
+        arguments << QStringLiteral("--database") << m_databaseUrl;
+    }
+    return arguments;
+}
+
+QByteArray KerboServerFixture::query(const QString& sql) const
+{
+    if (usesPostgres()) {
+        PostgresCluster* cluster = PostgresCluster::shared();
+        return cluster ? cluster->query(m_databaseUrl, sql) : QByteArray();
+    }
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {databasePath(), sql});
+    sqlite.waitForFinished(kCommandTimeoutMs);
+    return sqlite.readAllStandardOutput();
+}
 
 KerboServerFixture::~KerboServerFixture()
 {
@@ -119,9 +161,9 @@ bool KerboServerFixture::start()
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     // The first run takes any free port; later runs keep it, so stored addresses stay valid.
-    m_process->start(programPath(), QStringList{QStringLiteral("serve"), QStringLiteral("--data"),
-                                                dataDir(), QStringLiteral("--listen"),
-                                                QStringLiteral("127.0.0.1:%1").arg(m_port)} +
+    m_process->start(programPath(), QStringList{QStringLiteral("serve")} + storeArguments() +
+                                        QStringList{QStringLiteral("--listen"),
+                                                    QStringLiteral("127.0.0.1:%1").arg(m_port)} +
                                         m_serveOptions);
     if (!m_process->waitForStarted(kStartTimeoutMs)) {
         m_log += "fixture: cannot start " + programPath().toUtf8() + "\n";
@@ -220,18 +262,19 @@ KerboServerFixture::CommandResult KerboServerFixture::run(const QStringList& arg
 
 bool KerboServerFixture::addUser(const QString& email, const QString& password, int accountType)
 {
-    const auto r = run({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--data"),
-                        dataDir(), QStringLiteral("--email"), email,
-                        QStringLiteral("--account-type"), QString::number(accountType)},
-                       password.toUtf8() + '\n');
+    const auto r =
+        run(QStringList{QStringLiteral("user"), QStringLiteral("add")} + storeArguments() +
+                QStringList{QStringLiteral("--email"), email, QStringLiteral("--account-type"),
+                            QString::number(accountType)},
+            password.toUtf8() + '\n');
     m_log += r.err;
     return r.exitCode == 0;
 }
 
 bool KerboServerFixture::setPassword(const QString& email, const QString& password)
 {
-    const auto r = run({QStringLiteral("user"), QStringLiteral("passwd"), QStringLiteral("--data"),
-                        dataDir(), QStringLiteral("--email"), email},
+    const auto r = run(QStringList{QStringLiteral("user"), QStringLiteral("passwd")} +
+                           storeArguments() + QStringList{QStringLiteral("--email"), email},
                        password.toUtf8() + '\n');
     m_log += r.err;
     return r.exitCode == 0;
@@ -240,8 +283,8 @@ bool KerboServerFixture::setPassword(const QString& email, const QString& passwo
 int KerboServerFixture::addGroup(const QString& email, const QString& title)
 {
     const auto r =
-        run({QStringLiteral("group"), QStringLiteral("add"), QStringLiteral("--data"), dataDir(),
-             QStringLiteral("--email"), email, QStringLiteral("--title"), title});
+        run(QStringList{QStringLiteral("group"), QStringLiteral("add")} + storeArguments() +
+            QStringList{QStringLiteral("--email"), email, QStringLiteral("--title"), title});
     m_log += r.err;
     bool ok = false;
     const int id = r.out.trimmed().toInt(&ok);

@@ -12,6 +12,8 @@ class QTemporaryDir;
 // Runs the real kerbo-server for a test: its own data folder in a temporary directory, a free
 // loopback port, and the administration commands to fill it. The destructor stops the server.
 // After stop() or kill(), start() runs it again on the same port and data.
+// With KERBO_TEST_STORE=postgres in the environment the service keeps its data in a database
+// of the tests' private PostgreSQL (pictures included) instead of its SQLite file.
 class KerboServerFixture
 {
 public:
@@ -23,6 +25,10 @@ public:
     };
 
     KerboServerFixture();
+    // A second server on the same database as `other` (a PostgreSQL one), with a data folder
+    // of its own.
+    enum class SameDatabase { As };
+    KerboServerFixture(SameDatabase, const KerboServerFixture& other);
     ~KerboServerFixture();
     KerboServerFixture(const KerboServerFixture&) = delete;
     KerboServerFixture& operator=(const KerboServerFixture&) = delete;
@@ -51,6 +57,11 @@ public:
     QString databasePath() const;
     QString downloadsDir() const;
     QString picturesDir() const;
+    // The PostgreSQL connection string, empty with SQLite.
+    QString databaseUrl() const { return m_databaseUrl; }
+    bool usesPostgres() const { return !m_databaseUrl.isEmpty(); }
+    // One SQL statement on the service's database; rows as "a|b" lines.
+    QByteArray query(const QString& sql) const;
 
     // `user add` with the typed password on standard input.
     bool addUser(const QString& email, const QString& password, int accountType = 0);
@@ -73,11 +84,14 @@ public:
 
 private:
     void collectOutput() const;
+    // Where the data is, as every command takes it.
+    QStringList storeArguments() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
     mutable QByteArray m_log;
     QStringList m_serveOptions;
+    QString m_databaseUrl;
     quint16 m_port = 0;
     int m_exitCode = -1;
 };

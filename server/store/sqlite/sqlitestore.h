@@ -37,6 +37,8 @@ public:
     std::vector<std::string> screenshotIds() override;
 
     int removeLeftovers() override;
+    // One process serves a SQLite store: the records stay in its memory.
+    ThrottleRecords& throttleRecords() override { return m_throttle; }
 
 private:
     std::optional<Account> findAccount(std::string_view where,
@@ -44,6 +46,7 @@ private:
 
     Database m_db;
     PictureFiles m_files;
+    MemoryThrottleRecords m_throttle;
 };
 
 } // namespace kerbo

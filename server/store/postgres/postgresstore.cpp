@@ -1,0 +1,341 @@
+#include "postgresstore.h"
+
+#include "codec.h"
+
+#include <set>
+
+namespace kerbo {
+
+namespace {
+
+// Held while the schema is made or upgraded, so servers starting together wait for each other.
+constexpr std::int64_t kSchemaLock = 0x6b6572626f;
+
+// Files younger than this may belong to an upload another server is finishing right now.
+constexpr std::chrono::minutes kLeftoverAge{10};
+
+Account readAccount(const PgResult& row)
+{
+    Account account;
+    account.id = row.integer(0, 0);
+    account.email = row.text(0, 1);
+    account.passwordHash = row.text(0, 2);
+    account.accountType = static_cast<int>(row.integer(0, 3));
+    return account;
+}
+
+const char* const kSchema = R"sql(
+CREATE TABLE accounts (
+    id BIGSERIAL PRIMARY KEY,
+    email TEXT NOT NULL,
+    email_key TEXT NOT NULL UNIQUE,
+    password_hash TEXT NOT NULL,
+    account_type INTEGER NOT NULL DEFAULT 0,
+    created_at BIGINT NOT NULL
+);
+CREATE TABLE upload_groups (
+    id BIGSERIAL PRIMARY KEY,
+    account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    title TEXT NOT NULL
+);
+CREATE INDEX upload_groups_account ON upload_groups(account_id);
+CREATE TABLE sessions (
+    token_hash BYTEA PRIMARY KEY,
+    account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    credential_tag BYTEA NOT NULL,
+    expires_at BIGINT NOT NULL
+);
+CREATE INDEX sessions_account ON sessions(account_id);
+CREATE INDEX sessions_expiry ON sessions(expires_at);
+CREATE TABLE screenshots (
+    id TEXT PRIMARY KEY,
+    account_id BIGINT NOT NULL REFERENCES accounts(id),
+    group_id BIGINT REFERENCES upload_groups(id),
+    title TEXT NOT NULL,
+    description TEXT NOT NULL,
+    width INTEGER NOT NULL,
+    height INTEGER NOT NULL,
+    size BIGINT NOT NULL,
+    created_at BIGINT NOT NULL
+);
+CREATE TABLE picture_chunks (
+    screenshot_id TEXT NOT NULL REFERENCES screenshots(id) ON DELETE CASCADE,
+    seq INTEGER NOT NULL,
+    data BYTEA NOT NULL,
+    PRIMARY KEY (screenshot_id, seq)
+);
+-- PNG is compressed already: storing it as it is spares the CPU.
+ALTER TABLE picture_chunks ALTER COLUMN data SET STORAGE EXTERNAL;
+CREATE TABLE login_throttle (
+    key TEXT PRIMARY KEY,
+    attempts INTEGER NOT NULL,
+    last_ms BIGINT NOT NULL,
+    blocked_until_ms BIGINT NOT NULL
+);
+CREATE TABLE kerbo_schema (version INTEGER NOT NULL);
+INSERT INTO kerbo_schema VALUES (1);
+)sql";
+
+} // namespace
+
+PostgresStore::PostgresStore(const std::string& conninfo,
+                             const std::filesystem::path& picturesFolder, std::size_t connections)
+    : m_pool(conninfo, connections)
+    , m_throttle(m_pool)
+{
+    if (!picturesFolder.empty()) {
+        m_files.emplace(picturesFolder);
+    }
+    migrate();
+}
+
+void PostgresStore::migrate()
+{
+    auto db = m_pool.lease();
+    db->transaction([&] {
+        db->exec("SELECT pg_advisory_xact_lock($1)", PgParams().add(kSchemaLock));
+        const bool exists = !db->exec("SELECT to_regclass('kerbo_schema')").isNull(0, 0);
+        int current = 0;
+        if (exists) {
+            const auto version = db->exec("SELECT max(version) FROM kerbo_schema");
+            current = version.isNull(0, 0) ? 0 : static_cast<int>(version.integer(0, 0));
+        }
+        if (current > kSchemaVersion) {
+            throw StoreError("the database was written by a newer kerbo-server (schema " +
+                             std::to_string(current) + ")");
+        }
+        if (current == 0) {
+            db->exec(kSchema);
+        }
+    });
+}
+
+std::optional<std::int64_t> PostgresStore::addAccount(const std::string& email,
+                                                      const std::string& passwordHash,
+                                                      int accountType)
+{
+    auto db = m_pool.lease();
+    try {
+        const auto row = db->exec(
+            "INSERT INTO accounts (email, email_key, password_hash, account_type, created_at) "
+            "VALUES ($1, $2, $3, $4, extract(epoch FROM now())::bigint) RETURNING id",
+            PgParams()
+                .add(email)
+                .add(codec::asciiLower(email))
+                .add(passwordHash)
+                .add(std::int64_t(accountType)));
+        return row.integer(0, 0);
+    } catch (const StoreError& error) {
+        if (PgConnection::isUniqueViolation(error)) {
+            return std::nullopt;
+        }
+        throw;
+    }
+}
+
+std::optional<Account> PostgresStore::findAccount(const std::string& where, const PgParams& params)
+{
+    auto db = m_pool.lease();
+    const auto row = db->exec(
+        "SELECT id, email, password_hash, account_type FROM accounts WHERE " + where, params);
+    if (row.rows() == 0) {
+        return std::nullopt;
+    }
+    return readAccount(row);
+}
+
+std::optional<Account> PostgresStore::accountByEmail(const std::string& email)
+{
+    return findAccount("email_key = $1", PgParams().add(codec::asciiLower(email)));
+}
+
+std::optional<Account> PostgresStore::accountById(std::int64_t id)
+{
+    return findAccount("id = $1", PgParams().add(id));
+}
+
+bool PostgresStore::setPasswordHash(std::int64_t accountId, const std::string& passwordHash)
+{
+    auto db = m_pool.lease();
+    return db->transaction([&] {
+        const bool changed = db->exec("UPDATE accounts SET password_hash = $1 WHERE id = $2",
+                                      PgParams().add(passwordHash).add(accountId))
+                                 .affected() > 0;
+        db->exec("DELETE FROM sessions WHERE account_id = $1", PgParams().add(accountId));
+        return changed;
+    });
+}
+
+std::int64_t PostgresStore::addGroup(std::int64_t accountId, const std::string& title)
+{
+    auto db = m_pool.lease();
+    return db
+        ->exec("INSERT INTO upload_groups (account_id, title) VALUES ($1, $2) RETURNING id",
+               PgParams().add(accountId).add(title))
+        .integer(0, 0);
+}
+
+std::vector<UploadGroup> PostgresStore::groupsOf(std::int64_t accountId)
+{
+    auto db = m_pool.lease();
+    const auto rows = db->exec("SELECT id, title FROM upload_groups WHERE account_id = $1 "
+                               "ORDER BY id",
+                               PgParams().add(accountId));
+    std::vector<UploadGroup> groups;
+    for (int i = 0; i < rows.rows(); ++i) {
+        groups.push_back({rows.integer(i, 0), rows.text(i, 1)});
+    }
+    return groups;
+}
+
+bool PostgresStore::groupBelongsTo(std::int64_t groupId, std::int64_t accountId)
+{
+    auto db = m_pool.lease();
+    return db->exec("SELECT 1 FROM upload_groups WHERE id = $1 AND account_id = $2",
+                    PgParams().add(groupId).add(accountId))
+               .rows() > 0;
+}
+
+void PostgresStore::addSession(const std::string& tokenHash, std::int64_t accountId,
+                               const std::string& credentialTag, std::int64_t now,
+                               std::int64_t expiresAt)
+{
+    auto db = m_pool.lease();
+    db->exec("DELETE FROM sessions WHERE expires_at <= $1", PgParams().add(now));
+    db->exec("INSERT INTO sessions (token_hash, account_id, credential_tag, expires_at) "
+             "VALUES ($1, $2, $3, $4)",
+             PgParams().addBytes(tokenHash).add(accountId).addBytes(credentialTag).add(expiresAt));
+}
+
+std::optional<SessionRecord> PostgresStore::session(const std::string& tokenHash, std::int64_t now)
+{
+    auto db = m_pool.lease();
+    // Binary answers: the tag as its bytes, the id as text.
+    const auto row = db->exec("SELECT account_id::text, credential_tag FROM sessions "
+                              "WHERE token_hash = $1 AND expires_at > $2",
+                              PgParams().addBytes(tokenHash).add(now), true);
+    if (row.rows() == 0) {
+        return std::nullopt;
+    }
+    return SessionRecord{std::stoll(row.text(0, 0)), std::string(row.bytes(0, 1))};
+}
+
+void PostgresStore::insertRow(PgConnection& db, const ScreenshotRecord& r)
+{
+    PgParams params;
+    params.add(r.id).add(r.accountId);
+    if (r.groupId != 0) {
+        params.add(r.groupId);
+    } else {
+        params.addNull();
+    }
+    params.add(r.title)
+        .add(r.description)
+        .add(std::int64_t(r.width))
+        .add(std::int64_t(r.height))
+        .add(r.size)
+        .add(r.createdAt);
+    db.exec("INSERT INTO screenshots (id, account_id, group_id, title, description, width, "
+            "height, size, created_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
+            params);
+}
+
+void PostgresStore::addScreenshot(const ScreenshotRecord& record, std::string_view picture)
+{
+    if (m_files) {
+        // The file is whole before its row commits; a file left without a row is removed later.
+        std::string error;
+        if (!m_files->write(record.id, picture, error)) {
+            throw StoreError("cannot write picture " + record.id + ": " + error);
+        }
+        try {
+            auto db = m_pool.lease();
+            insertRow(*db, record);
+        } catch (...) {
+            m_files->remove(record.id);
+            throw;
+        }
+        return;
+    }
+    // Row and picture commit together; the pieces point into the picture, never copied.
+    auto db = m_pool.lease();
+    db->transaction([&] {
+        insertRow(*db, record);
+        int seq = 0;
+        for (std::size_t at = 0; at < picture.size(); at += kChunkBytes, ++seq) {
+            db->exec("INSERT INTO picture_chunks (screenshot_id, seq, data) VALUES ($1, $2, $3)",
+                     PgParams()
+                         .add(record.id)
+                         .add(std::int64_t(seq))
+                         .addBytes(picture.substr(at, kChunkBytes)));
+        }
+    });
+}
+
+std::optional<ScreenshotRecord> PostgresStore::screenshot(const std::string& id)
+{
+    auto db = m_pool.lease();
+    const auto q = db->exec("SELECT id, account_id, group_id, title, description, width, height, "
+                            "size, created_at FROM screenshots WHERE id = $1",
+                            PgParams().add(id));
+    if (q.rows() == 0) {
+        return std::nullopt;
+    }
+    ScreenshotRecord r;
+    r.id = q.text(0, 0);
+    r.accountId = q.integer(0, 1);
+    r.groupId = q.isNull(0, 2) ? 0 : q.integer(0, 2);
+    r.title = q.text(0, 3);
+    r.description = q.text(0, 4);
+    r.width = static_cast<int>(q.integer(0, 5));
+    r.height = static_cast<int>(q.integer(0, 6));
+    r.size = q.integer(0, 7);
+    r.createdAt = q.integer(0, 8);
+    return r;
+}
+
+StoredPicture PostgresStore::picture(const std::string& id)
+{
+    StoredPicture picture;
+    if (m_files) {
+        picture.file = m_files->pathOf(id);
+        picture.found = true;
+        return picture;
+    }
+    // Piece by piece into the answer: the picture is in memory once.
+    auto db = m_pool.lease();
+    const auto size = db->exec("SELECT size FROM screenshots WHERE id = $1", PgParams().add(id));
+    if (size.rows() == 0) {
+        return picture;
+    }
+    picture.bytes.reserve(static_cast<std::size_t>(size.integer(0, 0)));
+    db->stream("SELECT data FROM picture_chunks WHERE screenshot_id = $1 ORDER BY seq",
+               PgParams().add(id),
+               [&](const PgResult& row) { picture.bytes.append(row.bytes(0, 0)); });
+    picture.found = true;
+    return picture;
+}
+
+std::vector<std::string> PostgresStore::screenshotIds()
+{
+    auto db = m_pool.lease();
+    const auto rows = db->exec("SELECT id FROM screenshots");
+    std::vector<std::string> ids;
+    ids.reserve(static_cast<std::size_t>(rows.rows()));
+    for (int i = 0; i < rows.rows(); ++i) {
+        ids.push_back(rows.text(i, 0));
+    }
+    return ids;
+}
+
+int PostgresStore::removeLeftovers()
+{
+    // In the database an upload leaves nothing behind: its transaction is whole or absent.
+    if (!m_files) {
+        return 0;
+    }
+    const auto ids = screenshotIds();
+    return m_files->cleanUp(std::set<std::string>(ids.begin(), ids.end()), kLeftoverAge);
+}
+
+} // namespace kerbo

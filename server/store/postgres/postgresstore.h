@@ -1,0 +1,59 @@
+#pragma once
+
+#include "pgconnection.h"
+#include "pgthrottlerecords.h"
+#include "picturefiles.h"
+#include "store.h"
+
+#include <optional>
+
+namespace kerbo {
+
+// The store shared by several kerbo-server processes: everything in one PostgreSQL database,
+// the pictures too unless a shared pictures folder is given. Whatever one server writes is
+// seen by all at once, since none keeps a copy of its own.
+class PostgresStore : public Store
+{
+public:
+    static constexpr int kSchemaVersion = 1;
+    // Pictures are kept in pieces of this size, so none is ever held whole twice.
+    static constexpr std::size_t kChunkBytes = 1u << 20;
+
+    // `picturesFolder` empty: the pictures in the database.
+    PostgresStore(const std::string& conninfo, const std::filesystem::path& picturesFolder,
+                  std::size_t connections);
+
+    std::optional<std::int64_t>
+    addAccount(const std::string& email, const std::string& passwordHash, int accountType) override;
+    std::optional<Account> accountByEmail(const std::string& email) override;
+    std::optional<Account> accountById(std::int64_t id) override;
+    bool setPasswordHash(std::int64_t accountId, const std::string& passwordHash) override;
+
+    std::int64_t addGroup(std::int64_t accountId, const std::string& title) override;
+    std::vector<UploadGroup> groupsOf(std::int64_t accountId) override;
+    bool groupBelongsTo(std::int64_t groupId, std::int64_t accountId) override;
+
+    void addSession(const std::string& tokenHash, std::int64_t accountId,
+                    const std::string& credentialTag, std::int64_t now,
+                    std::int64_t expiresAt) override;
+    std::optional<SessionRecord> session(const std::string& tokenHash, std::int64_t now) override;
+
+    void addScreenshot(const ScreenshotRecord& record, std::string_view picture) override;
+    std::optional<ScreenshotRecord> screenshot(const std::string& id) override;
+    StoredPicture picture(const std::string& id) override;
+    std::vector<std::string> screenshotIds() override;
+
+    int removeLeftovers() override;
+    ThrottleRecords& throttleRecords() override { return m_throttle; }
+
+private:
+    void migrate();
+    std::optional<Account> findAccount(const std::string& where, const PgParams& params);
+    void insertRow(PgConnection& db, const ScreenshotRecord& record);
+
+    PgPool m_pool;
+    std::optional<PictureFiles> m_files;
+    PgThrottleRecords m_throttle;
+};
+
+} // namespace kerbo

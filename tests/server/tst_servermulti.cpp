@@ -1,0 +1,187 @@
+// Two kerbo-server processes on one PostgreSQL database, as behind a load balancer: what one
+// decides holds for the other.
+#include "kerboserverfixture.h"
+#include "postgrescluster.h"
+#include "serviceclient.h"
+#include "testpictures.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+const QString kAlice = QStringLiteral("alice@example.com");
+const QString kPassword = QStringLiteral("correct horse");
+
+QByteArray basicCredentials(const QString& email)
+{
+    return "Basic " +
+           (email + ':' + KerboServerFixture::passwordDigest(kPassword)).toLatin1().toBase64();
+}
+
+} // namespace
+
+class TestServerMulti : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void loginOnOneUploadOnTheOther();
+    void wrongDigestsOverBothStartTheWait();
+    void newPasswordEndsSessionsOnBoth();
+    void killOfOneDuringUploadsLeavesWholeData();
+    void newerSchemaIsLeftAlone();
+
+private:
+    std::unique_ptr<KerboServerFixture> m_a;
+    std::unique_ptr<KerboServerFixture> m_b;
+};
+
+void TestServerMulti::initTestCase()
+{
+    qputenv("KERBO_TEST_STORE", "postgres");
+    QVERIFY2(PostgresCluster::shared(), qPrintable(PostgresCluster::failure()));
+    m_a = std::make_unique<KerboServerFixture>();
+    m_b = std::make_unique<KerboServerFixture>(KerboServerFixture::SameDatabase::As, *m_a);
+    QVERIFY(m_a->addUser(kAlice, kPassword, 1));
+    QVERIFY2(m_a->start(), qPrintable(m_a->log()));
+    QVERIFY2(m_b->start(), qPrintable(m_b->log()));
+}
+
+void TestServerMulti::loginOnOneUploadOnTheOther()
+{
+    ServiceClient a(m_a->baseUrl());
+    ServiceClient b(m_b->baseUrl());
+    const QString session = a.login(kAlice, kPassword);
+    QVERIFY(!session.isEmpty());
+    const QByteArray picture = TestPictures::png(TestPictures::noise(64, 48, 3));
+    const auto reply = b.upload(kAlice, kPassword, session, picture, "from b");
+    const QString url = reply.element("url");
+    QVERIFY2(!url.isEmpty(), reply.body.constData());
+    // The address names server B, the picture is served by A as well.
+    const QString id = QUrl(url).path().section('/', -1);
+    QCOMPARE(a.getRaw("/s/" + id + ".png").body, picture);
+}
+
+void TestServerMulti::wrongDigestsOverBothStartTheWait()
+{
+    const QString email = QStringLiteral("guessed@example.com");
+    QVERIFY(m_a->addUser(email, kPassword));
+    ServiceClient clients[] = {ServiceClient(m_a->baseUrl()), ServiceClient(m_b->baseUrl())};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(clients[i % 2]
+                     .get("/api2/user/login",
+                          {{"email", email},
+                           {"password", KerboServerFixture::passwordDigest(QString::number(i))}})
+                     .element("message"),
+                 QStringLiteral("Wrong e-mail or password"));
+    }
+    for (ServiceClient& client : clients) {
+        const auto blocked = client.get(
+            "/api2/user/login",
+            {{"email", email}, {"password", KerboServerFixture::passwordDigest(kPassword)}});
+        QVERIFY2(blocked.element("message").startsWith("Too many failed log-ins"), blocked.body);
+    }
+}
+
+void TestServerMulti::newPasswordEndsSessionsOnBoth()
+{
+    const QString email = QStringLiteral("changer@example.com");
+    QVERIFY(m_a->addUser(email, "old password", 1));
+    ServiceClient a(m_a->baseUrl());
+    ServiceClient b(m_b->baseUrl());
+    const QString onA = a.login(email, "old password");
+    const QString onB = b.login(email, "old password");
+    QVERIFY(!onA.isEmpty() && !onB.isEmpty());
+    QVERIFY(m_b->setPassword(email, "new password"));
+    for (const QString& session : {onA, onB}) {
+        for (ServiceClient* client : {&a, &b}) {
+            QCOMPARE(client
+                         ->get("/api2/groups", {{"sessionId", session}}, email,
+                               KerboServerFixture::passwordDigest("old password"))
+                         .element("message"),
+                     QStringLiteral("Your session has expired. Please log in again."));
+        }
+    }
+    QVERIFY(!a.login(email, "new password").isEmpty());
+}
+
+void TestServerMulti::killOfOneDuringUploadsLeavesWholeData()
+{
+    ServiceClient client(m_a->baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    const QByteArray picture = TestPictures::png(TestPictures::noise(800, 600, 9));
+    const QByteArray body = ServiceClient::encode(
+        {{"sessionId", session}, {"stream", QString::fromLatin1(picture.toBase64())}});
+    const int before = m_a->query("SELECT count(*) FROM screenshots").trimmed().toInt();
+
+    QNetworkAccessManager network;
+    QList<QNetworkReply*> replies;
+    for (int i = 0; i < 32; ++i) {
+        QNetworkRequest request(
+            QUrl((i % 2 ? m_b->baseUrl() : m_a->baseUrl()) + "/api2/screenshot"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        request.setRawHeader("Authorization", basicCredentials(kAlice));
+        replies << network.post(request, body);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::count_if(replies.begin(), replies.end(),
+                                           [](QNetworkReply* r) { return r->isFinished(); }) >= 4,
+                             60000);
+    m_a->kill();
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.begin(), replies.end(),
+                                         [](QNetworkReply* r) { return r->isFinished(); }),
+                             60000);
+    QStringList answered;
+    int answeredByB = 0;
+    for (int i = 0; i < replies.size(); ++i) {
+        ServiceClient::Reply r;
+        r.body = replies[i]->readAll();
+        if (!r.element("url").isEmpty()) {
+            answered << QUrl(r.element("url")).path().section('/', -1);
+            answeredByB += i % 2;
+        }
+        replies[i]->deleteLater();
+    }
+    // The other server went on serving all of its uploads.
+    QCOMPARE(answeredByB, 16);
+    QCOMPARE(QSet<QString>(answered.begin(), answered.end()).size(), answered.size());
+
+    ServiceClient b(m_b->baseUrl());
+    const QList<QByteArray> ids =
+        m_b->query("SELECT id FROM screenshots ORDER BY id").trimmed().split('\n');
+    QVERIFY(ids.size() >= before + answered.size());
+    for (const QString& id : std::as_const(answered)) {
+        QVERIFY(ids.contains(id.toLatin1()));
+    }
+    // Every row has its whole picture; a picture without its row cannot exist in the database.
+    QCOMPARE(m_b->query("SELECT count(*) FROM screenshots s WHERE size <> (SELECT "
+                        "coalesce(sum(length(data)), 0) FROM picture_chunks WHERE "
+                        "screenshot_id = s.id)")
+                 .trimmed(),
+             QByteArray("0"));
+    for (const QString& id : std::as_const(answered)) {
+        QCOMPARE(b.getRaw("/s/" + id + ".png").body, picture);
+    }
+    QVERIFY2(m_a->start(), qPrintable(m_a->log()));
+}
+
+void TestServerMulti::newerSchemaIsLeftAlone()
+{
+    KerboServerFixture server;
+    QVERIFY(server.addUser("a@example.com", "pw"));
+    server.query("UPDATE kerbo_schema SET version = 99");
+    const auto r = server.run(
+        {"user", "add", "--database", server.databaseUrl(), "--email", "b@example.com"}, "pw\n");
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("written by a newer kerbo-server"), r.err.constData());
+    QVERIFY(!server.start());
+    QVERIFY(server.log().contains("written by a newer kerbo-server"));
+    QCOMPARE(server.query("SELECT version FROM kerbo_schema").trimmed(), QByteArray("99"));
+    QCOMPARE(server.query("SELECT count(*) FROM accounts").trimmed(), QByteArray("1"));
+}
+
+QTEST_GUILESS_MAIN(TestServerMulti)
+#include "tst_servermulti.moc"

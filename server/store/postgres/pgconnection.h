@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store.h"
+#include "transaction.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -81,20 +82,8 @@ public:
     // Runs `work` in a transaction, rolled back when it throws.
     template <typename Work> auto transaction(Work&& work)
     {
-        exec("BEGIN");
-        try {
-            if constexpr (std::is_void_v<decltype(work())>) {
-                work();
-                exec("COMMIT");
-            } else {
-                auto result = work();
-                exec("COMMIT");
-                return result;
-            }
-        } catch (...) {
-            rollback();
-            throw;
-        }
+        return inTransaction([this] { exec("BEGIN"); }, [this] { exec("COMMIT"); },
+                             [this] { rollback(); }, std::forward<Work>(work));
     }
 
     bool isBroken() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store.h"
+#include "transaction.h"
 
 #include <cstdint>
 #include <mutex>
@@ -64,20 +65,8 @@ public:
     // Runs `work` inside a transaction, rolled back when it throws. Call with `lock()` held.
     template <typename Work> auto transaction(Work&& work)
     {
-        exec("BEGIN IMMEDIATE");
-        try {
-            if constexpr (std::is_void_v<decltype(work())>) {
-                work();
-                exec("COMMIT");
-            } else {
-                auto result = work();
-                exec("COMMIT");
-                return result;
-            }
-        } catch (...) {
-            exec("ROLLBACK");
-            throw;
-        }
+        return inTransaction([this] { exec("BEGIN IMMEDIATE"); }, [this] { exec("COMMIT"); },
+                             [this] { exec("ROLLBACK"); }, std::forward<Work>(work));
     }
 
     static bool isConstraintError(const DatabaseError& error);

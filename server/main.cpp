@@ -1,5 +1,6 @@
 #include "admincommands.h"
 #include "commandline.h"
+#include "migratecommand.h"
 #include "servecommand.h"
 
 #include <iostream>
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
         return 0;
     case Invocation::Command::Serve:
         return kerbo::runServe(invocation, std::cout, std::cerr);
+    case Invocation::Command::Migrate:
+        return kerbo::runMigrate(invocation, std::cout, std::cerr);
     default:
         return kerbo::AdminCommands(std::cin, std::cout, std::cerr).run(invocation);
     }

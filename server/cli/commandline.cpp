@@ -40,6 +40,13 @@ const char* const kUserPasswdHelp =
     "Sets a new password, read as one line from standard input, and ends the account's\n"
     "sessions.\n";
 
+const char* const kMigrateHelp =
+    "Usage: kerbo-server migrate --data DIR --database URL\n"
+    "\n"
+    "Copies the service in DIR (accounts, groups, sessions, screenshots and their pictures)\n"
+    "into an empty PostgreSQL database, then checks the number of rows and every picture's\n"
+    "bytes. Stop the server first; DIR is left as it was.\n";
+
 const char* const kGroupAddHelp =
     "Usage: kerbo-server group add --data DIR|--database URL --email EMAIL --title TITLE\n"
     "\n"
@@ -246,6 +253,8 @@ std::string CommandLine::usage()
            "  user add --data DIR --email EMAIL [--account-type N]   (password on stdin)\n"
            "  user passwd --data DIR --email EMAIL                   (password on stdin)\n"
            "  group add --data DIR --email EMAIL --title TITLE\n"
+           "  migrate --data DIR --database URL\n"
+           "  (every command takes --database URL to use PostgreSQL)\n"
            "\n"
            "Run 'kerbo-server COMMAND --help' for more.\n";
 }
@@ -324,6 +333,17 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
         readStore(o, command, inv);
         inv.email = required(o, "--email", command);
         inv.title = required(o, "--title", command);
+        return inv;
+    }
+    if (args[0] == "migrate") {
+        if (wantsHelp(args, 1)) {
+            return help(kMigrateHelp);
+        }
+        const Options o = readOptions(args, 1, {"--data", "--database"}, "migrate");
+        inv.command = Invocation::Command::Migrate;
+        inv.dataDir = required(o, "--data", "migrate");
+        required(o, "--database", "migrate");
+        inv.databaseUrl = databaseUrl(o);
         return inv;
     }
     if (args[0] == "user" || args[0] == "group") {

@@ -53,6 +53,32 @@ struct ScreenshotRecord
     std::int64_t createdAt = 0;
 };
 
+// Every row of a store but the pictures, as a migration moves them.
+struct StoreRows
+{
+    struct AccountRow
+    {
+        Account account;
+        std::int64_t createdAt = 0;
+    };
+    struct GroupRow
+    {
+        std::int64_t id = 0;
+        std::int64_t accountId = 0;
+        std::string title;
+    };
+    struct SessionRow
+    {
+        std::string tokenHash;
+        SessionRecord session;
+        std::int64_t expiresAt = 0;
+    };
+    std::vector<AccountRow> accounts;
+    std::vector<GroupRow> groups;
+    std::vector<SessionRow> sessions;
+    std::vector<ScreenshotRecord> screenshots;
+};
+
 // A stored picture as it is sent: a file, or the bytes themselves.
 struct StoredPicture
 {

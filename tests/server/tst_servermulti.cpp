@@ -34,6 +34,7 @@ private slots:
     void newPasswordEndsSessionsOnBoth();
     void killOfOneDuringUploadsLeavesWholeData();
     void newerSchemaIsLeftAlone();
+    void migrateGivesTheSameAnswers();
 
 private:
     std::unique_ptr<KerboServerFixture> m_a;
@@ -181,6 +182,60 @@ void TestServerMulti::newerSchemaIsLeftAlone()
     QVERIFY(server.log().contains("written by a newer kerbo-server"));
     QCOMPARE(server.query("SELECT version FROM kerbo_schema").trimmed(), QByteArray("99"));
     QCOMPARE(server.query("SELECT count(*) FROM accounts").trimmed(), QByteArray("1"));
+}
+
+void TestServerMulti::migrateGivesTheSameAnswers()
+{
+    qunsetenv("KERBO_TEST_STORE");
+    KerboServerFixture sqlite;
+    qputenv("KERBO_TEST_STORE", "postgres");
+    KerboServerFixture postgres;
+    QVERIFY(!sqlite.usesPostgres() && postgres.usesPostgres());
+    QVERIFY(sqlite.addUser(kAlice, kPassword, 1));
+    QVERIFY(sqlite.addUser("Bob@Example.com", "bob's", 0));
+    const int group = sqlite.addGroup(kAlice, QStringLiteral("Équipe"));
+    QVERIFY(group > 0);
+    QVERIFY2(sqlite.start(), qPrintable(sqlite.log()));
+    ServiceClient before(sqlite.baseUrl());
+    const QString session = before.login(kAlice, kPassword);
+    QList<QPair<QString, QByteArray>> shots;
+    for (int i = 0; i < 3; ++i) {
+        // One picture larger than a stored piece, so pieces are joined in order.
+        const QByteArray png =
+            TestPictures::png(TestPictures::noise(i == 0 ? 900 : 40, i == 0 ? 700 : 30, i));
+        const auto r = before.upload(kAlice, kPassword, session, png, "shot", "", i ? group : 0);
+        QVERIFY2(!r.element("url").isEmpty(), r.body.constData());
+        shots.append({QUrl(r.element("url")).path().section('/', -1), png});
+    }
+    const QByteArray page = before.getRaw("/s/" + shots[1].first).body;
+    sqlite.stop();
+
+    const auto r =
+        sqlite.run({"migrate", "--data", sqlite.dataDir(), "--database", postgres.databaseUrl()});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.out.contains("2 accounts, 1 groups, 1 sessions and 3 screenshots"),
+             r.out.constData());
+    // A second run finds the database in use and changes nothing.
+    const auto again =
+        sqlite.run({"migrate", "--data", sqlite.dataDir(), "--database", postgres.databaseUrl()});
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY2(again.err.contains("not empty"), again.err.constData());
+
+    QVERIFY2(postgres.start(), qPrintable(postgres.log()));
+    ServiceClient after(postgres.baseUrl());
+    for (const auto& [id, png] : std::as_const(shots)) {
+        QCOMPARE(after.getRaw("/s/" + id + ".png").body, png);
+    }
+    // The page names the same picture; only the address of the server differs.
+    QCOMPARE(after.getRaw("/s/" + shots[1].first).body, page);
+    // The session of the old service still works, and so do the passwords and the groups.
+    const auto groups = after.get("/api2/groups", {{"sessionId", session}}, kAlice,
+                                  KerboServerFixture::passwordDigest(kPassword));
+    QCOMPARE(groups.elements("title"), QStringList{QStringLiteral("Équipe")});
+    QVERIFY(!after.login("bob@example.com", "bob's").isEmpty());
+    // New rows continue after the copied ids.
+    QVERIFY(postgres.addGroup(kAlice, "second") > group);
+    QVERIFY(!postgres.addUser("bob@EXAMPLE.com", "x"));
 }
 
 QTEST_GUILESS_MAIN(TestServerMulti)

@@ -2,6 +2,7 @@
 
 #include "codec.h"
 
+#include <fstream>
 #include <set>
 
 namespace kerbo {
@@ -326,6 +327,109 @@ std::vector<std::string> PostgresStore::screenshotIds()
         ids.push_back(rows.text(i, 0));
     }
     return ids;
+}
+
+void PostgresStore::insertPicture(PgConnection& db, const std::string& id,
+                                  const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw StoreError("cannot read the picture " + file.string());
+    }
+    std::string piece(kChunkBytes, '\0');
+    for (int seq = 0;; ++seq) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) {
+            break;
+        }
+        db.exec("INSERT INTO picture_chunks (screenshot_id, seq, data) VALUES ($1, $2, $3)",
+                PgParams()
+                    .add(id)
+                    .add(std::int64_t(seq))
+                    .addBytes(std::string_view(piece.data(), got)));
+    }
+    if (in.bad()) {
+        throw StoreError("cannot read the picture " + file.string());
+    }
+}
+
+void PostgresStore::import(
+    const StoreRows& rows,
+    const std::function<std::filesystem::path(const std::string&)>& pictureFile)
+{
+    if (m_files) {
+        throw StoreError("a migration puts the pictures into the database");
+    }
+    auto db = m_pool.lease();
+    db->transaction([&] {
+        const auto used = db->exec("SELECT (SELECT count(*) FROM accounts) + (SELECT count(*) "
+                                   "FROM screenshots) + (SELECT count(*) FROM upload_groups)");
+        if (used.integer(0, 0) != 0) {
+            throw StoreError("the database is not empty");
+        }
+        for (const auto& a : rows.accounts) {
+            db->exec("INSERT INTO accounts (id, email, email_key, password_hash, account_type, "
+                     "created_at) VALUES ($1, $2, $3, $4, $5, $6)",
+                     PgParams()
+                         .add(a.account.id)
+                         .add(a.account.email)
+                         .add(codec::asciiLower(a.account.email))
+                         .add(a.account.passwordHash)
+                         .add(std::int64_t(a.account.accountType))
+                         .add(a.createdAt));
+        }
+        for (const auto& g : rows.groups) {
+            db->exec("INSERT INTO upload_groups (id, account_id, title) VALUES ($1, $2, $3)",
+                     PgParams().add(g.id).add(g.accountId).add(g.title));
+        }
+        for (const auto& s : rows.sessions) {
+            db->exec("INSERT INTO sessions (token_hash, account_id, credential_tag, expires_at) "
+                     "VALUES ($1, $2, $3, $4)",
+                     PgParams()
+                         .addBytes(s.tokenHash)
+                         .add(s.session.accountId)
+                         .addBytes(s.session.credentialTag)
+                         .add(s.expiresAt));
+        }
+        for (const auto& shot : rows.screenshots) {
+            insertRow(*db, shot);
+            insertPicture(*db, shot.id, pictureFile(shot.id));
+        }
+        // New rows go on after the copied ids.
+        db->exec("SELECT setval('accounts_id_seq', greatest((SELECT max(id) FROM accounts), 1)); "
+                 "SELECT setval('upload_groups_id_seq', greatest((SELECT max(id) FROM "
+                 "upload_groups), 1))");
+    });
+}
+
+bool PostgresStore::pictureEquals(const std::string& id, const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    bool same = true;
+    std::string piece;
+    const auto compare = [&](std::string_view stored) {
+        piece.resize(stored.size());
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        same = same && static_cast<std::size_t>(in.gcount()) == stored.size() && piece == stored;
+    };
+    auto db = m_pool.lease();
+    db->stream("SELECT data FROM picture_chunks WHERE screenshot_id = $1 ORDER BY seq",
+               PgParams().add(id), [&](const PgResult& row) { compare(row.bytes(0, 0)); });
+    // Nothing of the file is left over.
+    return same && in.peek() == std::char_traits<char>::eof();
+}
+
+std::int64_t PostgresStore::rowCount(Table table)
+{
+    static const char* const kCounts[] = {
+        "SELECT count(*) FROM accounts", "SELECT count(*) FROM upload_groups",
+        "SELECT count(*) FROM sessions", "SELECT count(*) FROM screenshots"};
+    auto db = m_pool.lease();
+    return db->exec(kCounts[static_cast<int>(table)]).integer(0, 0);
 }
 
 int PostgresStore::removeLeftovers()

@@ -5,6 +5,7 @@
 #include "picturefiles.h"
 #include "store.h"
 
+#include <functional>
 #include <optional>
 
 namespace kerbo {
@@ -46,10 +47,21 @@ public:
     int removeLeftovers() override;
     ThrottleRecords& throttleRecords() override { return m_throttle; }
 
+    // Copies a whole service into this empty database in one transaction, each picture read
+    // from `pictureFile(id)` piece by piece into the database; throws (leaving the database
+    // empty) on any failure.
+    void import(const StoreRows& rows,
+                const std::function<std::filesystem::path(const std::string&)>& pictureFile);
+    // Whether the stored picture has exactly the bytes of the file, compared piece by piece.
+    bool pictureEquals(const std::string& id, const std::filesystem::path& file);
+    enum class Table { Accounts, Groups, Sessions, Screenshots };
+    std::int64_t rowCount(Table table);
+
 private:
     void migrate();
     std::optional<Account> findAccount(const std::string& where, const PgParams& params);
     void insertRow(PgConnection& db, const ScreenshotRecord& record);
+    void insertPicture(PgConnection& db, const std::string& id, const std::filesystem::path& file);
 
     PgPool m_pool;
     std::optional<PictureFiles> m_files;

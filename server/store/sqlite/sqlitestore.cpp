@@ -213,6 +213,32 @@ std::vector<std::string> SqliteStore::screenshotIds()
     return ids;
 }
 
+StoreRows SqliteStore::rows()
+{
+    auto lock = m_db.lock();
+    StoreRows rows;
+    auto accounts = m_db.prepare(
+        "SELECT id, email, password_hash, account_type, created_at FROM accounts ORDER BY id");
+    while (accounts.step()) {
+        rows.accounts.push_back({readAccount(accounts), accounts.integer(4)});
+    }
+    auto groups = m_db.prepare("SELECT id, account_id, title FROM upload_groups ORDER BY id");
+    while (groups.step()) {
+        rows.groups.push_back({groups.integer(0), groups.integer(1), groups.text(2)});
+    }
+    auto sessions =
+        m_db.prepare("SELECT token_hash, account_id, credential_tag, expires_at FROM sessions");
+    while (sessions.step()) {
+        rows.sessions.push_back(
+            {sessions.text(0), {sessions.integer(1), sessions.text(2)}, sessions.integer(3)});
+    }
+    lock.unlock();
+    for (const std::string& id : screenshotIds()) {
+        rows.screenshots.push_back(*screenshot(id));
+    }
+    return rows;
+}
+
 int SqliteStore::removeLeftovers()
 {
     const auto ids = screenshotIds();

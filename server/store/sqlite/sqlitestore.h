@@ -37,6 +37,9 @@ public:
     std::vector<std::string> screenshotIds() override;
 
     int removeLeftovers() override;
+
+    StoreRows rows();
+    std::filesystem::path pictureFile(const std::string& id) const { return m_files.pathOf(id); }
     // One process serves a SQLite store: the records stay in its memory.
     ThrottleRecords& throttleRecords() override { return m_throttle; }
 

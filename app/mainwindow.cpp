@@ -551,6 +551,14 @@ void MainWindow::showUploadDialog()
     LayerManager* canvas = m_ui->layerManager;
     m_uploadDialog->setScreenshot(canvas->resultPixmap());
     canvas->releaseLayers();
+    // On the screen the user captured on, where the user looks; a place the user gave the
+    // dialog on that screen stays.
+    QScreen* screen = captureScreenOrPrimary();
+    if (screen && m_uploadDialog->screen() != screen) {
+        QRect frame = m_uploadDialog->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        m_uploadDialog->move(frame.topLeft());
+    }
     m_uploadDialog->show();
     m_uploadDialog->raise();
     m_uploadDialog->activateWindow();

@@ -117,7 +117,7 @@ private slots:
         probe().captureScreen();
         QVERIFY(editorShownOn(screen));
         QCOMPARE(m_window->screen(), screen);
-        const QImage picture = finishEditing();
+        const QImage picture = finishEditing(screen);
         QCOMPARE(picture.size(), m_patterns.at(index)->pattern().size());
         QCOMPARE(picture, m_patterns.at(index)->pattern());
     }
@@ -219,12 +219,19 @@ private:
     }
 
     // By the finish button; the picture that the upload dialog gets.
-    QImage finishEditing()
+    // The upload dialog comes up on `screen`, where the user captured, when one is given.
+    QImage finishEditing(QScreen* screen = nullptr)
     {
         const QImage picture = withoutRatio(probe().canvas()->resultPixmap().toImage());
         probe().click(QStringLiteral("escButton"));
-        [&] { QTRY_VERIFY(!m_window->isVisible()); }();
-        EditorProbe::topLevel(QStringLiteral("UploadDialog"))->hide();
+        QWidget* upload = EditorProbe::topLevel(QStringLiteral("UploadDialog"));
+        [&] {
+            QTRY_VERIFY(!m_window->isVisible());
+            QTRY_VERIFY(upload->isVisible());
+            if (screen)
+                QTRY_COMPARE(upload->screen(), screen);
+        }();
+        upload->hide();
         return picture;
     }
 

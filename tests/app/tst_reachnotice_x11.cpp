@@ -148,6 +148,8 @@ private slots:
 
         FrontWindow front;
         QVERIFY(front.open(QRect(100, 100, 300, 200)));
+        // As for a user, Kerbo sees the focus go before the key comes.
+        QTRY_VERIFY(!QGuiApplication::focusWindow());
         FrontWindow::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+d")});
         QTRY_VERIFY(m_window->isVisible());
         QTRY_VERIFY(m_window->isActiveWindow());

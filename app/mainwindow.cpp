@@ -154,6 +154,9 @@ void MainWindow::retranslateTrayMenu()
 void MainWindow::checkFirstRun()
 {
     KerboSettings* settings = KerboSettings::instance();
+    // A digest an earlier version left in clear goes into the keyring at once. A digest already
+    // there is read only when it is first needed.
+    settings->protectLegacyPassword();
     // Without a keyring the password of the last run is gone: ask for it, as the settings
     // dialog told the user when the account was accepted.
     if (settings->username().isEmpty() || settings->passwordLost()) {

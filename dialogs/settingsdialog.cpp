@@ -29,8 +29,11 @@ SettingsDialog::SettingsDialog(QWidget* parent)
 
     m_ui->lineEditServiceUrl->setText(m_settings->serviceUrl());
     m_ui->lineEditUsername->setText(m_settings->username());
-    // The stored digest, masked: OK without retyping keeps the account as it is.
-    m_ui->lineEditPassword->setText(m_settings->password());
+    // The stored digest goes into the password field only when the field is first needed:
+    // reading it wakes the keyring, whose libraries would otherwise stay in memory for the
+    // whole time Kerbo waits in the tray.
+    connect(m_ui->lineEditPassword, &QLineEdit::textChanged, this,
+            [this] { m_passwordFilled = true; });
     // At a first start the dialog is made before start-up writes the options' defaults ("true"),
     // so an option never stored shows as the default it is about to get, not as "off": OK on
     // the first-run dialog would otherwise turn both off behind the user's back.
@@ -95,8 +98,17 @@ void SettingsDialog::showAutostart()
                                    !GlobalAutorun::isDisabledByDesktop());
 }
 
+void SettingsDialog::fillPassword()
+{
+    // The stored digest, masked: OK without retyping keeps the account as it is.
+    if (!m_passwordFilled)
+        m_ui->lineEditPassword->setText(m_settings->password());
+    m_passwordFilled = true;
+}
+
 void SettingsDialog::showEvent(QShowEvent* event)
 {
+    fillPassword();
     applyServiceLinks();
     applyAbout();
     fitToFont();
@@ -105,6 +117,7 @@ void SettingsDialog::showEvent(QShowEvent* event)
 
 void SettingsDialog::on_buttonBox_accepted()
 {
+    fillPassword();
     const QString address = ServiceAddress::normalized(m_ui->lineEditServiceUrl->text());
     const bool addressChanged = address != m_settings->serviceUrl();
     if (addressChanged) {
@@ -173,6 +186,7 @@ void SettingsDialog::loginfail(const QString& message)
 void SettingsDialog::lineEditUsername_changed(const QString& text)
 {
     Q_UNUSED(text);
+    m_passwordFilled = true;
     m_ui->lineEditPassword->clear();
 }
 

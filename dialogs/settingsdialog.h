@@ -47,6 +47,8 @@ private:
     void showAutostart();
     void applyAbout();
     void fitToFont();
+    // Puts the stored digest into the password field the first time the field is needed.
+    void fillPassword();
 
     Ui::SettingsDialog* m_ui;
     KerboService* m_service;
@@ -57,4 +59,7 @@ private:
     QString m_checkedUser;
     QString m_checkedDigest;
     bool m_toldNoKeyring = false;
+    // Whether the password field holds what it should: the stored digest, or what was typed or
+    // cleared since.
+    bool m_passwordFilled = false;
 };

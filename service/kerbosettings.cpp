@@ -120,6 +120,13 @@ bool KerboSettings::passwordLost() const
     return stored(s_notKeptKey) == QLatin1String("true") && password().isEmpty();
 }
 
+void KerboSettings::protectLegacyPassword()
+{
+    const QString value = stored(s_passwordKey);
+    if (!value.isEmpty() && !secretKeyOf(value))
+        protectLegacyPassword(value);
+}
+
 void KerboSettings::protectLegacyPassword(const QString& digest) const
 {
     const QString secretKey = newSecretKey();

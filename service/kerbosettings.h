@@ -33,6 +33,9 @@ public:
     // time it is read, when there is one.
     QString password() const;
     void setPassword(const QString& text);
+    // Moves a digest left in clear into the secret store now, without reading the store when
+    // there is none in clear.
+    void protectLegacyPassword();
     // True when the digest of this run could not go to a secret store: the next start will not
     // know it.
     bool passwordInMemoryOnly() const { return m_unstoredPassword.has_value(); }

@@ -198,6 +198,8 @@ void TestSettingsDialog::passwordDigest()
 
 void TestSettingsDialog::editingTheUserNameEmptiesThePassword()
 {
+    // The stored digest is put into the field when the dialog is shown.
+    m_dialog->show();
     auto* password = child<QLineEdit>("lineEditPassword");
     QVERIFY(!password->text().isEmpty());
     QTest::keyClick(child<QLineEdit>("lineEditUsername"), Qt::Key_X);

@@ -195,6 +195,20 @@ void TestKerboSettings::legacyPlainPassword()
     m_settings->setPassword(m_settings->password());
     QVERIFY(!fileContents().contains(digest.toLatin1()));
     QCOMPARE(m_settings->password(), digest);
+
+    // What start-up does: a digest in clear moves without being read, and one already moved
+    // stays where it is.
+    const QString older = "92eb5ffee6ae2fec3ad71c777531578f";
+    {
+        QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, "Kerbo", "Kerbo");
+        earlier.setValue("Password", older);
+    }
+    m_settings->protectLegacyPassword();
+    QVERIFY(!fileContents().contains(older.toLatin1()));
+    const QByteArray moved = fileContents();
+    m_settings->protectLegacyPassword();
+    QCOMPARE(fileContents(), moved);
+    QCOMPARE(m_settings->password(), older);
 }
 
 void TestKerboSettings::secondProcessSeesWritesAtOnce()

@@ -3,6 +3,10 @@
 // median and 99th-percentile latency, and the service's peak memory. A last row runs the 8
 // clients again while an attacker on another loopback address holds 8 upload headers without
 // a body and 256 half-sent request lines, opening each again as soon as the service drops it.
+// Then the same at 8 and 32 clients with the PostgreSQL store, first on one server and then on
+// two sharing the database (a private PostgreSQL 15 made with initdb for the run). Each row
+// shows the service's CPU time per upload and how close the rate comes to what the machine's
+// cores could do at that cost.
 //
 //   bench_server [uploads-per-client]
 #include "codec.h"
@@ -20,13 +24,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iostream>
+#include <pwd.h>
 #include <random>
 #include <regex>
 #include <signal.h>
 #include <spng.h>
+#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -124,7 +132,7 @@ struct Server
     int port = 0;
 };
 
-Server startServer(const std::string& data)
+Server startServer(const std::string& data, const std::string& database = {})
 {
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -135,8 +143,14 @@ Server startServer(const std::string& data)
     if (pid == 0) {
         ::dup2(fds[1], STDOUT_FILENO);
         ::close(fds[0]);
-        ::execl(KERBO_SERVER_PROGRAM, KERBO_SERVER_PROGRAM, "serve", "--data", data.c_str(),
-                "--listen", "127.0.0.1:0", static_cast<char*>(nullptr));
+        if (database.empty()) {
+            ::execl(KERBO_SERVER_PROGRAM, KERBO_SERVER_PROGRAM, "serve", "--data", data.c_str(),
+                    "--listen", "127.0.0.1:0", static_cast<char*>(nullptr));
+        } else {
+            ::execl(KERBO_SERVER_PROGRAM, KERBO_SERVER_PROGRAM, "serve", "--data", data.c_str(),
+                    "--database", database.c_str(), "--listen", "127.0.0.1:0",
+                    static_cast<char*>(nullptr));
+        }
         std::_Exit(127);
     }
     ::close(fds[1]);
@@ -161,6 +175,125 @@ Server startServer(const std::string& data)
     }).detach();
     return {pid, std::stoi(match[1])};
 }
+
+// User and system CPU time the process has used so far.
+double cpuSeconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14) {
+            utime = std::stoull(field);
+        } else if (i == 15) {
+            stime = std::stoull(field);
+            break;
+        }
+    }
+    return double(utime + stime) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// A private PostgreSQL 15 for the run, on a Unix socket in its own folder. PostgreSQL refuses
+// to run as root; under root it runs as the user the tests use, made when missing.
+class PostgresCluster
+{
+public:
+    PostgresCluster()
+        : m_dir(std::filesystem::temp_directory_path() /
+                ("kerbo-bench-pg-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_dir);
+        if (::geteuid() == 0) {
+            if (!::getpwnam("kerbo-pgtest")) {
+                std::system("useradd --system --no-create-home --shell /usr/sbin/nologin "
+                            "kerbo-pgtest");
+            }
+            const passwd* user = ::getpwnam("kerbo-pgtest");
+            if (!user) {
+                fail("cannot create the user kerbo-pgtest");
+            }
+            m_uid = user->pw_uid;
+            m_gid = user->pw_gid;
+            if (::chown(m_dir.c_str(), m_uid, m_gid) != 0) {
+                fail("cannot hand the folder to kerbo-pgtest");
+            }
+        }
+        const std::string data = (m_dir / "data").string();
+        if (::waitpid(spawn({"initdb", "-D", data, "-U", "kerbo", "-A", "trust", "-E", "UTF8",
+                             "--locale=C"}),
+                      &m_status, 0) < 0 ||
+            m_status != 0) {
+            fail("initdb failed");
+        }
+        m_server = spawn({"postgres", "-D", data, "-k", m_dir.string(), "-c",
+                          "listen_addresses=", "-c", "max_connections=200"});
+        for (int i = 0; i < 600; ++i) {
+            std::ifstream pid(m_dir / "data" / "postmaster.pid");
+            const std::string text((std::istreambuf_iterator<char>(pid)),
+                                   std::istreambuf_iterator<char>());
+            if (text.find("ready") != std::string::npos) {
+                const std::string create = "/usr/lib/postgresql/15/bin/createdb -h '" +
+                                           m_dir.string() + "' -U kerbo kerbo";
+                if (std::system(create.c_str()) != 0) {
+                    fail("createdb failed");
+                }
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        fail("postgres did not get ready");
+    }
+
+    ~PostgresCluster()
+    {
+        if (m_server > 0) {
+            ::kill(m_server, SIGINT);
+            ::waitpid(m_server, &m_status, 0);
+        }
+        std::filesystem::remove_all(m_dir);
+    }
+
+    std::string conninfo() const { return "host=" + m_dir.string() + " user=kerbo dbname=kerbo"; }
+
+private:
+    [[noreturn]] static void fail(const std::string& why)
+    {
+        std::cerr << "PostgreSQL for the benchmark: " << why << '\n';
+        std::exit(1);
+    }
+
+    pid_t spawn(const std::vector<std::string>& args) const
+    {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(m_gid) != 0 || ::setuid(m_uid) != 0)) {
+                std::_Exit(126);
+            }
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+            const std::string program = "/usr/lib/postgresql/15/bin/" + args[0];
+            std::vector<char*> argv;
+            for (const std::string& a : args) {
+                argv.push_back(const_cast<char*>(a.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execv(program.c_str(), argv.data());
+            std::_Exit(127);
+        }
+        return pid;
+    }
+
+    std::filesystem::path m_dir;
+    uid_t m_uid = 0;
+    gid_t m_gid = 0;
+    pid_t m_server = -1;
+    int m_status = 0;
+};
 
 long peakMemoryKiB(pid_t pid)
 {
@@ -330,21 +463,23 @@ int main(int argc, char** argv)
     std::vector<std::string> emails;
     for (int i = 0; i < kAccounts; ++i) {
         emails.push_back("bench" + std::to_string(i) + "@example.com");
-        const std::string command = "printf 'bench password\\n' | '" KERBO_SERVER_PROGRAM
-                                    "' user add --data '" +
-                                    data.string() + "' --email " + emails.back() + " >/dev/null";
-        if (std::system(command.c_str()) != 0) {
-            std::cerr << "cannot create the bench accounts\n";
-            return 1;
-        }
     }
-    const Server server = startServer(data.string());
-    const long idleKiB = peakMemoryKiB(server.pid);
-
+    const auto addAccounts = [&](const std::string& database) {
+        for (const auto& email : emails) {
+            const std::string command =
+                "printf 'bench password\\n' | '" KERBO_SERVER_PROGRAM "' user add --data '" +
+                data.string() + "'" + (database.empty() ? "" : " --database '" + database + "'") +
+                " --email " + email + " >/dev/null";
+            if (std::system(command.c_str()) != 0) {
+                std::cerr << "cannot create the bench accounts\n";
+                std::exit(1);
+            }
+        }
+    };
     const std::string digest = kerbo::PasswordHasher::digestOfTyped("bench password");
-    std::vector<Account> accounts;
-    {
-        Client client(server.port);
+    const auto logIn = [&](int port) {
+        std::vector<Account> accounts;
+        Client client(port);
         for (const auto& email : emails) {
             const std::string reply =
                 client.request(http::verb::get, "/api2/user/login?email=" + percentEncode(email) +
@@ -353,26 +488,41 @@ int main(int argc, char** argv)
                                 between(reply, "<login>", "</login>")});
             if (accounts.back().session.empty()) {
                 std::cerr << "log-in failed: " << reply << '\n';
-                return 1;
+                std::exit(1);
             }
         }
-    }
+        return accounts;
+    };
+
+    addAccounts({});
+    const Server server = startServer(data.string());
+    const long idleKiB = peakMemoryKiB(server.pid);
+    std::vector<Account> accounts = logIn(server.port);
 
     const std::string png = screenshotPng();
     const std::string stream = percentEncode(kerbo::codec::base64Encode(png));
+    const unsigned cores = std::thread::hardware_concurrency();
     std::printf("kerbo-server upload benchmark: %dx%d PNG, %.2f MiB (%.2f MiB form body), %u "
                 "hardware threads\n",
                 kWidth, kHeight, double(png.size()) / (1 << 20), double(stream.size()) / (1 << 20),
-                std::thread::hardware_concurrency());
-    std::printf("%8s %9s %12s %10s %10s\n", "clients", "uploads", "uploads/s", "p50 ms", "p99 ms");
+                cores);
+    std::printf("%-22s %8s %9s %12s %10s %10s %10s %7s\n", "store", "clients", "uploads",
+                "uploads/s", "p50 ms", "p99 ms", "cpu ms/up", "ratio");
 
-    const auto runRow = [&](int clients, const char* note) {
+    // Clients take the servers in turn; the CPU time is that of every server together.
+    const auto runRow = [&](const char* store, const std::vector<Server>& servers, int clients,
+                            const char* note) {
         std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
         std::vector<int> failures(std::size_t(clients), 0);
+        double cpuBefore = 0;
+        for (const Server& s : servers) {
+            cpuBefore += cpuSeconds(s.pid);
+        }
         const auto started = Clock::now();
         std::vector<std::thread> threads;
         for (int c = 0; c < clients; ++c) {
             threads.emplace_back([&, c] {
+                const int port = servers[std::size_t(c) % servers.size()].port;
                 const Account& account = accounts[std::size_t(c % kAccounts)];
                 const std::string body = "sessionId=" + account.session +
                                          "&title=bench&description=&groupId=0&stream=" + stream;
@@ -382,7 +532,7 @@ int main(int argc, char** argv)
                     std::string reply;
                     try {
                         if (!client) {
-                            client = std::make_unique<Client>(server.port);
+                            client = std::make_unique<Client>(port);
                         }
                         reply = client->request(http::verb::post, "/api2/screenshot", body,
                                                 account.authorization);
@@ -403,6 +553,10 @@ int main(int argc, char** argv)
             t.join();
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        double cpu = -cpuBefore;
+        for (const Server& s : servers) {
+            cpu += cpuSeconds(s.pid);
+        }
         std::vector<double> all;
         int failed = 0;
         for (int c = 0; c < clients; ++c) {
@@ -410,28 +564,52 @@ int main(int argc, char** argv)
                        latencies[std::size_t(c)].end());
             failed += failures[std::size_t(c)];
         }
-        std::printf("%8d %9zu %12.1f %10.1f %10.1f%s%s\n", clients, all.size(),
-                    double(all.size()) / seconds, percentile(all, 0.5), percentile(all, 0.99),
+        const double perSecond = double(all.size()) / seconds;
+        const double cpuPerUpload = cpu / double(all.size());
+        // The rate against what the cores could do at this CPU cost per upload.
+        const double ratio = perSecond * cpuPerUpload / double(cores);
+        std::printf("%-22s %8d %9zu %12.1f %10.1f %10.1f %10.1f %7.2f%s%s\n", store, clients,
+                    all.size(), perSecond, percentile(all, 0.5), percentile(all, 0.99),
+                    cpuPerUpload * 1000, ratio,
                     failed ? (" (" + std::to_string(failed) + " failed)").c_str() : "", note);
     };
     for (int clients : {1, 8, 32}) {
-        runRow(clients, "");
+        runRow("SQLite", {server}, clients, "");
     }
     {
         Attacker attacker(server.port, 8, 256);
         // Lets the attacker take what it can before the clients start.
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        runRow(8, "  under attack");
+        runRow("SQLite", {server}, 8, "  under attack");
         std::printf("  (the attacker's 264 sockets: %d held open at the end, %ld dropped by "
                     "the service and opened again)\n",
                     attacker.held(), attacker.dropped());
     }
     std::printf("service memory: %.1f MiB at start, peak %.1f MiB\n", double(idleKiB) / 1024,
                 double(peakMemoryKiB(server.pid)) / 1024);
+    const auto stop = [](const Server& s) {
+        ::kill(s.pid, SIGTERM);
+        int status = 0;
+        ::waitpid(s.pid, &status, 0);
+    };
+    stop(server);
 
-    ::kill(server.pid, SIGTERM);
-    int status = 0;
-    ::waitpid(server.pid, &status, 0);
+    {
+        PostgresCluster cluster;
+        addAccounts(cluster.conninfo());
+        const Server first = startServer(data.string(), cluster.conninfo());
+        accounts = logIn(first.port);
+        for (int clients : {8, 32}) {
+            runRow("PostgreSQL, 1 server", {first}, clients, "");
+        }
+        // The sessions opened on the first server are good on the second.
+        const Server second = startServer(data.string(), cluster.conninfo());
+        for (int clients : {8, 32}) {
+            runRow("PostgreSQL, 2 servers", {first, second}, clients, "");
+        }
+        stop(first);
+        stop(second);
+    }
     std::filesystem::remove_all(data);
     return 0;
 }

@@ -60,6 +60,8 @@ chmod 700 "$root/runtime"
 
 cat >"$root/sway.conf" <<CONF
 output HEADLESS-1 mode $size position 0 0 bg #204060 solid_color
+# sway's own colours, named here for the test that waits for the window in front to show so.
+client.focused #4c7899 #285577 #ffffff #2e9ef4 #285577
 xwayland disable
 CONF
 

@@ -52,6 +52,8 @@ private:
 namespace {
 const QColor clientColour(0x30, 0x90, 0xc0);
 const QSize outputSize(1280, 720);
+// The title bar of the window in front, as session.sh sets it.
+const QColor focusedTitle(0x28, 0x55, 0x77);
 } // namespace
 
 // A window of one known colour, tiled by sway across the output.
@@ -259,7 +261,22 @@ void TestWaylandCapture::windowCaptureCropsToTheWindowInFront()
     });
     const int title = client.value("deco_rect").toObject().value("height").toInt();
     const QRect frame = rectOf(client).adjusted(0, -title, 0, 0);
-    const QImage before = grim();
+    const QJsonObject view = client.value("window_rect").toObject();
+    const QRect content = QRect(view.value("x").toInt(), view.value("y").toInt(),
+                                view.value("width").toInt(), view.value("height").toInt())
+                              .translated(rectOf(client).topLeft());
+    QImage filled(content.size(), QImage::Format_RGB32);
+    filled.fill(clientColour);
+    // sway's tree says at once what has focus and what is gone; the output shows it only after
+    // the next frames. What the window capture must give is that window alone, in front.
+    QImage before;
+    const auto showsItAlone = [&] {
+        before = grim();
+        return !before.isNull() &&
+               before.pixelColor(frame.center().x(), frame.top() + title / 2) == focusedTitle &&
+               before.copy(content) == filled;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(showsItAlone(), 10000);
 
     const QImage picture = captureAndFinish("window");
     // The window and its title bar, less the first row and column the crop's border line takes.

@@ -142,14 +142,26 @@ private slots:
         }
         QVERIFY(settings);
         settings->click();
-        QTRY_VERIFY(EditorProbe::topLevel(QStringLiteral("SettingsDialog"))->isVisible());
-        EditorProbe::topLevel(QStringLiteral("SettingsDialog"))->hide();
+        QWidget* dialog = EditorProbe::topLevel(QStringLiteral("SettingsDialog"));
+        QTRY_VERIFY(dialog->isVisible());
+        // Put away only once the window manager has given it the focus, so that it cannot take
+        // the focus back from the other program later.
+        QTRY_VERIFY(dialog->isActiveWindow());
+        dialog->hide();
         QTRY_VERIFY(!noticeWindow());
 
         FrontWindow front;
         QVERIFY(front.open(QRect(100, 100, 300, 200)));
-        // As for a user, Kerbo sees the focus go before the key comes.
-        QTRY_VERIFY(!QGuiApplication::focusWindow());
+        // As for a user, Kerbo sees the focus go before the key comes. The settings dialog,
+        // just put away, may still get the focus back from the window manager once.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (!QGuiApplication::focusWindow())
+                    return true;
+                front.activate();
+                return false;
+            },
+            10000));
         FrontWindow::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+d")});
         QTRY_VERIFY(m_window->isVisible());
         QTRY_VERIFY(m_window->isActiveWindow());

@@ -106,9 +106,17 @@ void SettingsDialog::fillPassword()
     m_passwordFilled = true;
 }
 
+void SettingsDialog::setVisible(bool visible)
+{
+    // Before the showing starts: a keyring that is slow to answer then delays the dialog, never
+    // a half-shown window.
+    if (visible)
+        fillPassword();
+    QDialog::setVisible(visible);
+}
+
 void SettingsDialog::showEvent(QShowEvent* event)
 {
-    fillPassword();
     applyServiceLinks();
     applyAbout();
     fitToFont();

@@ -22,6 +22,7 @@ public:
     ~SettingsDialog() override;
 
     void selectConnectionTab();
+    void setVisible(bool visible) override;
 
     // What is stored and sent in place of the password: the MD5 of its Latin-1 bytes (characters
     // outside Latin-1 count as '?'), as 32 lowercase hexadecimal digits.

@@ -5,14 +5,29 @@
 #include "log.h"
 #include "pageshandler.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace kerbo {
 
 namespace {
 
 constexpr std::string_view kUploadPath = "/api2/screenshot";
 
-// Database connections for the request threads, beside one per hashing thread.
-constexpr std::size_t kStoreConnectionsBesideHashing = 16;
+// Threads that check and store uploads, for each core: they spend most of their time waiting
+// for the disk and the database, and the more uploads commit together, the fewer syncs.
+constexpr std::size_t kUploadThreadsPerCore = 2;
+// Uploads that may wait for one of those threads; their bodies count against the body budget
+// meanwhile, so this only guards against a budget set far above the usual.
+constexpr std::size_t kUploadQueue = 1024;
+// Database connections for the connection threads (sessions are looked up there), beside one
+// per hashing and upload thread.
+constexpr std::size_t kStoreConnectionsBesidePools = 16;
+
+std::size_t uploadThreads()
+{
+    return kUploadThreadsPerCore * std::max(1u, std::thread::hardware_concurrency());
+}
 
 bool isApi(const std::string& path)
 {
@@ -93,16 +108,18 @@ Service::Service(ServiceConfig config, Log& log)
     : m_config(std::move(config))
     , m_log(log)
     , m_layout(m_config.dataDir)
-    , m_store(openStore({m_config.dataDir, m_config.databaseUrl, m_config.picturesInData,
-                         m_config.limits.hashThreads + kStoreConnectionsBesideHashing}))
+    , m_store(
+          openStore({m_config.dataDir, m_config.databaseUrl, m_config.picturesInData,
+                     m_config.limits.hashThreads + uploadThreads() + kStoreConnectionsBesidePools}))
     , m_hashPool(m_config.limits.hashThreads, m_config.limits.hashQueue)
+    , m_uploadPool(uploadThreads(), kUploadQueue)
     , m_throttle(m_store->throttleRecords())
     , m_signupLimiter(m_config.limits.signupsPerAddress, m_config.limits.signupWindow)
     , m_accounts(*m_store, m_hasher)
     , m_authenticator(*m_store)
     , m_login(*m_store, m_hasher, m_hashPool, m_throttle, m_log)
     , m_groups(*m_store, m_authenticator)
-    , m_upload(*m_store, m_authenticator, PngValidator(), m_config.publicUrl, m_log)
+    , m_upload(*m_store, m_authenticator, m_uploadPool, PngValidator(), m_config.publicUrl, m_log)
     , m_version(m_layout.versions())
     , m_downloads(m_layout.downloads())
     , m_screenshots(*m_store)

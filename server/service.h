@@ -5,7 +5,6 @@
 #include "datalayout.h"
 #include "downloadshandler.h"
 #include "groupshandler.h"
-#include "hashpool.h"
 #include "httptypes.h"
 #include "loginhandler.h"
 #include "loginthrottle.h"
@@ -17,6 +16,7 @@
 #include "signuphandler.h"
 #include "signuplimiter.h"
 #include "uploadhandler.h"
+#include "workpool.h"
 
 #include <string>
 
@@ -42,6 +42,8 @@ class Service
 {
 public:
     Service(ServiceConfig config, Log& log);
+    // Finishes the pools' work first: their jobs use the handlers and the store.
+    ~Service() { stopWork(); }
 
     // The reader of a request whose header has arrived. Its answers carry the security
     // headers; a failure inside becomes an error reply.
@@ -55,9 +57,13 @@ public:
     // The answer when the service could not complete a request.
     HttpResponse failed(const std::string& path) const;
 
-    // Finishes the password hashes still queued and ends their threads: their answers go to
-    // connections whose threads must still run.
-    void stopHashing() { m_hashPool.stop(); }
+    // Finishes the password hashes and uploads still queued and ends their threads: their
+    // answers go to connections whose threads must still run.
+    void stopWork()
+    {
+        m_hashPool.stop();
+        m_uploadPool.stop();
+    }
 
     int removedLeftovers() const { return m_removedLeftovers; }
 
@@ -72,7 +78,8 @@ private:
     DataLayout m_layout;
     std::unique_ptr<Store> m_store;
     PasswordHasher m_hasher;
-    HashPool m_hashPool;
+    WorkPool m_hashPool;
+    WorkPool m_uploadPool;
     LoginThrottle m_throttle;
     SignupLimiter m_signupLimiter;
     AccountManager m_accounts;

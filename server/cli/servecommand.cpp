@@ -134,7 +134,7 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
         });
     }
     ioc.run();
-    service->stopHashing();
+    service->stopWork();
     for (auto& worker : workers) {
         worker->stop();
     }

@@ -7,8 +7,8 @@
 namespace kerbo {
 
 // Argon2id hashes of the password digests the client sends. Each hash takes tens of MiB and
-// blocks its thread for a while: the service runs them on its HashPool, which also bounds how
-// many run at once.
+// blocks its thread for a while: the service runs them on a WorkPool of their own, which also
+// bounds how many run at once.
 class PasswordHasher
 {
 public:

@@ -3,12 +3,12 @@
 #include "apireply.h"
 #include "codec.h"
 #include "formdata.h"
-#include "hashpool.h"
 #include "log.h"
 #include "loginthrottle.h"
 #include "passwordhasher.h"
 #include "sessioncrypto.h"
 #include "store.h"
+#include "workpool.h"
 #include "xmlwriter.h"
 
 #include <ctime>

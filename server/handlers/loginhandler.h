@@ -7,7 +7,7 @@
 namespace kerbo {
 
 class Store;
-class HashPool;
+class WorkPool;
 class Log;
 class LoginThrottle;
 class PasswordHasher;
@@ -19,7 +19,7 @@ class LoginHandler
 public:
     static constexpr std::chrono::hours kSessionLifetime{24 * 30};
 
-    LoginHandler(Store& store, PasswordHasher& hasher, HashPool& pool, LoginThrottle& throttle,
+    LoginHandler(Store& store, PasswordHasher& hasher, WorkPool& pool, LoginThrottle& throttle,
                  Log& log)
         : m_store(store)
         , m_hasher(hasher)
@@ -36,7 +36,7 @@ private:
 
     Store& m_store;
     PasswordHasher& m_hasher;
-    HashPool& m_pool;
+    WorkPool& m_pool;
     LoginThrottle& m_throttle;
     Log& m_log;
 };

@@ -3,11 +3,11 @@
 #include "accountmanager.h"
 #include "apireply.h"
 #include "formdata.h"
-#include "hashpool.h"
 #include "htmlpage.h"
 #include "log.h"
 #include "signuplimiter.h"
 #include "utf8.h"
+#include "workpool.h"
 
 namespace kerbo {
 

@@ -7,7 +7,7 @@
 namespace kerbo {
 
 class AccountManager;
-class HashPool;
+class WorkPool;
 class Log;
 class SignupLimiter;
 
@@ -19,7 +19,7 @@ class SignupHandler
 public:
     static constexpr std::size_t kMinPasswordLength = 8;
 
-    SignupHandler(AccountManager& accounts, HashPool& pool, SignupLimiter& limiter, bool enabled,
+    SignupHandler(AccountManager& accounts, WorkPool& pool, SignupLimiter& limiter, bool enabled,
                   Log& log)
         : m_accounts(accounts)
         , m_pool(pool)
@@ -38,7 +38,7 @@ private:
                         const std::string& peer);
 
     AccountManager& m_accounts;
-    HashPool& m_pool;
+    WorkPool& m_pool;
     SignupLimiter& m_limiter;
     const bool m_enabled;
     Log& m_log;

@@ -8,6 +8,7 @@
 #include "sessioncrypto.h"
 #include "store.h"
 #include "utf8.h"
+#include "workpool.h"
 #include "xmlwriter.h"
 
 #include <charconv>
@@ -84,7 +85,10 @@ public:
             respond(apiMessage(messages::kBadBase64));
             return;
         }
-        respond(m_handler.store(*m_account, m_fields, m_picture));
+        // The connection keeps the body's share of memory until it has answered, so uploads
+        // waiting for the pool still count against the body budget.
+        m_handler.storeLater(std::move(*m_account), std::move(m_fields), std::move(m_picture),
+                             std::move(respond));
     }
 
     std::uint64_t held() const override
@@ -185,6 +189,17 @@ private:
 std::unique_ptr<RequestReader> UploadHandler::reader(HttpRequest head)
 {
     return std::make_unique<UploadReader>(*this, std::move(head));
+}
+
+void UploadHandler::storeLater(Account account, Fields fields, std::string picture,
+                               Responder respond)
+{
+    const bool queued =
+        m_pool.post([this, respond, account = std::move(account), fields = std::move(fields),
+                     picture = std::move(picture)] { respond(store(account, fields, picture)); });
+    if (!queued) {
+        respond(apiMessage(messages::kBusy));
+    }
 }
 
 HttpResponse UploadHandler::store(const Account& account, const Fields& fields,

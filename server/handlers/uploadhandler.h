@@ -13,11 +13,14 @@ namespace kerbo {
 class Authenticator;
 class Log;
 class Store;
+class WorkPool;
 
 // POST /api2/screenshot: checks and stores an uploaded picture and answers with its address.
 // The form is read as it arrives: the sender is checked as soon as the picture starts (Kerbo
 // sends the session id first), a stranger is answered at once, and the picture is decoded
-// from its Base64 text piece by piece, so only the decoded bytes are ever held.
+// from its Base64 text piece by piece, so only the decoded bytes are ever held. The check and
+// the writes run on a pool of their own: a connection's thread never waits on the disk or the
+// database, and serves its other connections meanwhile.
 class UploadHandler
 {
 public:
@@ -33,10 +36,11 @@ public:
         std::string groupId;
     };
 
-    UploadHandler(Store& store, Authenticator& authenticator, PngValidator validator,
-                  std::string publicUrl, Log& log)
+    UploadHandler(Store& store, Authenticator& authenticator, WorkPool& pool,
+                  PngValidator validator, std::string publicUrl, Log& log)
         : m_store(store)
         , m_authenticator(authenticator)
+        , m_pool(pool)
         , m_validator(validator)
         , m_publicUrl(std::move(publicUrl))
         , m_log(log)
@@ -47,10 +51,14 @@ public:
     Authenticator& authenticator() { return m_authenticator; }
     // Checks the picture and the fields of an authenticated upload and stores it.
     HttpResponse store(const Account& account, const Fields& fields, const std::string& picture);
+    // The same on the pool; the answer goes to `respond` from there ("busy" at once when the
+    // pool has as many uploads waiting as it takes).
+    void storeLater(Account account, Fields fields, std::string picture, Responder respond);
 
 private:
     Store& m_store;
     Authenticator& m_authenticator;
+    WorkPool& m_pool;
     PngValidator m_validator;
     std::string m_publicUrl;
     Log& m_log;

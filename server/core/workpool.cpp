@@ -1,10 +1,10 @@
-#include "hashpool.h"
+#include "workpool.h"
 
 #include <algorithm>
 
 namespace kerbo {
 
-HashPool::HashPool(std::size_t threads, std::size_t maxQueued)
+WorkPool::WorkPool(std::size_t threads, std::size_t maxQueued)
     : m_maxQueued(maxQueued)
 {
     for (std::size_t i = 0; i < std::max<std::size_t>(1, threads); ++i) {
@@ -12,12 +12,12 @@ HashPool::HashPool(std::size_t threads, std::size_t maxQueued)
     }
 }
 
-HashPool::~HashPool()
+WorkPool::~WorkPool()
 {
     stop();
 }
 
-bool HashPool::post(std::function<void()> job)
+bool WorkPool::post(std::function<void()> job)
 {
     {
         std::lock_guard lock(m_mutex);
@@ -30,7 +30,7 @@ bool HashPool::post(std::function<void()> job)
     return true;
 }
 
-void HashPool::stop()
+void WorkPool::stop()
 {
     {
         std::lock_guard lock(m_mutex);
@@ -44,7 +44,7 @@ void HashPool::stop()
     }
 }
 
-void HashPool::work()
+void WorkPool::work()
 {
     for (;;) {
         std::function<void()> job;

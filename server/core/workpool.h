@@ -10,16 +10,17 @@
 
 namespace kerbo {
 
-// A few threads of their own for password hashes, which take tens of MiB and a good part of a
-// second each: the threads that serve connections never wait for one, and what waits is
-// bounded, so a flood of log-ins or sign-ups is turned away at once instead of queueing up.
-class HashPool
+// Threads of their own for work that would hold a connection's thread: password hashes (tens
+// of MiB and a good part of a second each) and the uploads' checks and writes, which wait on
+// the disk and the database. The threads that serve connections never wait for one, and what
+// waits is bounded, so a flood is turned away at once instead of queueing up.
+class WorkPool
 {
 public:
-    HashPool(std::size_t threads, std::size_t maxQueued);
-    ~HashPool();
-    HashPool(const HashPool&) = delete;
-    HashPool& operator=(const HashPool&) = delete;
+    WorkPool(std::size_t threads, std::size_t maxQueued);
+    ~WorkPool();
+    WorkPool(const WorkPool&) = delete;
+    WorkPool& operator=(const WorkPool&) = delete;
 
     // Runs `job` on one of the pool's threads; false, and nothing runs, when every thread is
     // busy and `maxQueued` jobs already wait, or when the pool has stopped.

@@ -1,10 +1,13 @@
 // Two kerbo-server processes on one PostgreSQL database, as behind a load balancer: what one
-// decides holds for the other.
+// decides holds for the other. The uploads are tried with the pictures in the database and in
+// a data folder both servers share.
 #include "kerboserverfixture.h"
 #include "postgrescluster.h"
 #include "serviceclient.h"
 #include "testpictures.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSet>
@@ -29,17 +32,47 @@ class TestServerMulti : public QObject
 
 private slots:
     void initTestCase();
+    void loginOnOneUploadOnTheOther_data() { picturePlaces(); }
     void loginOnOneUploadOnTheOther();
     void wrongDigestsOverBothStartTheWait();
     void newPasswordEndsSessionsOnBoth();
+    void killOfOneDuringUploadsLeavesWholeData_data() { picturePlaces(); }
     void killOfOneDuringUploadsLeavesWholeData();
     void newerSchemaIsLeftAlone();
     void migrateGivesTheSameAnswers();
 
 private:
+    static void picturePlaces();
+    // The two servers of the current row.
+    KerboServerFixture& a();
+    KerboServerFixture& b();
+
+    // Pictures in the database.
     std::unique_ptr<KerboServerFixture> m_a;
     std::unique_ptr<KerboServerFixture> m_b;
+    // Pictures in one data folder for both (`--pictures data`), on a database of their own.
+    std::unique_ptr<KerboServerFixture> m_folderA;
+    std::unique_ptr<KerboServerFixture> m_folderB;
 };
+
+void TestServerMulti::picturePlaces()
+{
+    QTest::addColumn<bool>("sharedFolder");
+    QTest::newRow("pictures in the database") << false;
+    QTest::newRow("pictures in a shared folder") << true;
+}
+
+KerboServerFixture& TestServerMulti::a()
+{
+    QFETCH(bool, sharedFolder);
+    return sharedFolder ? *m_folderA : *m_a;
+}
+
+KerboServerFixture& TestServerMulti::b()
+{
+    QFETCH(bool, sharedFolder);
+    return sharedFolder ? *m_folderB : *m_b;
+}
 
 void TestServerMulti::initTestCase()
 {
@@ -50,21 +83,35 @@ void TestServerMulti::initTestCase()
     QVERIFY(m_a->addUser(kAlice, kPassword, 1));
     QVERIFY2(m_a->start(), qPrintable(m_a->log()));
     QVERIFY2(m_b->start(), qPrintable(m_b->log()));
+
+    m_folderA = std::make_unique<KerboServerFixture>();
+    m_folderB = std::make_unique<KerboServerFixture>(KerboServerFixture::SameDatabase::AndFolderAs,
+                                                     *m_folderA);
+    for (KerboServerFixture* server : {m_folderA.get(), m_folderB.get()}) {
+        server->setServeOptions({"--pictures", "data"});
+    }
+    QVERIFY(m_folderA->addUser(kAlice, kPassword, 1));
+    QVERIFY2(m_folderA->start(), qPrintable(m_folderA->log()));
+    QVERIFY2(m_folderB->start(), qPrintable(m_folderB->log()));
 }
 
 void TestServerMulti::loginOnOneUploadOnTheOther()
 {
-    ServiceClient a(m_a->baseUrl());
-    ServiceClient b(m_b->baseUrl());
-    const QString session = a.login(kAlice, kPassword);
+    QFETCH(bool, sharedFolder);
+    ServiceClient onA(a().baseUrl());
+    ServiceClient onB(b().baseUrl());
+    const QString session = onA.login(kAlice, kPassword);
     QVERIFY(!session.isEmpty());
     const QByteArray picture = TestPictures::png(TestPictures::noise(64, 48, 3));
-    const auto reply = b.upload(kAlice, kPassword, session, picture, "from b");
+    const auto reply = onB.upload(kAlice, kPassword, session, picture, "from b");
     const QString url = reply.element("url");
     QVERIFY2(!url.isEmpty(), reply.body.constData());
     // The address names server B, the picture is served by A as well.
     const QString id = QUrl(url).path().section('/', -1);
-    QCOMPARE(a.getRaw("/s/" + id + ".png").body, picture);
+    QCOMPARE(onA.getRaw("/s/" + id + ".png").body, picture);
+    // The picture is where the row says, and only there.
+    QCOMPARE(QFile::exists(a().picturesDir() + "/" + id + ".png"), sharedFolder);
+    QCOMPARE(a().query("SELECT count(*) FROM picture_chunks").trimmed() != "0", !sharedFolder);
 }
 
 void TestServerMulti::wrongDigestsOverBothStartTheWait()
@@ -112,18 +159,21 @@ void TestServerMulti::newPasswordEndsSessionsOnBoth()
 
 void TestServerMulti::killOfOneDuringUploadsLeavesWholeData()
 {
-    ServiceClient client(m_a->baseUrl());
+    QFETCH(bool, sharedFolder);
+    KerboServerFixture& serverA = a();
+    KerboServerFixture& serverB = b();
+    ServiceClient client(serverA.baseUrl());
     const QString session = client.login(kAlice, kPassword);
     const QByteArray picture = TestPictures::png(TestPictures::noise(800, 600, 9));
     const QByteArray body = ServiceClient::encode(
         {{"sessionId", session}, {"stream", QString::fromLatin1(picture.toBase64())}});
-    const int before = m_a->query("SELECT count(*) FROM screenshots").trimmed().toInt();
+    const int before = serverA.query("SELECT count(*) FROM screenshots").trimmed().toInt();
 
     QNetworkAccessManager network;
     QList<QNetworkReply*> replies;
     for (int i = 0; i < 32; ++i) {
         QNetworkRequest request(
-            QUrl((i % 2 ? m_b->baseUrl() : m_a->baseUrl()) + "/api2/screenshot"));
+            QUrl((i % 2 ? serverB.baseUrl() : serverA.baseUrl()) + "/api2/screenshot"));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         request.setRawHeader("Authorization", basicCredentials(kAlice));
         replies << network.post(request, body);
@@ -131,7 +181,7 @@ void TestServerMulti::killOfOneDuringUploadsLeavesWholeData()
     QTRY_VERIFY_WITH_TIMEOUT(std::count_if(replies.begin(), replies.end(),
                                            [](QNetworkReply* r) { return r->isFinished(); }) >= 4,
                              60000);
-    m_a->kill();
+    serverA.kill();
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.begin(), replies.end(),
                                          [](QNetworkReply* r) { return r->isFinished(); }),
                              60000);
@@ -150,23 +200,38 @@ void TestServerMulti::killOfOneDuringUploadsLeavesWholeData()
     QCOMPARE(answeredByB, 16);
     QCOMPARE(QSet<QString>(answered.begin(), answered.end()).size(), answered.size());
 
-    ServiceClient b(m_b->baseUrl());
+    ServiceClient b(serverB.baseUrl());
     const QList<QByteArray> ids =
-        m_b->query("SELECT id FROM screenshots ORDER BY id").trimmed().split('\n');
+        serverB.query("SELECT id FROM screenshots ORDER BY id").trimmed().split('\n');
     QVERIFY(ids.size() >= before + answered.size());
     for (const QString& id : std::as_const(answered)) {
         QVERIFY(ids.contains(id.toLatin1()));
     }
-    // Every row has its whole picture; a picture without its row cannot exist in the database.
-    QCOMPARE(m_b->query("SELECT count(*) FROM screenshots s WHERE size <> (SELECT "
-                        "coalesce(sum(length(data)), 0) FROM picture_chunks WHERE "
-                        "screenshot_id = s.id)")
-                 .trimmed(),
-             QByteArray("0"));
+    // Every row has its whole picture. In the database a picture without its row cannot
+    // exist; in the folder, a file whose row never committed is not served, and a later start
+    // removes it once no server can still be writing its row.
+    if (sharedFolder) {
+        for (const QByteArray& row :
+             serverB.query("SELECT id, size FROM screenshots").split('\n')) {
+            if (row.isEmpty()) {
+                continue;
+            }
+            const QList<QByteArray> fields = row.split('|');
+            QCOMPARE(QFileInfo(serverB.picturesDir() + "/" + fields[0] + ".png").size(),
+                     fields[1].toLongLong());
+        }
+    } else {
+        QCOMPARE(serverB
+                     .query("SELECT count(*) FROM screenshots s WHERE size <> (SELECT "
+                            "coalesce(sum(length(data)), 0) FROM picture_chunks WHERE "
+                            "screenshot_id = s.id)")
+                     .trimmed(),
+                 QByteArray("0"));
+    }
     for (const QString& id : std::as_const(answered)) {
         QCOMPARE(b.getRaw("/s/" + id + ".png").body, picture);
     }
-    QVERIFY2(m_a->start(), qPrintable(m_a->log()));
+    QVERIFY2(serverA.start(), qPrintable(serverA.log()));
 }
 
 void TestServerMulti::newerSchemaIsLeftAlone()

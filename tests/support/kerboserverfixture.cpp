@@ -62,9 +62,10 @@ KerboServerFixture::KerboServerFixture()
     }
 }
 
-KerboServerFixture::KerboServerFixture(SameDatabase, const KerboServerFixture& other)
+KerboServerFixture::KerboServerFixture(SameDatabase sharing, const KerboServerFixture& other)
     : m_dir(std::make_unique<QTemporaryDir>(temporaryBase()))
     , m_databaseUrl(other.m_databaseUrl)
+    , m_sharedDataDir(sharing == SameDatabase::AndFolderAs ? other.dataDir() : QString())
 {}
 
 QStringList KerboServerFixture::storeArguments() const
@@ -106,7 +107,7 @@ QString KerboServerFixture::passwordDigest(const QString& typedPassword)
 
 QString KerboServerFixture::dataDir() const
 {
-    return m_dir->path() + "/data";
+    return m_sharedDataDir.isEmpty() ? m_dir->path() + "/data" : m_sharedDataDir;
 }
 
 QString KerboServerFixture::databasePath() const

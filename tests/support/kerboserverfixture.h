@@ -26,8 +26,9 @@ public:
 
     KerboServerFixture();
     // A second server on the same database as `other` (a PostgreSQL one), with a data folder
-    // of its own.
-    enum class SameDatabase { As };
+    // of its own (As) or in the same data folder, for pictures kept in a folder all servers
+    // share (AndFolderAs).
+    enum class SameDatabase { As, AndFolderAs };
     KerboServerFixture(SameDatabase, const KerboServerFixture& other);
     ~KerboServerFixture();
     KerboServerFixture(const KerboServerFixture&) = delete;
@@ -92,6 +93,7 @@ private:
     mutable QByteArray m_log;
     QStringList m_serveOptions;
     QString m_databaseUrl;
+    QString m_sharedDataDir; // another server's data folder, when this one uses it too
     quint16 m_port = 0;
     int m_exitCode = -1;
 };

@@ -8,7 +8,7 @@
 // shows the service's CPU time per upload and how close the rate comes to what the machine's
 // cores could do at that cost.
 //
-//   bench_server [uploads-per-client]
+//   bench_server [uploads-per-client] [sqlite|postgresql]   (both stores without the second)
 #include "codec.h"
 #include "passwordhasher.h"
 
@@ -176,24 +176,51 @@ Server startServer(const std::string& data, const std::string& database = {})
     return {pid, std::stoi(match[1])};
 }
 
-// User and system CPU time the process has used so far.
-double cpuSeconds(pid_t pid)
+// User and system CPU time the process has used so far; with `waitedChildren`, also that of
+// its children that have ended.
+double cpuSeconds(pid_t pid, bool waitedChildren = false)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     // The fields after the command name, which is in parentheses and may hold spaces.
     std::istringstream fields(text.substr(text.rfind(')') + 2));
     std::string field;
-    unsigned long long utime = 0, stime = 0;
+    unsigned long long ticks = 0;
     for (int i = 3; fields >> field; ++i) {
-        if (i == 14) {
-            utime = std::stoull(field);
-        } else if (i == 15) {
-            stime = std::stoull(field);
+        if (i == 14 || i == 15 || (waitedChildren && (i == 16 || i == 17))) {
+            ticks += std::stoull(field);
+        }
+        if (i == 17) {
             break;
         }
     }
-    return double(utime + stime) / double(::sysconf(_SC_CLK_TCK));
+    return double(ticks) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// The parent process of `pid`.
+pid_t parentOf(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) {
+        return -1;
+    }
+    std::istringstream fields(text.substr(close + 2));
+    std::string state;
+    pid_t parent = -1;
+    fields >> state >> parent;
+    return parent;
+}
+
+// Seconds every core of the machine together has spent idle (or waiting for the disk) so far.
+double idleSeconds()
+{
+    std::ifstream stat("/proc/stat");
+    std::string cpu;
+    unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0;
+    stat >> cpu >> user >> nice >> system >> idle >> iowait;
+    return double(idle + iowait) / double(::sysconf(_SC_CLK_TCK));
 }
 
 // A private PostgreSQL 15 for the run, on a Unix socket in its own folder. PostgreSQL refuses
@@ -258,6 +285,21 @@ public:
 
     std::string conninfo() const { return "host=" + m_dir.string() + " user=kerbo dbname=kerbo"; }
 
+    // CPU time of the database's processes so far: the postmaster, the backends and helpers
+    // running now, and those that have ended.
+    double cpuSeconds() const
+    {
+        double total = ::cpuSeconds(m_server, true);
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (!name.empty() && std::all_of(name.begin(), name.end(), ::isdigit) &&
+                parentOf(std::stoi(name)) == m_server) {
+                total += ::cpuSeconds(std::stoi(name));
+            }
+        }
+        return total;
+    }
+
 private:
     [[noreturn]] static void fail(const std::string& why)
     {
@@ -315,6 +357,16 @@ public:
     {
         m_stream.connect(
             tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)));
+    }
+
+    // Sends bytes that already form a whole request and reads the answer's body.
+    std::string send(const std::string& request)
+    {
+        asio::write(m_stream.socket(), asio::buffer(request));
+        beast::flat_buffer buffer;
+        http::response<http::string_body> res;
+        http::read(m_stream, buffer, res);
+        return res.body();
     }
 
     std::string request(http::verb verb, const std::string& target, std::string body = {},
@@ -456,6 +508,9 @@ private:
 int main(int argc, char** argv)
 {
     const int perClient = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
+    const std::string only = argc > 2 ? argv[2] : "";
+    const bool runSqlite = only.empty() || only == "sqlite";
+    const bool runPostgres = only.empty() || only == "postgresql";
     const auto data =
         std::filesystem::temp_directory_path() / ("kerbo-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
@@ -506,26 +561,36 @@ int main(int argc, char** argv)
                 "hardware threads\n",
                 kWidth, kHeight, double(png.size()) / (1 << 20), double(stream.size()) / (1 << 20),
                 cores);
-    std::printf("%-22s %8s %9s %12s %10s %10s %10s %7s\n", "store", "clients", "uploads",
-                "uploads/s", "p50 ms", "p99 ms", "cpu ms/up", "ratio");
+    std::printf("%-22s %7s %7s %9s %7s %7s %9s %6s %6s %6s %8s\n", "store", "clients", "uploads",
+                "uploads/s", "p50 ms", "p99 ms", "cpu ms/up", "ratio", "idle", "use", "db ms/up");
 
-    // Clients take the servers in turn; the CPU time is that of every server together.
+    // Clients take the servers in turn; the CPU time is that of every server together. The
+    // database's time (PostgreSQL's processes) is shown apart and not counted in the ratio.
     const auto runRow = [&](const char* store, const std::vector<Server>& servers, int clients,
-                            const char* note) {
+                            const char* note, const PostgresCluster* database) {
         std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
         std::vector<int> failures(std::size_t(clients), 0);
         double cpuBefore = 0;
         for (const Server& s : servers) {
             cpuBefore += cpuSeconds(s.pid);
         }
+        const double databaseBefore = database ? database->cpuSeconds() : 0;
+        const double idleBefore = idleSeconds();
         const auto started = Clock::now();
         std::vector<std::thread> threads;
         for (int c = 0; c < clients; ++c) {
             threads.emplace_back([&, c] {
                 const int port = servers[std::size_t(c) % servers.size()].port;
                 const Account& account = accounts[std::size_t(c % kAccounts)];
+                // The request's bytes are made once, so the clients spend their time on the
+                // sockets and not on the cores the service is measured against.
                 const std::string body = "sessionId=" + account.session +
                                          "&title=bench&description=&groupId=0&stream=" + stream;
+                const std::string request =
+                    "POST /api2/screenshot HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " +
+                    account.authorization +
+                    "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n" + body;
                 std::unique_ptr<Client> client;
                 for (int i = 0; i < perClient; ++i) {
                     const auto t0 = Clock::now();
@@ -534,8 +599,7 @@ int main(int argc, char** argv)
                         if (!client) {
                             client = std::make_unique<Client>(port);
                         }
-                        reply = client->request(http::verb::post, "/api2/screenshot", body,
-                                                account.authorization);
+                        reply = client->send(request);
                     } catch (const std::exception&) {
                         // Refused or reset: a failed upload, and a new connection for the next.
                         client.reset();
@@ -557,6 +621,8 @@ int main(int argc, char** argv)
         for (const Server& s : servers) {
             cpu += cpuSeconds(s.pid);
         }
+        const double idle = idleSeconds() - idleBefore;
+        const double databaseCpu = database ? database->cpuSeconds() - databaseBefore : 0;
         std::vector<double> all;
         int failed = 0;
         for (int c = 0; c < clients; ++c) {
@@ -566,21 +632,34 @@ int main(int argc, char** argv)
         }
         const double perSecond = double(all.size()) / seconds;
         const double cpuPerUpload = cpu / double(all.size());
-        // The rate against what the cores could do at this CPU cost per upload.
+        // The rate against what the cores could do at this CPU cost per upload, that is the
+        // share of all cores the service kept busy.
         const double ratio = perSecond * cpuPerUpload / double(cores);
-        std::printf("%-22s %8d %9zu %12.1f %10.1f %10.1f %10.1f %7.2f%s%s\n", store, clients,
-                    all.size(), perSecond, percentile(all, 0.5), percentile(all, 0.99),
-                    cpuPerUpload * 1000, ratio,
+        // Cores no process used, on average, and the service's share of the cores it could
+        // have had: its own and the idle ones (the rest went to the database, the clients and
+        // whatever else shares the machine).
+        const double idleCores = idle / seconds;
+        const double use = cpu / (cpu + idle);
+        char databaseText[16] = "-";
+        if (database) {
+            std::snprintf(databaseText, sizeof databaseText, "%.1f",
+                          databaseCpu * 1000 / double(all.size()));
+        }
+        std::printf("%-22s %7d %7zu %9.1f %7.1f %7.1f %9.1f %6.2f %6.1f %6.2f %8s%s%s\n", store,
+                    clients, all.size(), perSecond, percentile(all, 0.5), percentile(all, 0.99),
+                    cpuPerUpload * 1000, ratio, idleCores, use, databaseText,
                     failed ? (" (" + std::to_string(failed) + " failed)").c_str() : "", note);
     };
     for (int clients : {1, 8, 32}) {
-        runRow("SQLite", {server}, clients, "");
+        if (runSqlite) {
+            runRow("SQLite", {server}, clients, "", nullptr);
+        }
     }
-    {
+    if (runSqlite) {
         Attacker attacker(server.port, 8, 256);
         // Lets the attacker take what it can before the clients start.
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        runRow("SQLite", {server}, 8, "  under attack");
+        runRow("SQLite", {server}, 8, "  under attack", nullptr);
         std::printf("  (the attacker's 264 sockets: %d held open at the end, %ld dropped by "
                     "the service and opened again)\n",
                     attacker.held(), attacker.dropped());
@@ -594,18 +673,18 @@ int main(int argc, char** argv)
     };
     stop(server);
 
-    {
+    if (runPostgres) {
         PostgresCluster cluster;
         addAccounts(cluster.conninfo());
         const Server first = startServer(data.string(), cluster.conninfo());
         accounts = logIn(first.port);
         for (int clients : {8, 32}) {
-            runRow("PostgreSQL, 1 server", {first}, clients, "");
+            runRow("PostgreSQL, 1 server", {first}, clients, "", &cluster);
         }
         // The sessions opened on the first server are good on the second.
         const Server second = startServer(data.string(), cluster.conninfo());
         for (int clients : {8, 32}) {
-            runRow("PostgreSQL, 2 servers", {first, second}, clients, "");
+            runRow("PostgreSQL, 2 servers", {first, second}, clients, "", &cluster);
         }
         stop(first);
         stop(second);

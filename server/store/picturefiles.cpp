@@ -29,15 +29,6 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-void syncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 PictureFiles::PictureFiles(std::filesystem::path folder)
@@ -84,8 +75,16 @@ bool PictureFiles::write(const std::string& id, std::string_view bytes, std::str
         ::unlink(temp.c_str());
         return false;
     }
-    syncFolder(m_folder);
     return true;
+}
+
+void PictureFiles::syncFolder()
+{
+    const int fd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 void PictureFiles::remove(const std::string& id)

@@ -15,7 +15,10 @@ class PictureFiles
 public:
     explicit PictureFiles(std::filesystem::path folder);
 
+    // The file is whole under its name once this returns true; the name itself survives a
+    // crash only after the next syncFolder(), which can serve several writes at once.
     bool write(const std::string& id, std::string_view bytes, std::string& error);
+    void syncFolder();
     void remove(const std::string& id);
     std::filesystem::path pathOf(const std::string& id) const;
 

@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "formdata.h"
 #include "formstream.h"
+#include "groupcommit.h"
 #include "log.h"
 #include "loginthrottle.h"
 #include "passwordhasher.h"
@@ -18,8 +19,10 @@
 #include <QtTest>
 
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 class TestServerUnits : public QObject
 {
@@ -38,6 +41,7 @@ private slots:
     void pngCheck_data();
     void pngCheck();
     void throttleDoublesDelayAndForgets();
+    void groupCommitStoresEachRowOnce();
     void commandLineDefaults();
     void refusalsSuitTheAsker_data();
     void refusalsSuitTheAsker();
@@ -238,6 +242,49 @@ void TestServerUnits::pngCheck()
     const auto check = kerbo::PngValidator().check(bytes.toStdString());
     QCOMPARE(int(check.result), result);
     QCOMPARE(int(check.width), width);
+}
+
+// Rows committed together, a failing row refused alone: every caller learns its own outcome.
+void TestServerUnits::groupCommitStoresEachRowOnce()
+{
+    std::mutex mutex;
+    std::multiset<std::string> stored;
+    int commits = 0;
+    kerbo::GroupCommit group([&](const std::vector<const kerbo::ScreenshotRecord*>& rows) {
+        std::lock_guard lock(mutex);
+        ++commits;
+        for (const auto* row : rows) {
+            if (row->id == "bad") {
+                throw kerbo::StoreError("refused");
+            }
+        }
+        for (const auto* row : rows) {
+            stored.insert(row->id);
+        }
+    });
+    constexpr int kRows = 64;
+    std::vector<kerbo::ScreenshotRecord> records(kRows);
+    std::vector<int> outcome(kRows, -1);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kRows; ++i) {
+        records[std::size_t(i)].id = i == 7 ? "bad" : "row" + std::to_string(i);
+        threads.emplace_back([&, i] {
+            try {
+                group.add(records[std::size_t(i)]);
+                outcome[std::size_t(i)] = 1;
+            } catch (const kerbo::StoreError&) {
+                outcome[std::size_t(i)] = 0;
+            }
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    for (int i = 0; i < kRows; ++i) {
+        QCOMPARE(outcome[std::size_t(i)], i == 7 ? 0 : 1);
+        QCOMPARE(int(stored.count(records[std::size_t(i)].id)), i == 7 ? 0 : 1);
+    }
+    QVERIFY(commits >= 1);
 }
 
 void TestServerUnits::throttleDoublesDelayAndForgets()

@@ -249,6 +249,7 @@ void PostgresStore::addScreenshot(const ScreenshotRecord& record, std::string_vi
         if (!m_files->write(record.id, picture, error)) {
             throw StoreError("cannot write picture " + record.id + ": " + error);
         }
+        m_files->syncFolder();
         try {
             auto db = m_pool.lease();
             insertRow(*db, record);

@@ -22,6 +22,17 @@ SqliteStore::SqliteStore(const std::filesystem::path& databaseFile,
                          const std::filesystem::path& picturesFolder)
     : m_db(databaseFile.string())
     , m_files(picturesFolder)
+    , m_commits([this](const std::vector<const ScreenshotRecord*>& rows) {
+        // One sync of the folder makes the names of the batch's files durable before their
+        // rows exist.
+        m_files.syncFolder();
+        auto lock = m_db.lock();
+        m_db.transaction([&] {
+            for (const ScreenshotRecord* row : rows) {
+                insertRow(*row);
+            }
+        });
+    })
 {}
 
 std::optional<std::int64_t>
@@ -140,6 +151,26 @@ std::optional<SessionRecord> SqliteStore::session(const std::string& tokenHash, 
     return SessionRecord{query.integer(0), query.text(1)};
 }
 
+void SqliteStore::insertRow(const ScreenshotRecord& r)
+{
+    auto insert = m_db.prepare(
+        "INSERT INTO screenshots (id, account_id, group_id, title, description, width, "
+        "height, size, created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    insert.bind(1, r.id).bind(2, r.accountId);
+    if (r.groupId != 0) {
+        insert.bind(3, r.groupId);
+    } else {
+        insert.bindNull(3);
+    }
+    insert.bind(4, r.title)
+        .bind(5, r.description)
+        .bind(6, std::int64_t(r.width))
+        .bind(7, std::int64_t(r.height))
+        .bind(8, r.size)
+        .bind(9, r.createdAt)
+        .run();
+}
+
 void SqliteStore::addScreenshot(const ScreenshotRecord& r, std::string_view picture)
 {
     // The file is whole on disk before its row exists: a crash in between leaves at worst a
@@ -149,23 +180,7 @@ void SqliteStore::addScreenshot(const ScreenshotRecord& r, std::string_view pict
         throw StoreError("cannot write picture " + r.id + ": " + error);
     }
     try {
-        auto lock = m_db.lock();
-        auto insert = m_db.prepare(
-            "INSERT INTO screenshots (id, account_id, group_id, title, description, width, "
-            "height, size, created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-        insert.bind(1, r.id).bind(2, r.accountId);
-        if (r.groupId != 0) {
-            insert.bind(3, r.groupId);
-        } else {
-            insert.bindNull(3);
-        }
-        insert.bind(4, r.title)
-            .bind(5, r.description)
-            .bind(6, std::int64_t(r.width))
-            .bind(7, std::int64_t(r.height))
-            .bind(8, r.size)
-            .bind(9, r.createdAt)
-            .run();
+        m_commits.add(r);
     } catch (...) {
         m_files.remove(r.id);
         throw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "groupcommit.h"
 #include "picturefiles.h"
 #include "store.h"
 
@@ -44,12 +45,15 @@ public:
     ThrottleRecords& throttleRecords() override { return m_throttle; }
 
 private:
+    void insertRow(const ScreenshotRecord& record);
     std::optional<Account> findAccount(std::string_view where,
                                        const std::function<void(Statement&)>& bindKey);
 
     Database m_db;
     PictureFiles m_files;
     MemoryThrottleRecords m_throttle;
+    // Uploads that finish together share one transaction and one sync of the database.
+    GroupCommit m_commits;
 };
 
 } // namespace kerbo

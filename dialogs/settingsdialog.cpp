@@ -20,11 +20,19 @@ const QString no = QStringLiteral("false");
 
 SettingsDialog::SettingsDialog(QWidget* parent)
     : QDialog(parent)
-    , m_ui(new Ui::SettingsDialog)
+    , m_service(KerboService::instance())
+    , m_settings(KerboSettings::instance())
 {
+    // The form names the window too, once it is built; the name finds it before that.
+    setObjectName(QStringLiteral("SettingsDialog"));
+}
+
+void SettingsDialog::ensureBuilt()
+{
+    if (m_ui)
+        return;
+    m_ui = new Ui::SettingsDialog;
     m_ui->setupUi(this);
-    m_service = KerboService::instance();
-    m_settings = KerboSettings::instance();
     applyServiceLinks();
 
     m_ui->lineEditServiceUrl->setText(m_settings->serviceUrl());
@@ -34,7 +42,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     // whole time Kerbo waits in the tray.
     connect(m_ui->lineEditPassword, &QLineEdit::textChanged, this,
             [this] { m_passwordFilled = true; });
-    // At a first start the dialog is made before start-up writes the options' defaults ("true"),
+    // At a first start the dialog shows before start-up writes the options' defaults ("true"),
     // so an option never stored shows as the default it is about to get, not as "off": OK on
     // the first-run dialog would otherwise turn both off behind the user's back.
     const auto isOn = [](const QString& value) { return value.isEmpty() || value == yes; };
@@ -54,6 +62,7 @@ SettingsDialog::~SettingsDialog()
 
 void SettingsDialog::selectConnectionTab()
 {
+    ensureBuilt();
     m_ui->tabWidget->setCurrentIndex(0);
 }
 
@@ -66,6 +75,9 @@ QString SettingsDialog::passwordDigest(const QString& typed)
 void SettingsDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
+    // A form built later is built in the language and font of that moment.
+    if (!m_ui)
+        return;
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         applyServiceLinks();
@@ -110,8 +122,10 @@ void SettingsDialog::setVisible(bool visible)
 {
     // Before the showing starts: a keyring that is slow to answer then delays the dialog, never
     // a half-shown window.
-    if (visible)
+    if (visible) {
+        ensureBuilt();
         fillPassword();
+    }
     QDialog::setVisible(visible);
 }
 

@@ -21,6 +21,11 @@ public:
     explicit SettingsDialog(QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
+    // The widgets are built at the first use (shown, or asked to do something), not with the
+    // dialog: one that waits unused keeps no widgets, fonts or their code in memory. This
+    // builds them now.
+    void ensureBuilt();
+
     void selectConnectionTab();
     void setVisible(bool visible) override;
 
@@ -51,7 +56,7 @@ private:
     // Puts the stored digest into the password field the first time the field is needed.
     void fillPassword();
 
-    Ui::SettingsDialog* m_ui;
+    Ui::SettingsDialog* m_ui = nullptr;
     KerboService* m_service;
     KerboSettings* m_settings;
     QString m_signupLink;

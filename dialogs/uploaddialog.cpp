@@ -51,11 +51,18 @@ const QSize designedSize(500, 300);
 
 UploadDialog::UploadDialog(QWidget* parent)
     : QDialog(parent)
-    , m_service(nullptr)
-    , m_settings(nullptr)
-    , m_urlDialog(nullptr)
-    , m_ui(new Ui::UploadDialog)
+    , m_service(KerboService::instance())
+    , m_settings(KerboSettings::instance())
 {
+    // The form names the window too, once it is built; the name finds it before that.
+    setObjectName(QStringLiteral("UploadDialog"));
+}
+
+void UploadDialog::ensureBuilt()
+{
+    if (m_ui)
+        return;
+    m_ui = new Ui::UploadDialog;
     m_ui->setupUi(this);
     m_ui->groupBoxUpload->hide();
     fitToFont();
@@ -63,9 +70,19 @@ UploadDialog::UploadDialog(QWidget* parent)
 
     m_urlDialog = new UrlDialog;
     centreOnPrimaryScreen(m_urlDialog);
+}
 
-    m_service = KerboService::instance();
-    m_settings = KerboSettings::instance();
+UrlDialog* UploadDialog::urlDialog()
+{
+    ensureBuilt();
+    return m_urlDialog;
+}
+
+void UploadDialog::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
 }
 
 UploadDialog::~UploadDialog()
@@ -76,6 +93,7 @@ UploadDialog::~UploadDialog()
 
 void UploadDialog::setScreenshot(const QPixmap& picture)
 {
+    ensureBuilt();
     QPixmap preview(m_ui->previewLabel->size());
     preview.fill(QPalette().color(QPalette::Current, QPalette::Window));
 
@@ -93,6 +111,7 @@ void UploadDialog::setScreenshot(const QPixmap& picture)
 
 void UploadDialog::startUpload()
 {
+    ensureBuilt();
     m_ui->uploadBtn->setEnabled(false);
     setGroupsShown(false);
     if (!checkPicture(tr("There is nothing to upload: the picture is empty.")))
@@ -105,6 +124,7 @@ void UploadDialog::startUpload()
 
 void UploadDialog::quickUpload()
 {
+    ensureBuilt();
     setGroupsShown(false);
     if (!checkPicture(tr("There is nothing to upload: the picture is empty.")))
         return;
@@ -123,6 +143,9 @@ void UploadDialog::quickUpload()
 void UploadDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
+    // A form built later is built in the language and font of that moment.
+    if (!m_ui)
+        return;
     if (event->type() == QEvent::LanguageChange) {
         const QPixmap preview = m_ui->previewLabel->pixmap();
         m_ui->retranslateUi(this);

@@ -27,6 +27,11 @@ public:
     explicit UploadDialog(QWidget* parent = nullptr);
     ~UploadDialog() override;
 
+    // The widgets are built at the first use (shown, or asked to do something), not with the
+    // dialog: one that waits unused keeps no widgets, fonts or their code in memory. This
+    // builds them now.
+    void ensureBuilt();
+
     void setScreenshot(const QPixmap& picture);
     // The picture to send, save or copy; null once the dialog has gone.
     QPixmap screenshot() const { return m_screenshot; }
@@ -35,7 +40,9 @@ public:
     // Uploads at once, without title, description or group; logs in first when needed.
     void quickUpload();
 
-    UrlDialog* urlDialog() const { return m_urlDialog; }
+    UrlDialog* urlDialog();
+
+    void setVisible(bool visible) override;
 
 signals:
     // The dialog has gone (after the upload, or closed) and dropped its picture: nothing of
@@ -78,8 +85,8 @@ private:
     QList<Group> m_groups;
     KerboService* m_service;
     KerboSettings* m_settings;
-    UrlDialog* m_urlDialog;
-    Ui::UploadDialog* m_ui;
+    UrlDialog* m_urlDialog = nullptr;
+    Ui::UploadDialog* m_ui = nullptr;
     QPixmap m_screenshot;
     QPointer<ServiceReply> m_pending;
 };

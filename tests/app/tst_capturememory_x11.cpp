@@ -99,6 +99,10 @@ void TestCaptureMemory::captureUploadAndCloseGiveTheMemoryBack()
     m_window = std::make_unique<MainWindow>();
     const EditorProbe editor(m_window.get());
 
+    // The upload dialog builds its widgets at its first use; built now, they count as the
+    // program's and not as what a capture leaves behind.
+    qobject_cast<UploadDialog*>(EditorProbe::topLevel(QStringLiteral("UploadDialog")))
+        ->ensureBuilt();
     // In the tray and settled, with what was freed on the way handed back, so the figure
     // before is as low as it gets.
     QTest::qWait(200);

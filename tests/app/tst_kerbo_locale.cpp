@@ -59,6 +59,8 @@ void TestKerboLocale::checkWindows(const QStringList& menu, const QStringList& u
 
     UploadDialog* upload = topLevel<UploadDialog>();
     QVERIFY(upload);
+    // Built at its first use, in the language of that moment; once built, it follows a change.
+    upload->ensureBuilt();
     const auto buttons = [upload] {
         QStringList texts;
         for (const char* name : {"uploadBtn", "cancelBtn", "saveBtn", "copyBtn"}) {

@@ -2,6 +2,7 @@
 #include "frontwindow.h"
 #include "globalkeys.h"
 #include "kerbosettings.h"
+#include "urldialog.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -178,7 +179,9 @@ private slots:
     // keep working meanwhile.
     void hotKeyWithTheAddressDialogOpenBehindCaptures()
     {
-        QWidget* address = EditorProbe::topLevel(QStringLiteral("UrlDialog"));
+        QWidget* address =
+            qobject_cast<UploadDialog*>(EditorProbe::topLevel(QStringLiteral("UploadDialog")))
+                ->urlDialog();
         QVERIFY(address);
         address->show();
         QVERIFY(QTest::qWaitForWindowExposed(address));

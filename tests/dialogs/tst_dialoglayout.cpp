@@ -45,6 +45,7 @@ void TestDialogLayout::nothingIsCutOrTouches_data()
 
     const DialogMaker upload = [] {
         auto* dialog = new UploadDialog;
+        dialog->ensureBuilt();
         dialog->findChild<QComboBox*>("groupsBox")->addItem("Design reviews");
         return dialog;
     };
@@ -56,6 +57,7 @@ void TestDialogLayout::nothingIsCutOrTouches_data()
     const auto settingsOn = [](int tab) -> DialogMaker {
         return [tab] {
             auto* dialog = new SettingsDialog;
+            dialog->ensureBuilt();
             dialog->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(tab);
             return dialog;
         };
@@ -67,6 +69,11 @@ void TestDialogLayout::nothingIsCutOrTouches_data()
         for (int tab = 0; tab < 3; ++tab)
             QTest::newRow("settings, tab " + QByteArray::number(tab) + at)
                 << settingsOn(tab) << scale << QSize(304, 200) << true;
+        // Built by the showing itself, as in the program, where the dialogs wait unbuilt.
+        QTest::newRow("upload built when shown" + at)
+            << DialogMaker([] { return new UploadDialog; }) << scale << QSize(500, 300) << true;
+        QTest::newRow("settings built when shown" + at)
+            << DialogMaker([] { return new SettingsDialog; }) << scale << QSize(304, 200) << true;
     }
 }
 

@@ -111,6 +111,7 @@ void TestSettingsDialog::init()
     settings->setAutostart("true");
     settings->setAutoupdate("false");
     m_dialog = new SettingsDialog;
+    m_dialog->ensureBuilt();
     m_catcher = new ModalCatcher;
 }
 
@@ -164,6 +165,7 @@ void TestSettingsDialog::optionBoxesShowTheStoredOptions()
     KerboSettings::instance()->setAutostart(stored);
     KerboSettings::instance()->setAutoupdate(stored);
     SettingsDialog dialog;
+    dialog.ensureBuilt();
     QCOMPARE(dialog.findChild<QCheckBox*>("checkBoxRoSS")->isChecked(), checked);
     QCOMPARE(dialog.findChild<QCheckBox*>("checkBoxAutoUpdate")->isChecked(), checked);
 }
@@ -406,6 +408,7 @@ void TestSettingsDialog::newServiceAddressLogsOutAndChecksThere()
     QVERIFY(service->isLogged());
     delete m_dialog;
     m_dialog = new SettingsDialog;
+    m_dialog->ensureBuilt();
     QCOMPARE(child<QLineEdit>("lineEditServiceUrl")->text(), m_server.baseUrl());
 
     child<QLineEdit>("lineEditServiceUrl")->setText(other.baseUrl() + "/");

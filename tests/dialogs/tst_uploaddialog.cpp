@@ -74,6 +74,7 @@ void TestUploadDialog::init()
 {
     KerboSettings::instance()->setSaveDialogPath(QString());
     m_dialog = new UploadDialog;
+    m_dialog->ensureBuilt();
     m_catcher = new ModalCatcher;
 }
 

@@ -93,6 +93,7 @@ void TestUploadFlows::init()
 {
     useAccount(plain, password);
     m_dialog = new UploadDialog;
+    m_dialog->ensureBuilt();
     m_catcher = new ModalCatcher;
 }
 

@@ -79,7 +79,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(trayWatch, &QTimer::timeout, this, &MainWindow::reportReach);
     trayWatch->start(10000);
     connect(m_service, &KerboService::getversion, this, &MainWindow::ongetversion);
-    m_service->getVersion();
+    // Asked once the event loop runs: the tray shows the icon first, and the network's set-up
+    // does not hold the start back.
+    QTimer::singleShot(0, this, [this] { m_service->getVersion(); });
     // What building the windows needed only for a moment goes back before the program waits
     // in the tray.
     FreeMemory::returnToSystem();

@@ -59,9 +59,11 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_ui(new Ui::MainWindow)
 {
-    m_ui->setupUi(this);
-    // The icon first: the tray docks it while the dialogs are made.
+    // The icon first: the tray docks it while the editor's form is made.
     createTrayIcon();
+    m_ui->setupUi(this);
+    // The form names its own icon; the window shows the tray's.
+    setWindowIcon(m_trayIconImage);
     m_uploadDialog = new UploadDialog;
     // The capture is over once the dialog has let go of its picture.
     connect(m_uploadDialog, &UploadDialog::screenshotReleased, this, &FreeMemory::returnToSystem);
@@ -105,16 +107,14 @@ MainWindow::~MainWindow()
 void MainWindow::createTrayIcon()
 {
     // Trays draw their icons at 16 to 48 pixels, more on a scaled display: a drawn picture for
-    // each common size keeps the icon sharp, the drawing itself covers the rest.
-    for (int size : {16, 22, 24, 32, 48})
+    // each common size keeps the icon sharp, the drawing rendered large by the build covers the
+    // sizes in between and beyond.
+    for (int size : {16, 22, 24, 32, 48, 256})
         m_trayIconImage.addFile(QStringLiteral(":/images/kerbo-icon%1x%1.png").arg(size),
                                 QSize(size, size));
-    // The drawing rendered large, for the sizes in between and beyond (scaled displays).
-    m_trayIconImage.addPixmap(QIcon(QStringLiteral(":/images/kerbo.svg")).pixmap(256, 256));
     m_trayIcon = new QSystemTrayIcon(m_trayIconImage, this);
     m_trayMenu = new QMenu(this);
     m_trayIcon->setIcon(m_trayIconImage);
-    setWindowIcon(m_trayIconImage);
     m_trayIcon->setToolTip(QStringLiteral("Press Ctrl+Win+D to start"));
 
     // The capture entries name their fixed hot keys and are not translated.

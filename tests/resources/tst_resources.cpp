@@ -35,6 +35,8 @@ void TestResources::imageHasItsSizeAndFormat_data()
         QTest::addRow("tray %d", size) << QStringLiteral("kerbo-icon%1x%1.png").arg(size)
                                        << QByteArray("png") << QSize(size, size);
     }
+    // Rendered from the drawing by the build.
+    QTest::newRow("tray large") << "kerbo-icon256x256.png" << QByteArray("png") << QSize(256, 256);
     QTest::newRow("scalable") << "kerbo.svg" << QByteArray("svg") << QSize(32, 32);
     QTest::newRow("icon24") << "kerbo-icon24x24.ico" << QByteArray("ico") << QSize(24, 24);
     QTest::newRow("icon32") << "kerbo-icon32x32.ico" << QByteArray("ico") << QSize(32, 32);

@@ -184,6 +184,15 @@ void UploadDialog::hideEvent(QHideEvent* event)
     if (event->spontaneous() || m_screenshot.isNull())
         return;
     m_screenshot = QPixmap();
+    // The native window goes too, with its window-sized buffer; the next showing makes a new
+    // one. Once the hiding is over, and only if nothing has shown the dialog again meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isVisible())
+                destroy();
+        },
+        Qt::QueuedConnection);
     emit screenshotReleased();
 }
 

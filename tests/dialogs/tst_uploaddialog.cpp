@@ -295,6 +295,17 @@ void TestUploadDialog::hiddenDialogLetsGoOfThePicture()
     m_dialog->show();
     m_dialog->hide();
     QCOMPARE(released.size(), 1);
+
+    // Hidden without being closed, as after an upload, it gives back its native window and
+    // the buffer the size of the window with it; it shows again in a new one.
+    m_dialog->setScreenshot(picture);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    m_dialog->hide();
+    QCOMPARE(released.size(), 2);
+    QTRY_VERIFY(!m_dialog->testAttribute(Qt::WA_WState_Created));
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
 }
 
 void TestUploadDialog::tabLeavesTheDescription()

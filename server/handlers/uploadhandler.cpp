@@ -205,6 +205,9 @@ void UploadHandler::storeLater(Account account, Fields fields, std::string pictu
 HttpResponse UploadHandler::store(const Account& account, const Fields& fields,
                                   const std::string& picture)
 {
+    // The picture goes to the disk while it is checked; a refused one is dropped again.
+    const std::string id = SessionCrypto::randomId(kIdBytes);
+    std::unique_ptr<PictureDraft> draft = m_store.startPicture(id, picture);
     const PngCheck png = m_validator.check(picture);
     if (png.result == PngCheck::Result::TooLarge) {
         return apiMessage(messages::kTooLarge);
@@ -229,7 +232,7 @@ HttpResponse UploadHandler::store(const Account& account, const Fields& fields,
     }
 
     ScreenshotRecord record;
-    record.id = SessionCrypto::randomId(kIdBytes);
+    record.id = id;
     record.accountId = account.id;
     record.groupId = *groupId;
     record.title = title;
@@ -240,7 +243,7 @@ HttpResponse UploadHandler::store(const Account& account, const Fields& fields,
     record.createdAt = std::int64_t(std::time(nullptr));
 
     try {
-        m_store.addScreenshot(record, picture);
+        m_store.addScreenshot(record, picture, std::move(draft));
     } catch (const StoreError& e) {
         m_log.write(std::string("cannot store picture: ") + e.what());
         return apiMessage(messages::kStoreFailed);

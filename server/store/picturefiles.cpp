@@ -57,25 +57,59 @@ bool PictureFiles::isValidId(std::string_view id)
     return true;
 }
 
-bool PictureFiles::write(const std::string& id, std::string_view bytes, std::string& error)
+std::unique_ptr<PictureFiles::Draft> PictureFiles::start(const std::string& id,
+                                                         std::string_view bytes, std::string& error)
 {
-    const std::filesystem::path target = pathOf(id);
-    const std::filesystem::path temp =
-        m_folder / (id + "." + SessionCrypto::randomId(6) + std::string(kTempSuffix));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
-    if (fd < 0) {
+    auto draft = std::make_unique<Draft>();
+    draft->m_target = pathOf(id);
+    draft->m_temp = m_folder / (id + "." + SessionCrypto::randomId(6) + std::string(kTempSuffix));
+    draft->m_fd = ::open(draft->m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
+    if (draft->m_fd < 0) {
         error = std::strerror(errno);
-        return false;
+        return nullptr;
     }
-    const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!writeAll(draft->m_fd, bytes)) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    // The disk starts on the data now; finish() only waits for what is left of it.
+    ::sync_file_range(draft->m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return draft;
+}
+
+PictureFiles::Draft::~Draft()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+    if (!m_temp.empty()) {
+        ::unlink(m_temp.c_str());
+    }
+}
+
+bool PictureFiles::Draft::finish(std::string& error)
+{
+    const bool synced = ::fsync(m_fd) == 0;
     const int savedErrno = errno;
-    ::close(fd);
-    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
-        error = std::strerror(ok ? errno : savedErrno);
-        ::unlink(temp.c_str());
+    ::close(m_fd);
+    m_fd = -1;
+    if (!synced || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+        error = std::strerror(synced ? errno : savedErrno);
         return false;
     }
+    m_temp.clear();
     return true;
+}
+
+bool PictureFiles::place(const std::string& id, std::string_view bytes,
+                         std::unique_ptr<PictureDraft> draft, std::string& error)
+{
+    auto* started = dynamic_cast<Draft*>(draft.get());
+    if (started) {
+        return started->finish(error);
+    }
+    auto now = start(id, bytes, error);
+    return now && now->finish(error);
 }
 
 void PictureFiles::syncFolder()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "store.h"
+
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,9 +18,28 @@ class PictureFiles
 public:
     explicit PictureFiles(std::filesystem::path folder);
 
-    // The file is whole under its name once this returns true; the name itself survives a
-    // crash only after the next syncFolder(), which can serve several writes at once.
-    bool write(const std::string& id, std::string_view bytes, std::string& error);
+    // A picture written under a temporary name, its data already on the way to the disk.
+    // Dropped unfinished, it leaves nothing.
+    class Draft : public PictureDraft
+    {
+    public:
+        ~Draft() override;
+        // Waits until the data is on the disk and gives the file its real name.
+        bool finish(std::string& error);
+
+    private:
+        friend class PictureFiles;
+        int m_fd = -1;
+        std::filesystem::path m_temp;
+        std::filesystem::path m_target;
+    };
+
+    std::unique_ptr<Draft> start(const std::string& id, std::string_view bytes, std::string& error);
+    // Finishes `draft` (one of start()'s) or, without one, writes the file now. The file is
+    // whole under its name once this returns true; the name itself survives a crash only
+    // after the next syncFolder(), which can serve several writes at once.
+    bool place(const std::string& id, std::string_view bytes, std::unique_ptr<PictureDraft> draft,
+               std::string& error);
     void syncFolder();
     void remove(const std::string& id);
     std::filesystem::path pathOf(const std::string& id) const;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,13 @@ struct StoredPicture
 // Everything the service keeps: accounts, groups, sessions, screenshots and their pictures.
 // Every call is safe from any thread and is one unit of work; the handlers never learn which
 // database is behind it. Failures throw StoreError.
+// A picture on its way to the disk while its upload is still being checked.
+class PictureDraft
+{
+public:
+    virtual ~PictureDraft() = default;
+};
+
 class Store
 {
 public:
@@ -115,8 +123,16 @@ public:
     virtual std::optional<SessionRecord> session(const std::string& tokenHash,
                                                  std::int64_t now) = 0;
 
-    // Stores the picture and its row: afterwards both exist, or (when it throws) neither.
-    virtual void addScreenshot(const ScreenshotRecord& record, std::string_view picture) = 0;
+    // Starts writing the picture of the upload `id`, so the disk works while the upload is
+    // still being checked. Nothing of it is visible before addScreenshot, and dropping the
+    // draft leaves nothing. Null when the store writes the picture with its row, or when the
+    // write could not start (addScreenshot then writes it and reports the failure).
+    virtual std::unique_ptr<PictureDraft> startPicture(const std::string& id,
+                                                       std::string_view picture) = 0;
+    // Stores the picture (finishing `draft`, from startPicture with the same id and bytes)
+    // and its row: afterwards both exist, or (when it throws) neither.
+    virtual void addScreenshot(const ScreenshotRecord& record, std::string_view picture,
+                               std::unique_ptr<PictureDraft> draft) = 0;
     virtual std::optional<ScreenshotRecord> screenshot(const std::string& id) = 0;
     virtual StoredPicture picture(const std::string& id) = 0;
     virtual std::vector<std::string> screenshotIds() = 0;

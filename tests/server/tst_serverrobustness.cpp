@@ -4,6 +4,7 @@
 #include "serviceclient.h"
 #include "testpictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -270,10 +271,15 @@ void TestServerRobustness::uploadRefusals()
     QFETCH(QString, password);
     QFETCH(QString, message);
 
+    // A picture starts on its way to the disk while it is checked: a refused one leaves no
+    // file behind, not even a temporary one.
+    const QDir pictures(m_server.picturesDir());
+    const QStringList filesBefore = pictures.entryList(QDir::Files);
     const auto reply = m_client->post("/api2/screenshot", body, user, password);
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.element("message"), message);
     QVERIFY(reply.element("url").isNull());
+    QCOMPARE(pictures.entryList(QDir::Files), filesBefore);
     verifyServing();
 }
 

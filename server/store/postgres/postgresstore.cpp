@@ -241,12 +241,23 @@ void PostgresStore::insertRow(PgConnection& db, const ScreenshotRecord& r)
             params);
 }
 
-void PostgresStore::addScreenshot(const ScreenshotRecord& record, std::string_view picture)
+std::unique_ptr<PictureDraft> PostgresStore::startPicture(const std::string& id,
+                                                          std::string_view picture)
+{
+    if (!m_files) {
+        return nullptr;
+    }
+    std::string ignored;
+    return m_files->start(id, picture, ignored);
+}
+
+void PostgresStore::addScreenshot(const ScreenshotRecord& record, std::string_view picture,
+                                  std::unique_ptr<PictureDraft> draft)
 {
     if (m_files) {
         // The file is whole before its row commits; a file left without a row is removed later.
         std::string error;
-        if (!m_files->write(record.id, picture, error)) {
+        if (!m_files->place(record.id, picture, std::move(draft), error)) {
             throw StoreError("cannot write picture " + record.id + ": " + error);
         }
         m_files->syncFolder();

@@ -171,12 +171,20 @@ void SqliteStore::insertRow(const ScreenshotRecord& r)
         .run();
 }
 
-void SqliteStore::addScreenshot(const ScreenshotRecord& r, std::string_view picture)
+std::unique_ptr<PictureDraft> SqliteStore::startPicture(const std::string& id,
+                                                        std::string_view picture)
+{
+    std::string ignored;
+    return m_files.start(id, picture, ignored);
+}
+
+void SqliteStore::addScreenshot(const ScreenshotRecord& r, std::string_view picture,
+                                std::unique_ptr<PictureDraft> draft)
 {
     // The file is whole on disk before its row exists: a crash in between leaves at worst a
     // file without a row, which the next start removes.
     std::string error;
-    if (!m_files.write(r.id, picture, error)) {
+    if (!m_files.place(r.id, picture, std::move(draft), error)) {
         throw StoreError("cannot write picture " + r.id + ": " + error);
     }
     try {

@@ -32,7 +32,10 @@ public:
                     std::int64_t expiresAt) override;
     std::optional<SessionRecord> session(const std::string& tokenHash, std::int64_t now) override;
 
-    void addScreenshot(const ScreenshotRecord& record, std::string_view picture) override;
+    std::unique_ptr<PictureDraft> startPicture(const std::string& id,
+                                               std::string_view picture) override;
+    void addScreenshot(const ScreenshotRecord& record, std::string_view picture,
+                       std::unique_ptr<PictureDraft> draft) override;
     std::optional<ScreenshotRecord> screenshot(const std::string& id) override;
     StoredPicture picture(const std::string& id) override;
     std::vector<std::string> screenshotIds() override;

@@ -59,9 +59,16 @@ bool FormStream::feed(std::string_view text)
             continue;
         }
         // Copies the run up to the next special character in one go; Base64 pictures are long
-        // runs.
-        const std::size_t special = text.find_first_of(m_inValue ? "%+&" : "%+&=", i);
-        const std::size_t end = special == std::string_view::npos ? text.size() : special;
+        // runs. (A plain loop: find_first_of looks each character up in the set on its own.)
+        const bool inValue = m_inValue;
+        std::size_t end = i;
+        while (end < text.size()) {
+            const char c = text[end];
+            if (c == '%' || c == '+' || c == '&' || (c == '=' && !inValue)) {
+                break;
+            }
+            ++end;
+        }
         if (end > i) {
             m_pairStarted = true;
             into.append(text.data() + i, end - i);

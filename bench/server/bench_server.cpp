@@ -6,7 +6,10 @@
 // Then the same at 8 and 32 clients with the PostgreSQL store, first on one server and then on
 // two sharing the database (a private PostgreSQL 15 made with initdb for the run). Each row
 // shows the service's CPU time per upload and how close the rate comes to what the machine's
-// cores could do at that cost.
+// cores could do at that cost (the share of all cores it kept busy), the cores that stayed
+// idle meanwhile and the service's share of the cores it could have had (its own and the idle
+// ones: the machine is shared with the clients, PostgreSQL and whatever else runs), and
+// PostgreSQL's own CPU time per upload.
 //
 //   bench_server [uploads-per-client] [sqlite|postgresql]   (both stores without the second)
 #include "codec.h"
@@ -255,8 +258,12 @@ public:
             m_status != 0) {
             fail("initdb failed");
         }
-        m_server = spawn({"postgres", "-D", data, "-k", m_dir.string(), "-c",
-                          "listen_addresses=", "-c", "max_connections=200"});
+        // Durable defaults (fsync, full-page writes, synchronous commit) except for the room
+        // of the write-ahead log in memory: each upload puts about 1 MiB into it, and with the
+        // default (4 MiB here) the commits wait on one another's log writes.
+        m_server =
+            spawn({"postgres", "-D", data, "-k", m_dir.string(), "-c", "listen_addresses=", "-c",
+                   "max_connections=200", "-c", "wal_buffers=64MB"});
         for (int i = 0; i < 600; ++i) {
             std::ifstream pid(m_dir / "data" / "postmaster.pid");
             const std::string text((std::istreambuf_iterator<char>(pid)),

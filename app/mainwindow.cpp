@@ -109,7 +109,7 @@ void MainWindow::createTrayIcon()
     // Trays draw their icons at 16 to 48 pixels, more on a scaled display: a drawn picture for
     // each common size keeps the icon sharp, the drawing rendered large by the build covers the
     // sizes in between and beyond.
-    for (int size : {16, 22, 24, 32, 48, 256})
+    for (int size : {16, 22, 24, 32, 48, 128})
         m_trayIconImage.addFile(QStringLiteral(":/images/kerbo-icon%1x%1.png").arg(size),
                                 QSize(size, size));
     m_trayIcon = new QSystemTrayIcon(m_trayIconImage, this);

@@ -36,7 +36,7 @@ void TestResources::imageHasItsSizeAndFormat_data()
                                        << QByteArray("png") << QSize(size, size);
     }
     // Rendered from the drawing by the build.
-    QTest::newRow("tray large") << "kerbo-icon256x256.png" << QByteArray("png") << QSize(256, 256);
+    QTest::newRow("tray large") << "kerbo-icon128x128.png" << QByteArray("png") << QSize(128, 128);
     QTest::newRow("scalable") << "kerbo.svg" << QByteArray("svg") << QSize(32, 32);
     QTest::newRow("icon24") << "kerbo-icon24x24.ico" << QByteArray("ico") << QSize(24, 24);
     QTest::newRow("icon32") << "kerbo-icon32x32.ico" << QByteArray("ico") << QSize(32, 32);

@@ -39,6 +39,7 @@ private slots:
     void killOfOneDuringUploadsLeavesWholeData_data() { picturePlaces(); }
     void killOfOneDuringUploadsLeavesWholeData();
     void newerSchemaIsLeftAlone();
+    void firstSchemaIsUpgraded();
     void migrateGivesTheSameAnswers();
 
 private:
@@ -247,6 +248,35 @@ void TestServerMulti::newerSchemaIsLeftAlone()
     QVERIFY(server.log().contains("written by a newer kerbo-server"));
     QCOMPARE(server.query("SELECT version FROM kerbo_schema").trimmed(), QByteArray("99"));
     QCOMPARE(server.query("SELECT count(*) FROM accounts").trimmed(), QByteArray("1"));
+}
+
+void TestServerMulti::firstSchemaIsUpgraded()
+{
+    // The first schema checked a picture's pieces against their row at once; now at commit,
+    // so the pieces can go in while the picture is checked.
+    KerboServerFixture server;
+    QVERIFY(server.addUser(kAlice, kPassword, 1));
+    server.query("ALTER TABLE picture_chunks ALTER CONSTRAINT picture_chunks_screenshot_id_fkey "
+                 "NOT DEFERRABLE");
+    server.query("UPDATE kerbo_schema SET version = 1");
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    QCOMPARE(server.query("SELECT version FROM kerbo_schema").trimmed(), QByteArray("2"));
+    QCOMPARE(server
+                 .query("SELECT condeferrable, condeferred FROM pg_constraint WHERE conname = "
+                        "'picture_chunks_screenshot_id_fkey'")
+                 .trimmed(),
+             QByteArray("t|t"));
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    const QByteArray picture = TestPictures::png(TestPictures::noise(64, 48, 5));
+    const auto reply = client.upload(kAlice, kPassword, session, picture, "after the upgrade");
+    const QString url = reply.element("url");
+    QVERIFY2(!url.isEmpty(), reply.body.constData());
+    QCOMPARE(client.getRaw("/s/" + QUrl(url).path().section('/', -1) + ".png").body, picture);
+    // A refused picture leaves none of its pieces behind.
+    const auto refused = client.upload(kAlice, kPassword, session, "not a PNG", "refused");
+    QCOMPARE(refused.element("message"), QStringLiteral("The picture is not a valid PNG image"));
+    QCOMPARE(server.query("SELECT count(*) FROM picture_chunks").trimmed(), QByteArray("1"));
 }
 
 void TestServerMulti::migrateGivesTheSameAnswers()

@@ -2,8 +2,14 @@
 
 #include "codec.h"
 
+#include <condition_variable>
+#include <exception>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 
 namespace kerbo {
 
@@ -60,7 +66,10 @@ CREATE TABLE screenshots (
     created_at BIGINT NOT NULL
 );
 CREATE TABLE picture_chunks (
-    screenshot_id TEXT NOT NULL REFERENCES screenshots(id) ON DELETE CASCADE,
+    -- Checked at commit: an upload's pieces go in while its picture is still being checked,
+    -- before its row.
+    screenshot_id TEXT NOT NULL REFERENCES screenshots(id) ON DELETE CASCADE
+        DEFERRABLE INITIALLY DEFERRED,
     seq INTEGER NOT NULL,
     data BYTEA NOT NULL,
     PRIMARY KEY (screenshot_id, seq)
@@ -74,8 +83,117 @@ CREATE TABLE login_throttle (
     blocked_until_ms BIGINT NOT NULL
 );
 CREATE TABLE kerbo_schema (version INTEGER NOT NULL);
-INSERT INTO kerbo_schema VALUES (1);
+INSERT INTO kerbo_schema VALUES (2);
 )sql";
+
+// From each version to the next.
+const char* const kUpgradeTo2 = R"sql(
+ALTER TABLE picture_chunks ALTER CONSTRAINT picture_chunks_screenshot_id_fkey
+    DEFERRABLE INITIALLY DEFERRED;
+UPDATE kerbo_schema SET version = 2;
+)sql";
+
+void insertChunks(PgConnection& db, const std::string& id, std::string_view picture)
+{
+    // The pieces point into the picture, never copied.
+    int seq = 0;
+    for (std::size_t at = 0; at < picture.size(); at += PostgresStore::kChunkBytes, ++seq) {
+        db.exec("INSERT INTO picture_chunks (screenshot_id, seq, data) VALUES ($1, $2, $3)",
+                PgParams()
+                    .add(id)
+                    .add(std::int64_t(seq))
+                    .addBytes(picture.substr(at, PostgresStore::kChunkBytes)));
+    }
+}
+
+// An upload's picture going into the database while the upload is checked: a thread of its
+// own opens a transaction and sends the pieces, then waits. commit() adds the row and commits
+// everything at once; dropped without commit, the transaction rolls back and leaves nothing.
+class PgPictureDraft : public PictureDraft
+{
+public:
+    using Finish = std::function<void(PgConnection&)>;
+
+    PgPictureDraft(PgPool& pool, std::string id, std::string_view picture)
+    {
+        m_thread =
+            std::thread([this, &pool, id = std::move(id), picture] { run(pool, id, picture); });
+    }
+
+    ~PgPictureDraft() override
+    {
+        decide(nullptr);
+        m_thread.join();
+    }
+
+    // Runs `finish` (the row) in the picture's transaction and commits it; throws when the
+    // pieces, the row or the commit failed.
+    void commit(Finish finish)
+    {
+        decide(std::move(finish));
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_done; });
+        if (m_error) {
+            std::rethrow_exception(m_error);
+        }
+    }
+
+private:
+    struct Abandoned
+    {
+    };
+
+    void decide(Finish finish)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_decided) {
+                return;
+            }
+            m_decided = true;
+            m_finish = std::move(finish);
+        }
+        m_changed.notify_all();
+    }
+
+    void run(PgPool& pool, const std::string& id, std::string_view picture)
+    {
+        std::exception_ptr error;
+        try {
+            auto db = pool.lease();
+            db->transaction([&] {
+                insertChunks(*db, id, picture);
+                Finish finish;
+                {
+                    std::unique_lock lock(m_mutex);
+                    m_changed.wait(lock, [this] { return m_decided; });
+                    finish = std::move(m_finish);
+                }
+                if (!finish) {
+                    throw Abandoned();
+                }
+                finish(*db);
+            });
+        } catch (const Abandoned&) {
+        } catch (...) {
+            error = std::current_exception();
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_error = error;
+            m_done = true;
+        }
+        m_changed.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_decided = false;
+    Finish m_finish;
+    bool m_done = false;
+    std::exception_ptr m_error;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -107,6 +225,8 @@ void PostgresStore::migrate()
         }
         if (current == 0) {
             db->exec(kSchema);
+        } else if (current == 1) {
+            db->exec(kUpgradeTo2);
         }
     });
 }
@@ -245,7 +365,11 @@ std::unique_ptr<PictureDraft> PostgresStore::startPicture(const std::string& id,
                                                           std::string_view picture)
 {
     if (!m_files) {
-        return nullptr;
+        try {
+            return std::make_unique<PgPictureDraft>(m_pool, id, picture);
+        } catch (const std::system_error&) {
+            return nullptr; // no thread for it: addScreenshot writes it all
+        }
     }
     std::string ignored;
     return m_files->start(id, picture, ignored);
@@ -270,18 +394,15 @@ void PostgresStore::addScreenshot(const ScreenshotRecord& record, std::string_vi
         }
         return;
     }
-    // Row and picture commit together; the pieces point into the picture, never copied.
+    // Row and picture commit together.
+    if (auto* started = dynamic_cast<PgPictureDraft*>(draft.get())) {
+        started->commit([&](PgConnection& db) { insertRow(db, record); });
+        return;
+    }
     auto db = m_pool.lease();
     db->transaction([&] {
         insertRow(*db, record);
-        int seq = 0;
-        for (std::size_t at = 0; at < picture.size(); at += kChunkBytes, ++seq) {
-            db->exec("INSERT INTO picture_chunks (screenshot_id, seq, data) VALUES ($1, $2, $3)",
-                     PgParams()
-                         .add(record.id)
-                         .add(std::int64_t(seq))
-                         .addBytes(picture.substr(at, kChunkBytes)));
-        }
+        insertChunks(*db, record.id, picture);
     });
 }
 

@@ -16,7 +16,7 @@ namespace kerbo {
 class PostgresStore : public Store
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     // Pictures are kept in pieces of this size, so none is ever held whole twice.
     static constexpr std::size_t kChunkBytes = 1u << 20;
 

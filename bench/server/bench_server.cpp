@@ -4,7 +4,8 @@
 // clients again while an attacker on another loopback address holds 8 upload headers without
 // a body and 256 half-sent request lines, opening each again as soon as the service drops it.
 // Then the same at 8 and 32 clients with the PostgreSQL store, first on one server and then on
-// two sharing the database (a private PostgreSQL 15 made with initdb for the run). Each row
+// two sharing the database (a private PostgreSQL 15 made with initdb for the run), and last on
+// one server that keeps the pictures in a folder and only the rows in PostgreSQL. Each row
 // shows the service's CPU time per upload and how close the rate comes to what the machine's
 // cores could do at that cost (the share of all cores it kept busy), the cores that stayed
 // idle meanwhile and the service's share of the cores it could have had (its own and the idle
@@ -135,7 +136,9 @@ struct Server
     int port = 0;
 };
 
-Server startServer(const std::string& data, const std::string& database = {})
+// With a database, the pictures go into it unless picturesInFolder puts them under data.
+Server startServer(const std::string& data, const std::string& database = {},
+                   bool picturesInFolder = false)
 {
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -151,7 +154,8 @@ Server startServer(const std::string& data, const std::string& database = {})
                     "--listen", "127.0.0.1:0", static_cast<char*>(nullptr));
         } else {
             ::execl(KERBO_SERVER_PROGRAM, KERBO_SERVER_PROGRAM, "serve", "--data", data.c_str(),
-                    "--database", database.c_str(), "--listen", "127.0.0.1:0",
+                    "--database", database.c_str(), "--pictures",
+                    picturesInFolder ? "data" : "database", "--listen", "127.0.0.1:0",
                     static_cast<char*>(nullptr));
         }
         std::_Exit(127);
@@ -258,22 +262,19 @@ public:
             m_status != 0) {
             fail("initdb failed");
         }
-        // Durable defaults (fsync, full-page writes, synchronous commit) except for the room
-        // of the write-ahead log in memory: each upload puts about 1 MiB into it, and with the
-        // default (4 MiB here) the commits wait on one another's log writes.
+        // Durable defaults (fsync, full-page writes, synchronous commit) except for the size
+        // of the write-ahead log: each upload puts about 1 MiB into it. With the default room
+        // in memory (4 MiB here) the commits wait on one another's log writes, and with the
+        // default 1 GiB on disk a checkpoint comes every few seconds under this load.
         m_server =
             spawn({"postgres", "-D", data, "-k", m_dir.string(), "-c", "listen_addresses=", "-c",
-                   "max_connections=200", "-c", "wal_buffers=64MB"});
+                   "max_connections=200", "-c", "wal_buffers=64MB", "-c", "max_wal_size=8GB"});
         for (int i = 0; i < 600; ++i) {
             std::ifstream pid(m_dir / "data" / "postmaster.pid");
             const std::string text((std::istreambuf_iterator<char>(pid)),
                                    std::istreambuf_iterator<char>());
             if (text.find("ready") != std::string::npos) {
-                const std::string create = "/usr/lib/postgresql/15/bin/createdb -h '" +
-                                           m_dir.string() + "' -U kerbo kerbo";
-                if (std::system(create.c_str()) != 0) {
-                    fail("createdb failed");
-                }
+                createDatabase("kerbo");
                 return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -290,7 +291,19 @@ public:
         std::filesystem::remove_all(m_dir);
     }
 
-    std::string conninfo() const { return "host=" + m_dir.string() + " user=kerbo dbname=kerbo"; }
+    void createDatabase(const std::string& name) const
+    {
+        const std::string create =
+            "/usr/lib/postgresql/15/bin/createdb -h '" + m_dir.string() + "' -U kerbo " + name;
+        if (std::system(create.c_str()) != 0) {
+            fail("createdb failed");
+        }
+    }
+
+    std::string conninfo(const std::string& name = "kerbo") const
+    {
+        return "host=" + m_dir.string() + " user=kerbo dbname=" + name;
+    }
 
     // CPU time of the database's processes so far: the postmaster, the backends and helpers
     // running now, and those that have ended.
@@ -526,11 +539,11 @@ int main(int argc, char** argv)
     for (int i = 0; i < kAccounts; ++i) {
         emails.push_back("bench" + std::to_string(i) + "@example.com");
     }
-    const auto addAccounts = [&](const std::string& database) {
+    const auto addAccounts = [&](const std::string& database, const std::string& folder) {
         for (const auto& email : emails) {
             const std::string command =
                 "printf 'bench password\\n' | '" KERBO_SERVER_PROGRAM "' user add --data '" +
-                data.string() + "'" + (database.empty() ? "" : " --database '" + database + "'") +
+                folder + "'" + (database.empty() ? "" : " --database '" + database + "'") +
                 " --email " + email + " >/dev/null";
             if (std::system(command.c_str()) != 0) {
                 std::cerr << "cannot create the bench accounts\n";
@@ -556,7 +569,7 @@ int main(int argc, char** argv)
         return accounts;
     };
 
-    addAccounts({});
+    addAccounts({}, data.string());
     const Server server = startServer(data.string());
     const long idleKiB = peakMemoryKiB(server.pid);
     std::vector<Account> accounts = logIn(server.port);
@@ -682,7 +695,7 @@ int main(int argc, char** argv)
 
     if (runPostgres) {
         PostgresCluster cluster;
-        addAccounts(cluster.conninfo());
+        addAccounts(cluster.conninfo(), data.string());
         const Server first = startServer(data.string(), cluster.conninfo());
         accounts = logIn(first.port);
         for (int clients : {8, 32}) {
@@ -695,6 +708,20 @@ int main(int argc, char** argv)
         }
         stop(first);
         stop(second);
+
+        // The rows in the database and the pictures in a folder (the one several servers
+        // would share), so that the database carries the rows only.
+        const std::string folderData = data.string() + "-folder";
+        cluster.createDatabase("kerbo_folder");
+        std::filesystem::create_directories(folderData);
+        addAccounts(cluster.conninfo("kerbo_folder"), folderData);
+        const Server folder = startServer(folderData, cluster.conninfo("kerbo_folder"), true);
+        accounts = logIn(folder.port);
+        for (int clients : {8, 32}) {
+            runRow("PostgreSQL, folder", {folder}, clients, "", &cluster);
+        }
+        stop(folder);
+        std::filesystem::remove_all(folderData);
     }
     std::filesystem::remove_all(data);
     return 0;

@@ -88,9 +88,6 @@ struct StoredPicture
     bool found = false;
 };
 
-// Everything the service keeps: accounts, groups, sessions, screenshots and their pictures.
-// Every call is safe from any thread and is one unit of work; the handlers never learn which
-// database is behind it. Failures throw StoreError.
 // A picture on its way to the disk while its upload is still being checked.
 class PictureDraft
 {
@@ -98,6 +95,9 @@ public:
     virtual ~PictureDraft() = default;
 };
 
+// Everything the service keeps: accounts, groups, sessions, screenshots and their pictures.
+// Every call is safe from any thread and is one unit of work; the handlers never learn which
+// database is behind it. Failures throw StoreError.
 class Store
 {
 public:

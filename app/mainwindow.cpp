@@ -2,8 +2,6 @@
 #include "ui_mainwindow.h"
 
 #include "appversion.h"
-#include "backgroundlayer.h"
-#include "desktopsession.h"
 #include "freememory.h"
 #include "globalautorun.h"
 #include "globalkeys.h"
@@ -11,8 +9,8 @@
 #include "kerboservice.h"
 #include "kerbosettings.h"
 #include "kerboupdate.h"
+#include "platform.h"
 #include "reachnotice.h"
-#include "screengrab.h"
 #include "screens.h"
 #include "settingsdialog.h"
 #include "shortcutsnotice.h"
@@ -37,7 +35,7 @@
 namespace {
 
 // Whether the grab brought a picture; tells the user when the desktop failed to give one.
-bool grabbed(const ScreenGrab::Result& grab)
+bool grabbed(const Platform::Grab& grab)
 {
     if (grab.cancelled)
         return false;
@@ -179,7 +177,6 @@ void MainWindow::checkFirstRun()
 
 void MainWindow::setupEditor()
 {
-    BackgroundLayer::setGrabber([this] { return ScreenGrab::grab(captureScreenOrPrimary()); });
     FreeMemory::returnPromptly();
     LayerManager* canvas = m_ui->layerManager;
     fitToScreen();
@@ -349,20 +346,20 @@ void MainWindow::moveToolsPanel(int dy)
 void MainWindow::captureScreen()
 {
     editOnceGrabbed(false, Screens::underPointer(),
-                    [this](const QPixmap&) { prepareScreenCapture(); });
+                    [this](const QPixmap& picture) { prepareScreenCapture(picture); });
 }
 
 void MainWindow::captureRegion()
 {
     editOnceGrabbed(false, Screens::underPointer(),
-                    [this](const QPixmap&) { prepareRegionCapture(); });
+                    [this](const QPixmap& picture) { prepareRegionCapture(picture); });
 }
 
 void MainWindow::editOnceGrabbed(bool pickWindow, QScreen* screen,
                                  const std::function<void(const QPixmap&)>& prepare)
 {
     const QPointer<QScreen> target = screen;
-    const auto edit = [this, target, prepare](const ScreenGrab::Result& grab) {
+    const auto edit = [this, target, prepare](const Platform::Grab& grab) {
         if (!grabbed(grab))
             return;
         m_screen = target;
@@ -371,9 +368,9 @@ void MainWindow::editOnceGrabbed(bool pickWindow, QScreen* screen,
         showEditor();
     };
     if (pickWindow)
-        ScreenGrab::requestPickedWindow(screen, this, edit);
+        Platform::instance()->grabPickedWindow(screen, this, edit);
     else
-        ScreenGrab::requestScreen(screen, this, edit);
+        Platform::instance()->grabScreen(screen, this, edit);
 }
 
 void MainWindow::registerHotKeys()
@@ -384,7 +381,8 @@ void MainWindow::registerHotKeys()
     m_keyRegion = GlobalKeys::nativeKeycode(Qt::Key_R);
     m_keyWindow = GlobalKeys::nativeKeycode(Qt::Key_W);
     GlobalKeys* keys = GlobalKeys::instance();
-    if (GlobalKeys::desktopOwnsShortcuts()) {
+    const Platform* platform = Platform::instance();
+    if (platform->desktopOwnsShortcuts()) {
         ShortcutsNotice::showOnce();
         return;
     }
@@ -404,7 +402,7 @@ void MainWindow::registerHotKeys()
                                         QString::fromLatin1(hotKey.command)};
         if (keys->registerHotKey(hotKey.key, m_modWin | m_modControl))
             m_freeHotKeys << named;
-        else if (desktopSession() == DesktopSession::X11)
+        else if (platform->refusedHotKeyIsTaken())
             m_takenHotKeys << named;
     }
 }
@@ -413,7 +411,7 @@ void MainWindow::reportReach()
 {
     // Where the desktop owns the keys (Wayland), the note on binding them says how to reach
     // Kerbo, tray or not.
-    if (GlobalKeys::desktopOwnsShortcuts())
+    if (Platform::instance()->desktopOwnsShortcuts())
         return;
     // Without a tray (now or later in the run) the notice is the way to the settings.
     m_reachNotice->report(!QSystemTrayIcon::isSystemTrayAvailable(), m_takenHotKeys, m_freeHotKeys);
@@ -464,7 +462,7 @@ void MainWindow::captureWindow()
     // desktop gives the window in device pixels; the crop is in the editor's logical ones, on
     // the screen that holds most of the window.
     const QRect window = GlobalWindow::windowRect(GlobalWindow::foregroundWindow());
-    if (window.isNull() && ScreenGrab::canPickWindow()) {
+    if (window.isNull() && Platform::instance()->canPickWindow()) {
         // The desktop does not say where its window in front is: the user picks it in the
         // desktop's own dialog, and the picture is that window, preset as the crop.
         editOnceGrabbed(true, Screens::underPointer(), [this](const QPixmap& picture) {
@@ -472,33 +470,33 @@ void MainWindow::captureWindow()
             // outside the picture, which the canvas shows at its top left corner.
             const QSize size = picture.deviceIndependentSize().toSize();
             prepareWindowCapture(
-                QRect(QPoint(-1, -1), QPoint(size.width() - 1, size.height() - 1)));
+                picture, QRect(QPoint(-1, -1), QPoint(size.width() - 1, size.height() - 1)));
         });
         return;
     }
     QScreen* screen = window.isNull() ? Screens::underPointer() : Screens::holding(window);
-    editOnceGrabbed(false, screen, [this, window](const QPixmap&) {
-        prepareWindowCapture(Screens::toLogical(m_screen, window));
+    editOnceGrabbed(false, screen, [this, window](const QPixmap& picture) {
+        prepareWindowCapture(picture, Screens::toLogical(m_screen, window));
     });
 }
 
-void MainWindow::prepareScreenCapture()
+void MainWindow::prepareScreenCapture(const QPixmap& picture)
 {
     enableToolButtons();
     m_ui->penBtn->setEnabled(false);
     fitToScreen();
     LayerManager* canvas = m_ui->layerManager;
-    canvas->resetLayers();
+    canvas->resetLayers(picture);
     canvas->setCropRect(QRect());
     canvas->setState(LayerManager::Pen);
     updateCropCancelBtn();
 }
 
-void MainWindow::prepareRegionCapture()
+void MainWindow::prepareRegionCapture(const QPixmap& picture)
 {
     fitToScreen();
     LayerManager* canvas = m_ui->layerManager;
-    canvas->resetLayers();
+    canvas->resetLayers(picture);
     canvas->setCropRect(QRect());
     enableToolButtons();
     m_ui->cropBtn->setEnabled(false);
@@ -506,13 +504,13 @@ void MainWindow::prepareRegionCapture()
     updateCropCancelBtn();
 }
 
-void MainWindow::prepareWindowCapture(const QRect& window)
+void MainWindow::prepareWindowCapture(const QPixmap& picture, const QRect& window)
 {
     enableToolButtons();
     m_ui->penBtn->setEnabled(false);
     fitToScreen();
     LayerManager* canvas = m_ui->layerManager;
-    canvas->resetLayers();
+    canvas->resetLayers(picture);
     canvas->setCropRect(window);
     // Crop mode puts the crop in force; the pen then takes over with the window shaded.
     canvas->setState(LayerManager::Crop);

@@ -84,11 +84,11 @@ private:
     void registerHotKeys();
     void reportReach();
 
-    // The capture flows. Each one grabs the screen anew into the canvas and sets the tool
-    // buttons; showEditor() then brings the window up over the grabbed picture.
-    void prepareScreenCapture();
-    void prepareRegionCapture();
-    void prepareWindowCapture(const QRect& window);
+    // The capture flows. Each one puts the desktop's picture into the canvas and sets the tool
+    // buttons; showEditor() then brings the window up over it.
+    void prepareScreenCapture(const QPixmap& picture);
+    void prepareRegionCapture(const QPixmap& picture);
+    void prepareWindowCapture(const QPixmap& picture, const QRect& window);
     void captureWindow();
     // Asks the desktop for the picture (the screen, or a window the user picks in the desktop's
     // dialog), then runs prepare with it and brings the editor up on that screen.

@@ -2,23 +2,13 @@
 
 #include "pixelgrid.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 
-namespace {
-BackgroundLayer::Grabber& grabber()
-{
-    static BackgroundLayer::Grabber function;
-    return function;
-}
-} // namespace
-
-BackgroundLayer::BackgroundLayer(QWidget* canvas)
+BackgroundLayer::BackgroundLayer(QWidget* canvas, const QPixmap& picture)
     : Layer(canvas)
 {
-    m_pixmap = grabber() ? grabber()() : grabScreen();
+    m_pixmap = picture;
     // The grab is in the screen's device pixels; the canvas draws on it in its own logical
     // ones, and every other layer takes the same ratio.
     const qreal ratio = m_pixmap.isNull() ? 1.0 : m_pixmap.devicePixelRatio();
@@ -49,15 +39,4 @@ BackgroundLayer::~BackgroundLayer() = default;
 QString BackgroundLayer::layerName() const
 {
     return QStringLiteral("BackgroudLayer");
-}
-
-void BackgroundLayer::setGrabber(Grabber function)
-{
-    grabber() = std::move(function);
-}
-
-QPixmap BackgroundLayer::grabScreen()
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->grabWindow(0) : QPixmap();
 }

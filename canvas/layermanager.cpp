@@ -9,9 +9,11 @@
 #include "undoredo.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QtMath>
 
 LayerManager::LayerManager(QWidget* parent)
@@ -46,12 +48,18 @@ void LayerManager::deleteLayers()
 
 void LayerManager::resetLayers()
 {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    resetLayers(screen ? screen->grabWindow(0) : QPixmap());
+}
+
+void LayerManager::resetLayers(const QPixmap& picture)
+{
     finishGesture();
     deleteLayers();
     m_undoRedo->clear();
     resetOperations();
 
-    m_backgroundLayer = new BackgroundLayer(this);
+    m_backgroundLayer = new BackgroundLayer(this, picture);
     m_linesLayer = new LinesLayer(this);
     m_shapeLayer = new ShapeLayer(this);
     m_textLayer = new TextLayer(this);

@@ -31,7 +31,10 @@ public:
     explicit LayerManager(QWidget* parent = nullptr);
     ~LayerManager() override;
 
-    // Starts a new picture: grabs the screen and drops every annotation, step and crop.
+    // Starts a new picture from the capture (in the screen's device pixels, with its device
+    // pixel ratio) and drops every annotation, step and crop.
+    void resetLayers(const QPixmap& picture);
+    // As above, with the toolkit's grab of the primary screen.
     void resetLayers();
     void setCropRect(const QRect& rect);
     void setState(State state);

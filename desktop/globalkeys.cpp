@@ -1,7 +1,5 @@
 #include "globalkeys.h"
 
-#include "desktopsession.h"
-
 GlobalKeys* GlobalKeys::instance()
 {
     // Deliberately leaked: the grabs and the event filter must outlive every other object,
@@ -10,9 +8,23 @@ GlobalKeys* GlobalKeys::instance()
     return keys;
 }
 
-bool GlobalKeys::desktopOwnsShortcuts()
+GlobalKeys::GlobalKeys()
+    : m_hotKeys(Platform::instance()->createHotKeys([this](quint32 nativeKey, quint32 nativeMods) {
+        emit onkeypressed(nativeKey, nativeMods);
+    }))
+{}
+
+GlobalKeys::~GlobalKeys() = default;
+
+bool GlobalKeys::registerHotKey(quint32 nativeKey, quint32 nativeMods)
 {
-    return desktopSession() == DesktopSession::Wayland;
+    return m_hotKeys && m_hotKeys->registerHotKey(nativeKey, nativeMods);
+}
+
+void GlobalKeys::unregisterHotKey(quint32 nativeKey, quint32 nativeMods)
+{
+    if (m_hotKeys)
+        m_hotKeys->unregisterHotKey(nativeKey, nativeMods);
 }
 
 quint32 GlobalKeys::nativeModifiers(Qt::KeyboardModifiers modifiers)

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform.h"
+
 #include <QObject>
 #include <memory>
 
-class GlobalKeysPrivate;
-
 // System-wide hot keys. The program names keys and modifiers with the Windows values it has
 // always used (virtual-key codes, MOD_ALT 0x1, MOD_CONTROL 0x2, MOD_SHIFT 0x4, MOD_WIN 0x8);
-// the platform backend translates them to and from the desktop's own.
+// the platform's hot keys translate them to and from the desktop's own.
 class GlobalKeys : public QObject
 {
     Q_OBJECT
@@ -25,11 +25,6 @@ public:
     // 0 for a key the table does not know.
     static quint32 nativeKeycode(Qt::Key key);
 
-    // Whether the desktop keeps every key combination to itself, as Wayland desktops do: then
-    // nothing can be registered, and the user binds Kerbo's command line to keys in the
-    // desktop's own settings.
-    static bool desktopOwnsShortcuts();
-
     // False when the desktop refuses the combination, typically because another program holds
     // it, or when the session offers no global keys at all.
     bool registerHotKey(quint32 nativeKey, quint32 nativeMods);
@@ -42,5 +37,6 @@ private:
     GlobalKeys();
     ~GlobalKeys() override;
 
-    std::unique_ptr<GlobalKeysPrivate> m_d;
+    // Null where the desktop offers no hot keys.
+    std::unique_ptr<Platform::HotKeys> m_hotKeys;
 };

@@ -17,6 +17,6 @@ public:
     // The window's outer rectangle, frame included, in screen coordinates, with right() and
     // bottom() one past the window's last column and row (so one pixel wider and taller than
     // the window); the null rectangle when the desktop cannot tell (no window, a window that
-    // has gone, no X session).
+    // has gone, a desktop that does not tell).
     static QRect windowRect(WId window);
 };

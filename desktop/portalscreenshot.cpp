@@ -23,7 +23,7 @@ PortalScreenshot* pending = nullptr;
 
 } // namespace
 
-void PortalScreenshot::take(bool interactive, QObject* context, ScreenGrab::Ready ready)
+void PortalScreenshot::take(bool interactive, QObject* context, Platform::Ready ready)
 {
     if (pending)
         return;
@@ -35,7 +35,7 @@ void PortalScreenshot::take(bool interactive, QObject* context, ScreenGrab::Read
                          false});
 }
 
-PortalScreenshot::PortalScreenshot(QObject* context, ScreenGrab::Ready ready)
+PortalScreenshot::PortalScreenshot(QObject* context, Platform::Ready ready)
     : m_context(context)
     , m_ready(std::move(ready))
 {
@@ -112,7 +112,7 @@ void PortalScreenshot::response(uint code, const QVariantMap& results)
     finish({QPixmap::fromImage(std::move(image)), QString(), false});
 }
 
-void PortalScreenshot::finish(const ScreenGrab::Result& result)
+void PortalScreenshot::finish(const Platform::Grab& result)
 {
     if (m_finished)
         return;

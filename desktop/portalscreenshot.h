@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screengrab.h"
+#include "platform.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,20 +18,20 @@ class PortalScreenshot : public QObject
 public:
     // interactive: the desktop's own dialog lets the user choose (a window, an area); else the
     // whole desktop, without a question where the desktop allows that.
-    static void take(bool interactive, QObject* context, ScreenGrab::Ready ready);
+    static void take(bool interactive, QObject* context, Platform::Ready ready);
 
 private slots:
     void response(uint code, const QVariantMap& results);
 
 private:
-    PortalScreenshot(QObject* context, ScreenGrab::Ready ready);
+    PortalScreenshot(QObject* context, Platform::Ready ready);
     ~PortalScreenshot() override;
 
     bool start(bool interactive);
-    void finish(const ScreenGrab::Result& result);
+    void finish(const Platform::Grab& result);
 
     QPointer<QObject> m_context;
-    ScreenGrab::Ready m_ready;
+    Platform::Ready m_ready;
     QString m_requestPath;
     QTimer m_timeout;
     bool m_finished = false;

@@ -1,5 +1,7 @@
 #include "screens.h"
 
+#include "platform.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,6 +38,14 @@ QRect Screens::toLogical(const QScreen* screen, const QRect& deviceRect)
     const QPoint topLeft(qFloor(moved.left() / ratio), qFloor(moved.top() / ratio));
     const QPoint bottomRight(qCeil(moved.right() / ratio), qCeil(moved.bottom() / ratio));
     return QRect(topLeft, bottomRight);
+}
+
+QRect Screens::deviceGeometry(const QScreen* screen)
+{
+    if (!screen)
+        return QRect();
+    const QRect known = Platform::instance()->deviceGeometry(screen);
+    return known.isNull() ? deviceGeometryFromToolkit(screen) : known;
 }
 
 QRect Screens::deviceGeometryFromToolkit(const QScreen* screen)

@@ -1,16 +1,13 @@
 #include "x11connection.h"
 
-#include "desktopsession.h"
-
 #include <QGuiApplication>
 
 namespace X11Connection {
 
 xcb_connection_t* connection()
 {
-    if (desktopSession() != DesktopSession::X11)
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The toolkit offers this interface only on its xcb platform.
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 

@@ -6,7 +6,7 @@
 // desktop integration sees the same server, and the same event stream, as the widgets.
 namespace X11Connection {
 
-// Null unless the session is X11 (not under Wayland, nor on the offscreen platform).
+// Null unless the toolkit runs on X11 (not under Wayland, nor on the offscreen platform).
 xcb_connection_t* connection();
 
 // The root window of the first screen; every desktop Kerbo targets has a single X screen

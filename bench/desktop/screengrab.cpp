@@ -3,7 +3,7 @@
 //
 // usage: bench_screengrab [RUNS]
 
-#include "screengrab.h"
+#include "platform.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -42,8 +42,14 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     QScreen* screen = QGuiApplication::primaryScreen();
     std::printf("screen %dx%d\n", screen->geometry().width(), screen->geometry().height());
-    report(
-        "Kerbo's grab (shared memory)", [screen] { return ScreenGrab::grab(screen); }, runs);
+    // The X11 platform grabs out of shared memory and gives the picture before it returns.
+    const auto platformGrab = [screen, &app] {
+        QPixmap picture;
+        Platform::instance()->grabScreen(
+            screen, &app, [&picture](const Platform::Grab& grab) { picture = grab.picture; });
+        return picture;
+    };
+    report("Kerbo's grab (shared memory)", platformGrab, runs);
     report(
         "toolkit's grab (QScreen::grabWindow)", [screen] { return screen->grabWindow(0); }, runs);
     return 0;

@@ -5,6 +5,7 @@
 #include "globalkeys.h"
 #include "kerbotextbox.h"
 #include "kplaintextedit.h"
+#include "platform.h"
 #include "textlayer.h"
 
 #include <QApplication>
@@ -19,6 +20,18 @@
 // The editor driven as a user drives it, over a white screen: tray entries, hot keys, tool
 // buttons, keys on the canvas and the mouse on whatever widget lies under it. Each case is a
 // way the user got stuck or lost what they drew.
+// A desktop whose screen is white, so that what the editor paints stands out.
+class WhiteScreen : public Platform
+{
+public:
+    void grabScreen(QScreen* screen, QObject*, Ready ready) override
+    {
+        QPixmap white(screen->geometry().size());
+        white.fill(Qt::white);
+        ready({white, QString(), false});
+    }
+};
+
 class TestEditorKeepsWork : public QObject
 {
     Q_OBJECT
@@ -59,22 +72,18 @@ void TestEditorKeepsWork::initTestCase()
 
 void TestEditorKeepsWork::init()
 {
+    Platform::setInstanceForTesting(std::make_unique<WhiteScreen>());
     m_window = std::make_unique<MainWindow>();
     // Nothing but the editor: the first-run settings dialog would hold back the hot keys.
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget != m_window.get())
             widget->hide();
-    BackgroundLayer::setGrabber([] {
-        QPixmap white(screenSize());
-        white.fill(Qt::white);
-        return white;
-    });
 }
 
 void TestEditorKeepsWork::cleanup()
 {
     m_window.reset();
-    BackgroundLayer::setGrabber({});
+    Platform::setInstanceForTesting(nullptr);
 }
 
 void TestEditorKeepsWork::mouse(QEvent::Type type, QPoint pos, Qt::KeyboardModifiers modifiers)

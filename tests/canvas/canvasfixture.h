@@ -23,18 +23,17 @@ public:
 
     explicit CanvasFixture(const QImage& screen = whiteScreen())
         : canvas(new LayerManager)
+        , picture(QPixmap::fromImage(screen))
     {
-        BackgroundLayer::setGrabber([screen] { return QPixmap::fromImage(screen); });
         canvas->setFixedSize(Size);
         canvas->show();
         // Until the window is exposed, repaints are dropped rather than painted.
         if (!QTest::qWaitForWindowExposed(canvas.get())) {
             qWarning("the canvas window was never exposed");
         }
-        canvas->resetLayers();
+        canvas->resetLayers(picture);
         canvas->setCropRect(QRect());
     }
-    ~CanvasFixture() { BackgroundLayer::setGrabber({}); }
 
     static QImage whiteScreen()
     {
@@ -95,6 +94,8 @@ public:
     static bool isRed(const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
 
     std::unique_ptr<LayerManager> canvas;
+    // The screen the canvas was given.
+    QPixmap picture;
     static inline Qt::MouseButtons heldButtons = Qt::NoButton;
 };
 

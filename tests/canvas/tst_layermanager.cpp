@@ -198,23 +198,21 @@ void TestLayerManager::keysChangeNothing()
 
 void TestLayerManager::resetStartsAFreshPicture()
 {
-    int grabs = 0;
-    CanvasFixture f;
-    BackgroundLayer::setGrabber([&grabs] {
+    const auto filled = [](Qt::GlobalColor colour) {
         QPixmap picture(CanvasFixture::Size);
-        picture.fill(++grabs == 1 ? Qt::green : Qt::blue);
+        picture.fill(colour);
         return picture;
-    });
-    f.canvas->resetLayers();
+    };
+    CanvasFixture f;
+    f.canvas->resetLayers(filled(Qt::green));
     f.drag({100, 100}, {200, 200});
     f.drag({300, 100}, {400, 200});
     f.canvas->undo();
     f.canvas->setState(LayerManager::Crop);
     f.drag({50, 50}, {500, 500});
 
-    f.canvas->resetLayers();
+    f.canvas->resetLayers(filled(Qt::blue));
     f.canvas->setState(LayerManager::Pen);
-    QCOMPARE(grabs, 2);
     QCOMPARE(f.canvas->history()->undoCount(), 0);
     QCOMPARE(f.canvas->history()->redoCount(), 0);
     QVERIFY(!f.canvas->cropOperation()->isEnabled());
@@ -311,7 +309,7 @@ void TestLayerManager::releasedCanvasHoldsNothingUntilTheNextPicture()
     f.canvas->undo();
     f.canvas->repaint();
 
-    f.canvas->resetLayers();
+    f.canvas->resetLayers(f.picture);
     f.canvas->setState(LayerManager::Pen);
     QVERIFY(f.canvas->cropOperation());
     const QImage fresh = f.result();

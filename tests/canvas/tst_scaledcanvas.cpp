@@ -28,13 +28,10 @@ struct ScaledCanvas : CanvasFixture
         : CanvasFixture(QImage(1, 1, QImage::Format_RGB32))
         , screen(patternScreen())
     {
-        BackgroundLayer::setGrabber([this, ratio] {
-            QPixmap grab = QPixmap::fromImage(screen);
-            grab.setDevicePixelRatio(ratio);
-            return grab;
-        });
+        QPixmap grab = QPixmap::fromImage(screen);
+        grab.setDevicePixelRatio(ratio);
         canvas->setFixedSize(qRound(2560 / ratio), qRound(1440 / ratio));
-        canvas->resetLayers();
+        canvas->resetLayers(grab);
         canvas->setCropRect(QRect());
     }
 

@@ -1,4 +1,4 @@
-#include "screengrab.h"
+#include "platform.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -44,7 +44,10 @@ private slots:
         QScreen* screen = QGuiApplication::primaryScreen();
         QTRY_COMPARE(screen->grabWindow(0).toImage().pixel(area.topLeft()), qRgb(255, 0, 0));
 
-        const QImage fast = ScreenGrab::grab(screen).toImage();
+        // The X11 platform gives the picture before it returns.
+        QImage fast;
+        Platform::instance()->grabScreen(
+            screen, this, [&fast](const Platform::Grab& grab) { fast = grab.picture.toImage(); });
         const QImage toolkit = screen->grabWindow(0).toImage();
         QCOMPARE(fast.size(), screen->geometry().size());
         QVERIFY(!fast.hasAlphaChannel());

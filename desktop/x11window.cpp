@@ -1,5 +1,5 @@
 #include "x11connection.h"
-#include "x11window.h"
+#include "x11platform.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +23,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 
 } // namespace
 
-WId X11Window::foregroundWindow()
+WId X11Platform::foregroundWindow() const
 {
     xcb_connection_t* connection = X11Connection::connection();
     if (!connection)
@@ -40,7 +40,7 @@ WId X11Window::foregroundWindow()
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
-QRect X11Window::windowRect(WId window)
+QRect X11Platform::windowRect(WId window) const
 {
     xcb_connection_t* connection = X11Connection::connection();
     if (!connection || window == 0)

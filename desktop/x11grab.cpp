@@ -1,6 +1,6 @@
-#include "screengrab.h"
 #include "screens.h"
 #include "x11connection.h"
+#include "x11platform.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -137,15 +137,20 @@ QPixmap grabShared(xcb_connection_t* connection, const QRect& area)
 
 } // namespace
 
-QPixmap ScreenGrab::grab(QScreen* screen)
+// At 3840x2160 the shared memory saves most of the time the toolkit's grab spends copying
+// 33 MB through the X connection. Nothing of the grab is kept beyond the picture: its memory
+// goes when the last copy of the picture goes.
+void X11Platform::grabScreen(QScreen* screen, QObject* context, Ready ready)
 {
     xcb_connection_t* connection = X11Connection::connection();
     if (connection && screen) {
         QPixmap grabbed = grabShared(connection, Screens::deviceGeometry(screen));
         if (!grabbed.isNull()) {
             grabbed.setDevicePixelRatio(screen->devicePixelRatio());
-            return grabbed;
+            ready({grabbed, QString(), false});
+            return;
         }
     }
-    return throughToolkit(screen);
+    // A server on another machine, or pixels in a layout of their own.
+    Platform::grabScreen(screen, context, std::move(ready));
 }

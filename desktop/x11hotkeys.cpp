@@ -1,5 +1,6 @@
 #include "globalkeys.h"
 #include "x11connection.h"
+#include "x11platform.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -121,18 +122,16 @@ struct HotKey
     }
 };
 
-} // namespace
-
 // Grabs each hot key on the root window, so the key press reaches Kerbo whichever window has
 // the focus, and picks the press out of Qt's event stream.
-class GlobalKeysPrivate : public QAbstractNativeEventFilter
+class X11HotKeys : public Platform::HotKeys, public QAbstractNativeEventFilter
 {
 public:
-    explicit GlobalKeysPrivate(GlobalKeys* q);
-    ~GlobalKeysPrivate() override;
+    explicit X11HotKeys(Platform::HotKeyPressed pressed);
+    ~X11HotKeys() override;
 
-    bool registerHotKey(HotKey hotKey);
-    void unregisterHotKey(HotKey hotKey);
+    bool registerHotKey(quint32 nativeKey, quint32 nativeMods) override;
+    void unregisterHotKey(quint32 nativeKey, quint32 nativeMods) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -145,7 +144,9 @@ private:
     bool isKeyboardMapChange(const xcb_generic_event_t* event) const;
     void followKeyboardMap();
 
-    GlobalKeys* m_q;
+    Platform::HotKeyPressed m_pressed;
+    // Where the keyboard map is followed from, after a burst of its events.
+    QObject m_context;
     xcb_connection_t* m_connection;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     xcb_key_symbols_t* m_symbols = nullptr;
@@ -160,8 +161,8 @@ private:
     QHash<Grab, HotKey> m_grabs;
 };
 
-GlobalKeysPrivate::GlobalKeysPrivate(GlobalKeys* q)
-    : m_q(q)
+X11HotKeys::X11HotKeys(Platform::HotKeyPressed pressed)
+    : m_pressed(std::move(pressed))
     , m_connection(X11Connection::connection())
 {
     if (!m_connection)
@@ -179,7 +180,7 @@ GlobalKeysPrivate::GlobalKeysPrivate(GlobalKeys* q)
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-GlobalKeysPrivate::~GlobalKeysPrivate()
+X11HotKeys::~X11HotKeys()
 {
     if (!m_connection)
         return;
@@ -188,7 +189,7 @@ GlobalKeysPrivate::~GlobalKeysPrivate()
     xcb_key_symbols_free(m_symbols);
 }
 
-QList<xcb_keycode_t> GlobalKeysPrivate::keycodesFor(xcb_keysym_t keysym) const
+QList<xcb_keycode_t> X11HotKeys::keycodesFor(xcb_keysym_t keysym) const
 {
     QList<xcb_keycode_t> keycodes;
     xcb_keycode_t* found = xcb_key_symbols_get_keycode(m_symbols, keysym);
@@ -201,7 +202,7 @@ QList<xcb_keycode_t> GlobalKeysPrivate::keycodesFor(xcb_keysym_t keysym) const
 }
 
 // Num Lock sits on whichever modifier the keyboard map gives it; Mod2 is only the usual one.
-uint16_t GlobalKeysPrivate::numLockMask() const
+uint16_t X11HotKeys::numLockMask() const
 {
     const QList<xcb_keycode_t> numLock = keycodesFor(XK_Num_Lock);
     if (numLock.isEmpty())
@@ -227,7 +228,7 @@ uint16_t GlobalKeysPrivate::numLockMask() const
 
 // One grab per key that carries the keysym and per state of Caps Lock and Num Lock, since X
 // matches a grab against the exact modifier state.
-QList<Grab> GlobalKeysPrivate::grabsFor(HotKey hotKey) const
+QList<Grab> X11HotKeys::grabsFor(HotKey hotKey) const
 {
     QList<Grab> grabs;
     const xcb_keysym_t keysym = keysymForVirtualKey(hotKey.nativeKey);
@@ -245,7 +246,7 @@ QList<Grab> GlobalKeysPrivate::grabsFor(HotKey hotKey) const
     return grabs;
 }
 
-bool GlobalKeysPrivate::grab(HotKey hotKey)
+bool X11HotKeys::grab(HotKey hotKey)
 {
     const QList<Grab> grabs = grabsFor(hotKey);
     if (grabs.isEmpty())
@@ -282,8 +283,9 @@ bool GlobalKeysPrivate::grab(HotKey hotKey)
     return true;
 }
 
-bool GlobalKeysPrivate::registerHotKey(HotKey hotKey)
+bool X11HotKeys::registerHotKey(quint32 nativeKey, quint32 nativeMods)
 {
+    const HotKey hotKey{nativeKey, nativeMods};
     if (!m_connection)
         return false;
     if (m_hotKeys.contains(hotKey))
@@ -294,8 +296,9 @@ bool GlobalKeysPrivate::registerHotKey(HotKey hotKey)
     return true;
 }
 
-void GlobalKeysPrivate::unregisterHotKey(HotKey hotKey)
+void X11HotKeys::unregisterHotKey(quint32 nativeKey, quint32 nativeMods)
 {
+    const HotKey hotKey{nativeKey, nativeMods};
     if (!m_connection || !m_hotKeys.removeOne(hotKey))
         return;
     QList<Grab> grabs;
@@ -308,14 +311,14 @@ void GlobalKeysPrivate::unregisterHotKey(HotKey hotKey)
         m_grabs.remove(grab);
 }
 
-void GlobalKeysPrivate::ungrab(const QList<Grab>& grabs)
+void X11HotKeys::ungrab(const QList<Grab>& grabs)
 {
     for (const Grab& grab : grabs)
         xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers);
     xcb_flush(m_connection);
 }
 
-bool GlobalKeysPrivate::isKeyboardMapChange(const xcb_generic_event_t* event) const
+bool X11HotKeys::isKeyboardMapChange(const xcb_generic_event_t* event) const
 {
     const uint8_t type = event->response_type & ~0x80;
     if (type == XCB_MAPPING_NOTIFY)
@@ -327,7 +330,7 @@ bool GlobalKeysPrivate::isKeyboardMapChange(const xcb_generic_event_t* event) co
 
 // A new keyboard map (the desktop applying the user's layout after Kerbo started, say) may
 // move the keys: grab the hot keys again on the keys that now carry them.
-void GlobalKeysPrivate::followKeyboardMap()
+void X11HotKeys::followKeyboardMap()
 {
     m_mapChangePending = false;
     xcb_key_symbols_free(m_symbols);
@@ -350,7 +353,7 @@ void GlobalKeysPrivate::followKeyboardMap()
     }
 }
 
-bool GlobalKeysPrivate::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t")
         return false;
@@ -359,7 +362,7 @@ bool GlobalKeysPrivate::nativeEventFilter(const QByteArray& eventType, void* mes
         // One layout change arrives as a burst of events: follow it once, after the burst.
         if (!m_hotKeys.isEmpty() && !m_mapChangePending) {
             m_mapChangePending = true;
-            QTimer::singleShot(0, m_q, [this] { followKeyboardMap(); });
+            QTimer::singleShot(0, &m_context, [this] { followKeyboardMap(); });
         }
         return false;
     }
@@ -381,23 +384,14 @@ bool GlobalKeysPrivate::nativeEventFilter(const QByteArray& eventType, void* mes
     // The grab that fired matched the modifier state exactly, so the state finds it again.
     const auto it = m_grabs.constFind({press->detail, uint16_t(press->state & 0xFF)});
     if (it != m_grabs.cend())
-        emit m_q->onkeypressed(it->nativeKey, it->nativeMods);
+        m_pressed(it->nativeKey, it->nativeMods);
     // Qt has no window for the root, so letting the event go on costs nothing.
     return false;
 }
 
-GlobalKeys::GlobalKeys()
-    : m_d(std::make_unique<GlobalKeysPrivate>(this))
-{}
+} // namespace
 
-GlobalKeys::~GlobalKeys() = default;
-
-bool GlobalKeys::registerHotKey(quint32 nativeKey, quint32 nativeMods)
+std::unique_ptr<Platform::HotKeys> X11Platform::createHotKeys(HotKeyPressed pressed)
 {
-    return m_d->registerHotKey({nativeKey, nativeMods});
-}
-
-void GlobalKeys::unregisterHotKey(quint32 nativeKey, quint32 nativeMods)
-{
-    m_d->unregisterHotKey({nativeKey, nativeMods});
+    return std::make_unique<X11HotKeys>(std::move(pressed));
 }

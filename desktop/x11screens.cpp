@@ -1,5 +1,5 @@
-#include "screens.h"
 #include "x11connection.h"
+#include "x11platform.h"
 
 #include <QScreen>
 
@@ -10,7 +10,7 @@
 
 // The toolkit names each screen after its RandR monitor; the monitor has the device geometry
 // that the toolkit only passes on scaled and rounded.
-QRect Screens::deviceGeometry(const QScreen* screen)
+QRect X11Platform::deviceGeometry(const QScreen* screen) const
 {
     if (!screen)
         return QRect();
@@ -18,7 +18,7 @@ QRect Screens::deviceGeometry(const QScreen* screen)
     const xcb_query_extension_reply_t* randr =
         connection ? xcb_get_extension_data(connection, &xcb_randr_id) : nullptr;
     if (!randr || !randr->present)
-        return deviceGeometryFromToolkit(screen);
+        return QRect();
 
     const QByteArray name = screen->name().toUtf8();
     QRect found;
@@ -37,5 +37,5 @@ QRect Screens::deviceGeometry(const QScreen* screen)
         }
         std::free(monitors);
     }
-    return found.isNull() ? deviceGeometryFromToolkit(screen) : found;
+    return found;
 }

@@ -1,6 +1,0 @@
-#include "screengrab.h"
-
-QPixmap ScreenGrab::grab(QScreen* screen)
-{
-    return throughToolkit(screen);
-}

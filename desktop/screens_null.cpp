@@ -1,8 +1,0 @@
-#include "screens.h"
-
-#include <QScreen>
-
-QRect Screens::deviceGeometry(const QScreen* screen)
-{
-    return screen ? deviceGeometryFromToolkit(screen) : QRect();
-}

@@ -1,0 +1,64 @@
+#include "waylandplatform.h"
+
+#include "portalscreenshot.h"
+#include "screens.h"
+#include "swaywindow.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+// The portal's picture shows every screen side by side, in device pixels: the capture is of
+// one of them.
+QPixmap screenPart(QPixmap picture, const QScreen* screen)
+{
+    if (picture.isNull() || !screen)
+        return picture;
+    QRect desktop;
+    for (const QScreen* each : QGuiApplication::screens())
+        desktop |= Screens::deviceGeometry(each);
+    const QRect part = Screens::deviceGeometry(screen).translated(-desktop.topLeft());
+    if (picture.size() == desktop.size() && part.size() != desktop.size())
+        picture = picture.copy(part);
+    picture.setDevicePixelRatio(screen->devicePixelRatio());
+    return picture;
+}
+
+void takeFromPortal(bool interactive, QScreen* screen, QObject* context, Platform::Ready ready)
+{
+    const QPointer<QScreen> target = screen;
+    PortalScreenshot::take(interactive, context,
+                           [interactive, target, ready = std::move(ready)](Platform::Grab grab) {
+                               if (interactive) {
+                                   if (target)
+                                       grab.picture.setDevicePixelRatio(target->devicePixelRatio());
+                               } else {
+                                   grab.picture = screenPart(grab.picture, target);
+                               }
+                               ready(grab);
+                           });
+}
+
+} // namespace
+
+void WaylandPlatform::grabScreen(QScreen* screen, QObject* context, Ready ready)
+{
+    takeFromPortal(false, screen, context, std::move(ready));
+}
+
+void WaylandPlatform::grabPickedWindow(QScreen* screen, QObject* context, Ready ready)
+{
+    takeFromPortal(true, screen, context, std::move(ready));
+}
+
+WId WaylandPlatform::foregroundWindow() const
+{
+    return SwayWindow::foregroundWindow();
+}
+
+QRect WaylandPlatform::windowRect(WId window) const
+{
+    return SwayWindow::windowRect(window);
+}

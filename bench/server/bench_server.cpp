@@ -241,9 +241,10 @@ public:
     {
         std::filesystem::create_directories(m_dir);
         if (::geteuid() == 0) {
-            if (!::getpwnam("kerbo-pgtest")) {
+            if (!::getpwnam("kerbo-pgtest") &&
                 std::system("useradd --system --no-create-home --shell /usr/sbin/nologin "
-                            "kerbo-pgtest");
+                            "kerbo-pgtest") != 0) {
+                fail("cannot create the user kerbo-pgtest");
             }
             const passwd* user = ::getpwnam("kerbo-pgtest");
             if (!user) {

@@ -27,9 +27,11 @@ done
 [[ $(dpkg-deb -f "$server_deb" Depends) == *libsqlite3-0* ]] || fail "kerbo-server does not depend on SQLite"
 
 step "lintian"
-lintian --fail-on error "$kerbo_deb" "$server_deb" >"$work/lintian.log" 2>&1 ||
-  { cat "$work/lintian.log"; fail "lintian found errors"; }
+lintian --fail-on error,warning --display-info "$kerbo_deb" "$server_deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
 grep -v 'running with root privileges' "$work/lintian.log" || true
+# Hardening tags are mostly informational, so they do not fail lintian by themselves.
+! grep -q 'hardening-' "$work/lintian.log" || fail "lintian: $(grep 'hardening-' "$work/lintian.log")"
 
 step "installed into a temporary root"
 root=$work/root
@@ -50,6 +52,33 @@ for size in 16 22 24 32 48 64 128 256 512; do
   [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/kerbo.png" ] || fail "no ${size}px icon"
 done
 [ -s "$root/usr/share/icons/hicolor/scalable/apps/kerbo.svg" ] || fail "no scalable icon"
+
+step "hardened programs"
+# Position-independent, read-only relocations bound at start, the stack protector and the
+# checked variants of the C library's string and memory functions.
+for program in usr/lib/kerbo/Kerbo usr/lib/kerbo/Updater usr/bin/kerbo-server; do
+  elf=$root/$program
+  readelf -h "$elf" | grep -q 'Type:.*DYN' || fail "$program is not position-independent"
+  readelf -d "$elf" | grep -q 'FLAGS_1.*PIE' || fail "$program is not a PIE"
+  readelf -d "$elf" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
+  readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations"
+  nm -D "$elf" >"$work/symbols"
+  grep -q ' U __stack_chk_fail' "$work/symbols" || fail "$program has no stack protector"
+  checked=$(grep -Ec ' U __[a-z_]+_chk(@|$)' "$work/symbols" || true)
+  echo "$program: PIE, BIND_NOW, RELRO, stack protector, $checked _chk functions"
+  # The Updater's own code makes no call that the compiler can bound, so it has none.
+  [ "$checked" -gt 0 ] || [ "$program" = usr/lib/kerbo/Updater ] || fail "$program calls no _chk function"
+done
+# Every source file of the build, the Updater's too, is compiled with them.
+unhardened=$(python3 - "$build/compile_commands.json" <<'PY'
+import json, sys
+for entry in json.load(open(sys.argv[1])):
+    command = entry.get("command", " ".join(entry.get("arguments", [])))
+    if "-D_FORTIFY_SOURCE=" not in command or "-fstack-protector-strong" not in command:
+        print(entry["file"])
+PY
+)
+[ -z "$unhardened" ] || fail "compiled without the hardening flags: $unhardened"
 
 version=$("$root/usr/bin/kerbo" --version)
 echo "kerbo --version: $version"

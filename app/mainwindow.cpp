@@ -12,6 +12,7 @@
 #include "platform.h"
 #include "reachnotice.h"
 #include "screens.h"
+#include "servicereply.h"
 #include "settingsdialog.h"
 #include "shortcutsnotice.h"
 #include "uploaddialog.h"
@@ -78,10 +79,12 @@ MainWindow::MainWindow(QWidget* parent)
     auto* trayWatch = new QTimer(this);
     connect(trayWatch, &QTimer::timeout, this, &MainWindow::reportReach);
     trayWatch->start(10000);
-    connect(m_service, &KerboService::getversion, this, &MainWindow::ongetversion);
     // Asked once the event loop runs: the tray shows the icon first, and the network's set-up
-    // does not hold the start back.
-    QTimer::singleShot(0, this, [this] { m_service->getVersion(); });
+    // does not hold the start back. The one answer of the run is this request's.
+    QTimer::singleShot(0, this, [this] {
+        connect(m_service->getVersion(), &ServiceReply::getversion, this,
+                &MainWindow::ongetversion);
+    });
     // What building the windows needed only for a moment goes back before the program waits
     // in the tray.
     FreeMemory::returnToSystem();
@@ -98,7 +101,6 @@ MainWindow::~MainWindow()
     m_ui = nullptr;
     delete m_trayIcon;
     delete m_trayMenu;
-    delete m_service;
     delete KerboSettings::instance();
 }
 
@@ -630,8 +632,6 @@ bool MainWindow::handleEditorKey(QKeyEvent* event)
 
 void MainWindow::ongetversion(int version)
 {
-    // Only the first answer of the run counts.
-    disconnect(m_service, &KerboService::getversion, this, &MainWindow::ongetversion);
     if (version <= appVersion())
         return;
     // An installation the user cannot write is never handed over, and its settings stay as

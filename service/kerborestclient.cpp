@@ -1,8 +1,10 @@
 #include "kerborestclient.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -14,6 +16,15 @@ QString latin1UpToZero(const QByteArray& bytes)
 {
     const qsizetype zero = bytes.indexOf('\0');
     return QString::fromLatin1(bytes.constData(), zero < 0 ? bytes.size() : zero);
+}
+
+bool fitsLatin1(const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() > 0xFF)
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -31,6 +42,25 @@ int KerboRestClient::idleTimeout()
     return s_idleTimeout;
 }
 
+QNetworkAccessManager* KerboRestClient::network()
+{
+    // Held weakly: the application object owns it, and a test program that makes a second
+    // application object gets a new one.
+    static QPointer<QNetworkAccessManager> s_network;
+    if (!s_network)
+        s_network = new QNetworkAccessManager(QCoreApplication::instance());
+    return s_network;
+}
+
+QByteArray KerboRestClient::basicAuthorization(const QString& user, const QString& password)
+{
+    // Latin-1 is what the service has always been sent; an e-mail such as пётр@example.com
+    // has no Latin-1 form, and "?" in its place would name nobody.
+    const QString text = user + QLatin1Char(':') + password;
+    const QByteArray bytes = fitsLatin1(text) ? text.toLatin1() : text.toUtf8();
+    return "Basic " + bytes.toBase64();
+}
+
 void KerboRestClient::get(const QString& url, const QByteArray& query)
 {
     // The "?" is there even for an empty query: the service and its caches see the same
@@ -38,7 +68,6 @@ void KerboRestClient::get(const QString& url, const QByteArray& query)
     send(Method::Get, url + QLatin1Char('?') + latin1UpToZero(query), {}, {}, {});
 }
 
-#ifndef KERBO_RESTCLIENT_UPDATER
 void KerboRestClient::get(const QString& url, const QByteArray& query, const QString& user,
                           const QString& password)
 {
@@ -55,36 +84,32 @@ void KerboRestClient::post(const QString& url, const QByteArray& data, const QSt
 {
     send(Method::Post, url, data, user, password);
 }
-#endif
 
 void KerboRestClient::send(Method method, const QString& url, const QByteArray& data,
                            const QString& user, const QString& password)
 {
-    // One manager per request, owned by the client, so the reply lives exactly as long as
-    // the client does.
-    auto* manager = new QNetworkAccessManager(this);
-    connect(manager, &QNetworkAccessManager::finished, this, &KerboRestClient::slotRequestFinished);
-
     QNetworkRequest request{QUrl(url)};
     // The Authorization header is set by hand, and Qt would carry it along to another host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(s_idleTimeout);
-    if (!user.isEmpty()) {
-        const QByteArray credentials = (user + QLatin1Char(':') + password).toLatin1();
-        request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
-    }
+    if (!user.isEmpty())
+        request.setRawHeader("Authorization", basicAuthorization(user, password));
 
     QNetworkReply* reply = nullptr;
     if (method == Method::Get) {
-        reply = manager->get(request);
+        reply = network()->get(request);
         connect(reply, &QNetworkReply::downloadProgress, this, &KerboRestClient::slotProgress);
     } else {
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = manager->post(request, data);
+        reply = network()->post(request, data);
         connect(reply, &QNetworkReply::uploadProgress, this, &KerboRestClient::slotProgress);
     }
+    // The reply belongs to the client: a client that goes before its answer takes the
+    // request with it (aborted), and nothing is told to anyone.
+    reply->setParent(this);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { slotRequestFinished(reply); });
     limitReplySize(reply);
 }
 
@@ -120,12 +145,9 @@ void KerboRestClient::slotRequestFinished(QNetworkReply* reply)
     } else {
         m_errorString = failureReason(reply);
     }
-#ifdef KERBO_RESTCLIENT_UPDATER
-    emit onRequestFinished(response);
-#else
     emit onRequestFinished(response, this);
-#endif
     reply->close();
+    reply->deleteLater();
 }
 
 QString KerboRestClient::failureReason(QNetworkReply* reply)

@@ -4,15 +4,17 @@
 #include <QObject>
 #include <QString>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
-// One HTTP exchange with the web service. The outcome arrives as onRequestFinished with the
-// reply body as text; the empty text means the exchange failed, and errorString() then says
-// why, in the network layer's terms.
+// One HTTP exchange with the web service at a time. The outcome arrives as onRequestFinished
+// with the reply body as text; the empty text means the exchange failed, and errorString()
+// then says why, in the network layer's terms.
 //
-// Built twice from this source: the main program's build, and the updater's reduced one
-// (KERBO_RESTCLIENT_UPDATER) whose finished signal carries no client pointer and which only
-// sends GET requests without credentials.
+// Both programs use this class as it is: Kerbo makes one client per request, the Updater keeps
+// one for its run and connects a slot that takes the response alone. Every client sends through
+// the program's one network manager, so the connections (and their TLS sessions) of one request
+// serve the next.
 class KerboRestClient : public QObject
 {
     Q_OBJECT
@@ -26,32 +28,31 @@ public:
 
     // GET of url + "?" + query; query is already percent-encoded.
     void get(const QString& url, const QByteArray& query);
-#ifndef KERBO_RESTCLIENT_UPDATER
     void get(const QString& url, const QByteArray& query, const QString& user,
              const QString& password);
     // POST of a form-encoded body.
     void post(const QString& url, const QByteArray& data);
     void post(const QString& url, const QByteArray& data, const QString& user,
               const QString& password);
-#endif
 
     // A transfer that moves no byte for this long is aborted (30 s; tests shorten it).
     static void setIdleTimeout(int milliseconds);
     static int idleTimeout();
 
+    // The program's network manager, made at the first request and gone with the application
+    // object. Everything the program fetches goes through it.
+    static QNetworkAccessManager* network();
+
+    // The "Authorization" value for these credentials: Basic, with the Latin-1 bytes of
+    // "user:password" when Latin-1 holds every character, else its UTF-8 bytes.
+    static QByteArray basicAuthorization(const QString& user, const QString& password);
+
     // Why the last exchange failed, for the user ("connection refused", "timed out",
     // "HTTP 502 Bad Gateway", ...); empty while none has failed.
-    QString errorString() const
-    {
-        return m_errorString;
-    }
+    QString errorString() const { return m_errorString; }
 
 signals:
-#ifdef KERBO_RESTCLIENT_UPDATER
-    void onRequestFinished(QString response);
-#else
     void onRequestFinished(QString response, KerboRestClient* self);
-#endif
     void onRequestProcess(qint64 i, qint64 total);
 
 private slots:

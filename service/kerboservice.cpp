@@ -8,13 +8,12 @@
 #include "uploadbody.h"
 #include "xmlreply.h"
 
-#include <QDebug>
+#include <QCoreApplication>
 #include <QDomElement>
 #include <QDomNodeList>
+#include <QPointer>
 
 namespace {
-KerboService* s_instance = nullptr;
-
 QDomElement firstElement(const QDomDocument& document, const QString& tag)
 {
     return document.elementsByTagName(tag).item(0).toElement();
@@ -34,24 +33,21 @@ int numberIn(const QDomElement& element)
 
 KerboService* KerboService::instance()
 {
+    // Held weakly: the application object owns the service, and deletes it when it goes.
+    static QPointer<KerboService> s_instance;
     if (!s_instance)
-        s_instance = new KerboService;
+        s_instance = new KerboService(QCoreApplication::instance());
     return s_instance;
 }
 
-KerboService::KerboService()
+KerboService::KerboService(QObject* parent)
+    : QObject(parent)
 {
     qRegisterMetaType<Group>();
     qRegisterMetaType<QList<Group>>();
-    if (s_instance)
-        qDebug() << "You cann't create instance of KerboService";
 }
 
-KerboService::~KerboService()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+KerboService::~KerboService() = default;
 
 QString KerboService::baseUrl() const
 {
@@ -67,20 +63,28 @@ void KerboService::setBaseUrl(const QString& url)
 
 bool KerboService::isLogged() const
 {
-    return !m_sessionId.isEmpty();
+    return m_session.isValid();
 }
 
 bool KerboService::canUseGroups() const
 {
-    return (m_accountType & 1) || (m_accountType & 4);
+    return m_session.canUseGroups();
 }
 
-KerboRestClient* KerboService::newClient(ReplySlot slot)
+void KerboService::logOut()
 {
-    auto* client = new KerboRestClient;
+    m_session = ServiceSession();
+}
+
+KerboRestClient* KerboService::newClient(FailureSignal fail, Reader read)
+{
+    auto* client = new KerboRestClient(this);
     // The caller's reply lives with the client: both go once the outcome has been told.
     new ServiceReply(baseUrl(), client);
-    connect(client, &KerboRestClient::onRequestFinished, this, slot);
+    connect(client, &KerboRestClient::onRequestFinished, this,
+            [this, fail, read = std::move(read)](const QString& response, KerboRestClient* self) {
+                finish(response, self, fail, read);
+            });
     return client;
 }
 
@@ -89,29 +93,46 @@ ServiceReply* KerboService::replyOf(KerboRestClient* client)
     return client->findChild<ServiceReply*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QString KerboService::transferFailure(const QString& response, KerboRestClient* client)
+void KerboService::finish(const QString& response, KerboRestClient* client, FailureSignal fail,
+                          const Reader& read)
 {
-    if (!response.isEmpty() || client->errorString().isEmpty())
-        return QString();
-    return tr("Could not reach the service at %1: %2")
-        .arg(replyOf(client)->address(), client->errorString());
-}
-
-void KerboService::logOut()
-{
-    m_sessionId.clear();
-    m_accountType = 0;
+    client->deleteLater();
+    ServiceReply* reply = replyOf(client);
+    if (fail && response.isEmpty() && !client->errorString().isEmpty()) {
+        emit(reply->*fail)(tr("Could not reach the service at %1: %2")
+                               .arg(reply->address(), client->errorString()));
+        return;
+    }
+    const QDomDocument document = XmlReply::parse(response);
+    if (fail) {
+        if (const QDomElement message = firstElement(document, "message"); !message.isNull()) {
+            emit(reply->*fail)(message.text());
+            return;
+        }
+    }
+    if (const std::optional<QString> failure = read(document, reply); failure && fail)
+        emit(reply->*fail)(*failure);
 }
 
 ServiceReply* KerboService::login(const QString& email, const QString& password)
 {
-    m_email = email;
-    m_password = password;
     FormEncoder query;
     query.add("email", email);
     query.add("password", password);
-    KerboRestClient* client = newClient(&KerboService::onLogin);
-    m_loginsSent.insert(client, {email, password});
+    // The session goes with the credentials that obtained it, whatever other log-ins were
+    // made meanwhile; it replaces the current one only once the service has accepted them.
+    KerboRestClient* client =
+        newClient(&ServiceReply::notlogged,
+                  [this, email, password](const QDomDocument& document,
+                                          ServiceReply* reply) -> std::optional<QString> {
+                      const QDomElement login = firstElement(document, "login");
+                      if (login.isNull() || login.text().isEmpty())
+                          return QString();
+                      m_session = {login.text(), email, password,
+                                   numberIn(firstElement(document, "accountType"))};
+                      emit reply->logged();
+                      return std::nullopt;
+                  });
     client->get(replyOf(client)->address() + "/api2/user/login", query.encoded());
     return replyOf(client);
 }
@@ -119,139 +140,57 @@ ServiceReply* KerboService::login(const QString& email, const QString& password)
 ServiceReply* KerboService::getGroups()
 {
     FormEncoder query;
-    query.add("sessionId", m_sessionId);
-    KerboRestClient* client = newClient(&KerboService::onGetGroups);
-    client->get(replyOf(client)->address() + "/api2/groups", query.encoded(), m_email, m_password);
+    query.add("sessionId", m_session.sessionId);
+    KerboRestClient* client =
+        newClient(&ServiceReply::getgroupsfail,
+                  [](const QDomDocument& document, ServiceReply* reply) -> std::optional<QString> {
+                      const QDomNodeList elements = document.elementsByTagName("group");
+                      if (elements.isEmpty())
+                          return QStringLiteral("Something went wrong");
+                      QList<Group> groups;
+                      groups.reserve(elements.size());
+                      for (int i = 0; i < elements.size(); ++i) {
+                          const QDomElement element = elements.item(i).toElement();
+                          groups.append({numberIn(firstElement(element, "id")),
+                                         firstElement(element, "title").text()});
+                      }
+                      emit reply->getgroups(groups);
+                      return std::nullopt;
+                  });
+    client->get(replyOf(client)->address() + "/api2/groups", query.encoded(), m_session.email,
+                m_session.password);
     return replyOf(client);
 }
 
 ServiceReply* KerboService::postScreenshot(const QString& title, const QString& description,
                                            const QPixmap& picture, int groupId)
 {
-    const QByteArray body = UploadBody::build(
-        m_sessionId, title, description, PngEncoder::encode(picture.toImage()).toBase64(), groupId);
+    const QByteArray body =
+        UploadBody::build(m_session.sessionId, title, description,
+                          PngEncoder::encode(picture.toImage()).toBase64(), groupId);
 
-    KerboRestClient* client = newClient(&KerboService::onPostScreenshot);
-    ServiceReply* own = replyOf(client);
-    connect(client, &KerboRestClient::onRequestProcess, this, &KerboService::onPostProgress);
-    connect(client, &KerboRestClient::onRequestProcess, own, &ServiceReply::postprogress);
-    client->post(own->address() + "/api2/screenshot", body, m_email, m_password);
-    return own;
+    KerboRestClient* client =
+        newClient(&ServiceReply::notposted,
+                  [](const QDomDocument& document, ServiceReply* reply) -> std::optional<QString> {
+                      const QDomElement url = firstElement(document, "url");
+                      if (url.isNull())
+                          return QString();
+                      emit reply->posted(url.text());
+                      return std::nullopt;
+                  });
+    ServiceReply* reply = replyOf(client);
+    connect(client, &KerboRestClient::onRequestProcess, reply, &ServiceReply::postprogress);
+    client->post(reply->address() + "/api2/screenshot", body, m_session.email, m_session.password);
+    return reply;
 }
 
 ServiceReply* KerboService::getVersion()
 {
-    KerboRestClient* client = newClient(&KerboService::onGetVersion);
+    KerboRestClient* client = newClient(
+        nullptr, [](const QDomDocument& document, ServiceReply* reply) -> std::optional<QString> {
+            emit reply->getversion(numberIn(firstElement(document, "version")));
+            return std::nullopt;
+        });
     client->get(replyOf(client)->address() + "/api2/version", QByteArray());
     return replyOf(client);
-}
-
-void KerboService::onLogin(QString response, KerboRestClient* client)
-{
-    client->deleteLater();
-    const Credentials sent = m_loginsSent.take(client);
-    ServiceReply* own = replyOf(client);
-    const auto fail = [&](const QString& text) {
-        emit own->notlogged(text);
-        emit notlogged(text);
-    };
-    if (const QString failure = transferFailure(response, client); !failure.isEmpty()) {
-        fail(failure);
-        return;
-    }
-    const QDomDocument reply = XmlReply::parse(response);
-    const QDomElement message = firstElement(reply, "message");
-    if (!message.isNull()) {
-        fail(message.text());
-        return;
-    }
-    const QDomElement login = firstElement(reply, "login");
-    if (login.isNull()) {
-        fail(QString());
-        return;
-    }
-    m_sessionId = login.text();
-    m_accountType = numberIn(firstElement(reply, "accountType"));
-    m_email = sent.email;
-    m_password = sent.password;
-    if (!isLogged()) {
-        fail(QString());
-        return;
-    }
-    emit own->logged();
-    emit logged();
-}
-
-void KerboService::onPostScreenshot(QString response, KerboRestClient* client)
-{
-    client->deleteLater();
-    ServiceReply* own = replyOf(client);
-    const auto fail = [&](const QString& text) {
-        emit own->notposted(text);
-        emit notposted(text);
-    };
-    if (const QString failure = transferFailure(response, client); !failure.isEmpty()) {
-        fail(failure);
-        return;
-    }
-    const QDomDocument reply = XmlReply::parse(response);
-    const QDomElement message = firstElement(reply, "message");
-    if (!message.isNull()) {
-        fail(message.text());
-        return;
-    }
-    const QDomElement url = firstElement(reply, "url");
-    if (url.isNull()) {
-        fail(QString());
-        return;
-    }
-    emit own->posted(url.text());
-    emit posted(url.text());
-}
-
-void KerboService::onPostProgress(qint64 progress, qint64 total)
-{
-    emit postprogress(progress, total);
-}
-
-void KerboService::onGetGroups(QString response, KerboRestClient* client)
-{
-    client->deleteLater();
-    ServiceReply* own = replyOf(client);
-    const auto fail = [&](const QString& text) {
-        emit own->getgroupsfail(text);
-        emit getgroupsfail(text);
-    };
-    if (const QString failure = transferFailure(response, client); !failure.isEmpty()) {
-        fail(failure);
-        return;
-    }
-    const QDomDocument reply = XmlReply::parse(response);
-    const QDomElement message = firstElement(reply, "message");
-    if (!message.isNull()) {
-        fail(message.text());
-        return;
-    }
-    const QDomNodeList elements = reply.elementsByTagName("group");
-    if (elements.isEmpty()) {
-        fail(QStringLiteral("Something went wrong"));
-        return;
-    }
-    QList<Group> groups;
-    groups.reserve(elements.size());
-    for (int i = 0; i < elements.size(); ++i) {
-        const QDomElement element = elements.item(i).toElement();
-        groups.append(
-            {numberIn(firstElement(element, "id")), firstElement(element, "title").text()});
-    }
-    emit own->getgroups(groups);
-    emit getgroups(groups);
-}
-
-void KerboService::onGetVersion(QString response, KerboRestClient* client)
-{
-    client->deleteLater();
-    const int version = numberIn(firstElement(XmlReply::parse(response), "version"));
-    emit replyOf(client)->getversion(version);
-    emit getversion(version);
 }

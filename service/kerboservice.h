@@ -1,33 +1,32 @@
 #pragma once
 
-#include "group.h"
+#include "servicesession.h"
 
-#include <QHash>
-#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class KerboRestClient;
+class QDomDocument;
 class ServiceReply;
 
 // The one object through which the program talks to the web service. Each request goes out
-// through a fresh KerboRestClient; its outcome is told by the ServiceReply the request
-// returns, to its caller alone, and by the service's signals of the same names to anyone who
-// watches every reply. The service also keeps the log-in state (credentials of the last login
-// call, session id and account type of the last log-in reply).
+// through a request client of its own and returns the ServiceReply that tells its caller the
+// outcome. The service keeps the session: the one of the last successful log-in, with the
+// credentials that obtained it. A log-in that fails leaves the session as it was, so a wrong
+// password tried in the settings never spoils the uploads of the account that works.
 //
-// A failed transfer is reported as such: the failure message is "Could not reach the service
-// at <address>: <reason>". An empty failure message means the service refused without a word.
+// There is one service in a program, made at the first instance() call and owned by the
+// application object; nothing else creates or deletes it.
 class KerboService : public QObject
 {
     Q_OBJECT
 
 public:
     static KerboService* instance();
-
-    KerboService();
-    ~KerboService() override;
 
     ServiceReply* login(const QString& email, const QString& password);
     ServiceReply* getGroups();
@@ -48,44 +47,24 @@ public:
     QString baseUrl() const;
     void setBaseUrl(const QString& url);
 
-signals:
-    void logged();
-    void notlogged(QString message);
-    void posted(QString url);
-    void postprogress(qint64 progress, qint64 total);
-    void notposted(QString message);
-    void getgroups(QList<Group> groups);
-    void getgroupsfail(QString message);
-    void getversion(int version);
-
-private slots:
-    void onLogin(QString response, KerboRestClient* client);
-    void onPostScreenshot(QString response, KerboRestClient* client);
-    void onPostProgress(qint64 progress, qint64 total);
-    void onGetGroups(QString response, KerboRestClient* client);
-    void onGetVersion(QString response, KerboRestClient* client);
-
 private:
-    using ReplySlot = void (KerboService::*)(QString, KerboRestClient*);
-    KerboRestClient* newClient(ReplySlot slot);
+    explicit KerboService(QObject* parent);
+    ~KerboService() override;
+
+    // What a request makes of a reply that went through and holds no "message" element: it
+    // emits the success on the caller's reply and returns nothing, or returns the failure
+    // message.
+    using Reader = std::function<std::optional<QString>(const QDomDocument&, ServiceReply*)>;
+    using FailureSignal = void (ServiceReply::*)(QString);
+    // A request client whose outcome goes to its caller's reply: a failed transfer or a
+    // "message" element is told by fail, anything else is read by read. Without fail, read
+    // gets every reply (the version request, which tells no failures).
+    KerboRestClient* newClient(FailureSignal fail, Reader read);
+    void finish(const QString& response, KerboRestClient* client, FailureSignal fail,
+                const Reader& read);
     // The caller's reply of this client's request.
     static ServiceReply* replyOf(KerboRestClient* client);
-    // The failure message of a failed transfer, or the empty text when the exchange went
-    // through.
-    static QString transferFailure(const QString& response, KerboRestClient* client);
 
-    struct Credentials
-    {
-        QString email;
-        QString password;
-    };
-    // What each log-in in flight sent: a session goes with the credentials that obtained it,
-    // even when another log-in was made in the meantime.
-    QHash<KerboRestClient*, Credentials> m_loginsSent;
-
-    QString m_sessionId;
-    QString m_email;
-    QString m_password;
-    qint32 m_accountType = 0;
+    ServiceSession m_session;
     QString m_testBaseUrl;
 };

@@ -6,10 +6,13 @@
 #include <QObject>
 #include <QString>
 
-// The outcome of one request to the service, for the caller that made it alone. Each of
-// KerboService's requests returns one; it emits the signals of its kind of request (the same
-// names as the service's), then goes away with its request client. A caller that keeps a
-// pointer holds it in a QPointer.
+// The outcome of one request to the service, for the caller that made it alone: the only way
+// to hear it. Each of KerboService's requests returns one, which emits the signals of its kind
+// of request and then goes away with its request client; a caller that keeps a pointer holds
+// it in a QPointer.
+//
+// A failure message is the service's own text, "Could not reach the service at <address>:
+// <reason>" for a failed transfer, or empty when the service refused without a word.
 class ServiceReply : public QObject
 {
     Q_OBJECT

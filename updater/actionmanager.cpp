@@ -45,10 +45,7 @@ bool guarded(const std::function<void()>& work)
 ActionManager::ActionManager()
     : m_baseDir(UpdaterEnvironment::installDir() + QLatin1Char('/'))
     , m_publisherKeys(publisherKeys())
-{
-    connect(&m_network, &QNetworkAccessManager::finished, this,
-            &ActionManager::slotDownloadFinished);
-}
+{}
 
 ActionManager::~ActionManager() = default;
 
@@ -156,7 +153,12 @@ QNetworkReply* ActionManager::sendGet(const QString& url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(KerboRestClient::idleTimeout());
-    return m_network.get(request);
+    // Through the program's one network manager, so the downloads reuse the connection of the
+    // script's request; the reply goes with this manager of actions, as before.
+    QNetworkReply* reply = KerboRestClient::network()->get(request);
+    reply->setParent(this);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { slotDownloadFinished(reply); });
+    return reply;
 }
 
 void ActionManager::startDownload()

@@ -2,7 +2,7 @@
 
 #include <QDomNode>
 #include <QList>
-#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 
@@ -78,7 +78,6 @@ private:
     int m_downloadsDone = 0;
     QList<QDomNode> m_actions;
     int m_index = 0;
-    QNetworkAccessManager m_network;
     QNetworkReply* m_currentReply = nullptr;
     QString m_targetPath;
 

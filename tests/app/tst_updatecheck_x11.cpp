@@ -4,8 +4,10 @@
 #include "kerbosettings.h"
 #include "kerboupdate.h"
 #include "readonlydir.h"
+#include "servicereply.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -15,6 +17,30 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+// Ends the event loop shortly after the service has told the outcome of a request: each
+// request's client is a child of the service from the request on, and goes once the outcome
+// has been told. Queued, so the window's own slot has run (and maybe quit) before the test
+// looks.
+class AnswerWatch : public QObject
+{
+public:
+    AnswerWatch() { KerboService::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            connect(
+                static_cast<QChildEvent*>(event)->child(), &QObject::destroyed, this,
+                [] { QTimer::singleShot(300, [] { QCoreApplication::exit(1); }); },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
 
 // What Kerbo does with the newest version the real kerbo-server reports, on a real X display
 // with a tray (the update balloon is a tray message). The installation directory has blanks in
@@ -96,12 +122,8 @@ TestUpdateCheck::Outcome TestUpdateCheck::startKerbo()
     KerboService::instance()->setBaseUrl(m_server.baseUrl());
     m_window = std::make_unique<MainWindow>();
     // The application's own loop, as Kerbo runs it: QCoreApplication::exit() ends it (and
-    // would leave a nested loop ended for good). Queued, so the window's own slot has run (and
-    // maybe quit) before the test looks.
-    QObject guard;
-    connect(
-        KerboService::instance(), &KerboService::getversion, &guard,
-        [] { QTimer::singleShot(300, [] { QCoreApplication::exit(1); }); }, Qt::QueuedConnection);
+    // would leave a nested loop ended for good).
+    AnswerWatch guard;
     QTimer::singleShot(20000, &guard, [] { QCoreApplication::exit(2); });
     switch (QCoreApplication::exec()) {
     case 0:
@@ -258,7 +280,11 @@ void TestUpdateCheck::onlyTheFirstAnswerCounts()
     setNewestVersion(110);
     KerboSettings::instance()->setAutoupdate("false");
     QCOMPARE(startKerbo(), Outcome::Running);
-    emit KerboService::instance()->getversion(111);
+    // A newer version, told to another request of the program, is no answer to the window.
+    setNewestVersion(111);
+    QSignalSpy version(KerboService::instance()->getVersion(), &ServiceReply::getversion);
+    QTRY_COMPARE(version.size(), 1);
+    QCOMPARE(version.first().first().toInt(), 111);
     QCoreApplication::processEvents();
     QCOMPARE(trayTexts(EditorProbe(m_window.get())).last(), QString("&Quit"));
     QCOMPARE(balloons(), 0);

@@ -2,6 +2,7 @@
 
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
+#include "servicereply.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,8 +24,7 @@ public:
     {
         KerboService* service = KerboService::instance();
         const int versions = count("/api2/version");
-        QSignalSpy version(service, &KerboService::getversion);
-        service->getVersion();
+        QSignalSpy version(service->getVersion(), &ServiceReply::getversion);
         return QTest::qWaitFor(
             [&] { return !version.isEmpty() && count("/api2/version") > versions; }, 10000);
     }
@@ -34,8 +34,7 @@ public:
     bool logIn(const QString& email, const QString& digest) const
     {
         KerboService* service = KerboService::instance();
-        QSignalSpy logged(service, &KerboService::logged);
-        service->login(email, digest);
+        QSignalSpy logged(service->login(email, digest), &ServiceReply::logged);
         return QTest::qWaitFor([&] { return logged.size() == 1; }, 5000) && settle();
     }
 

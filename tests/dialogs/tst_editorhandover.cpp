@@ -2,9 +2,9 @@
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
-#include "loginprobe.h"
 #include "mainwindow.h"
 #include "modalcatcher.h"
+#include "requestwatch.h"
 #include "servicelog.h"
 #include "settingsdialog.h"
 #include "uploaddialog.h"
@@ -60,7 +60,6 @@ private:
 namespace {
 const QString user = "handover@example.org";
 const QString password = "hand it over";
-const QString probeUser = "probe@example.org";
 } // namespace
 
 void TestEditorHandover::initTestCase()
@@ -69,8 +68,6 @@ void TestEditorHandover::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(m_server.start(), qPrintable(m_server.log()));
     m_server.addUser(user, password, 0);
-    m_server.addUser(probeUser, password, 1);
-    QVERIFY(m_server.addGroup(probeUser, "Probe") > 0);
 }
 
 void TestEditorHandover::cleanupTestCase()
@@ -145,8 +142,8 @@ void TestEditorHandover::settingsEntryShowsTheDialog()
 void TestEditorHandover::finishButtonOpensTheDialogWithoutLogin()
 {
     startEditor();
-    LoginProbe probe(probeUser, SettingsDialog::passwordDigest(password));
-    QVERIFY(probe.arm());
+    RequestWatch probe;
+    probe.arm();
     captureScreen();
     QTest::mouseClick(m_window->findChild<QPushButton*>("escButton"), Qt::LeftButton);
 
@@ -158,8 +155,8 @@ void TestEditorHandover::finishButtonOpensTheDialogWithoutLogin()
 void TestEditorHandover::escapeLogsInFirst()
 {
     startEditor();
-    LoginProbe probe(probeUser, SettingsDialog::passwordDigest(password));
-    QVERIFY(probe.arm());
+    RequestWatch probe;
+    probe.arm();
     captureScreen();
     QTest::keyClick(m_window->findChild<QWidget*>("layerManager"), Qt::Key_Escape);
 

@@ -5,8 +5,9 @@
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
-#include "loginprobe.h"
 #include "modalcatcher.h"
+#include "requestwatch.h"
+#include "servicereply.h"
 #include "settingsdialog.h"
 
 #include <kerboconfig.h>
@@ -63,6 +64,7 @@ private slots:
     void failedTransferIsReportedAsSuch();
     void anotherLogInDoesNotAnswerTheCheck();
     void storesExactlyTheCheckedAccount();
+    void refusedCheckLeavesTheSessionWorking();
     void plainHttpAddressIsRefused();
     void newServiceAddressLogsOutAndChecksThere();
     void aboutTellsWhatAndWhere();
@@ -75,7 +77,7 @@ private:
     static bool isChild() { return qEnvironmentVariableIsSet("KERBO_TEST_CHILD_SERVICE"); }
 
     KerboServerFixture m_server;
-    LoginProbe m_probe{carol, md5(carolPassword.toLatin1())};
+    RequestWatch m_probe;
     SettingsDialog* m_dialog = nullptr;
     ModalCatcher* m_catcher = nullptr;
 };
@@ -241,10 +243,7 @@ void TestSettingsDialog::okChecksTheAccountOnlyWhenItChanged()
     QFETCH(QString, storedUser);
     QFETCH(QString, storedPassword);
 
-    KerboService* service = KerboService::instance();
-    QVERIFY(m_probe.arm());
-    QSignalSpy logged(service, &KerboService::logged);
-    QSignalSpy notlogged(service, &KerboService::notlogged);
+    m_probe.arm();
 
     if (!user.isNull())
         child<QLineEdit>("lineEditUsername")->setText(user);
@@ -253,6 +252,9 @@ void TestSettingsDialog::okChecksTheAccountOnlyWhenItChanged()
     child<QCheckBox>("checkBoxRoSS")->setChecked(autostart);
     child<QCheckBox>("checkBoxAutoUpdate")->setChecked(autoupdate);
     pressOk();
+    ServiceReply* check = RequestWatch::newest();
+    QSignalSpy logged(check, &ServiceReply::logged);
+    QSignalSpy notlogged(check, &ServiceReply::notlogged);
 
     // OK hides the dialog at once; the options are stored and applied in every case, the
     // account only once the service has accepted it.
@@ -287,7 +289,7 @@ void TestSettingsDialog::okChecksTheAccountOnlyWhenItChanged()
     if (checked && storedUser != ann) {
         // The field now holds the typed password, whose digest is the stored one: OK again
         // sends nothing.
-        QVERIFY(m_probe.arm());
+        m_probe.arm();
         pressOk();
         QCOMPARE(m_probe.loginSinceArmed(), QString("no login"));
     }
@@ -332,8 +334,7 @@ void TestSettingsDialog::anotherLogInDoesNotAnswerTheCheck()
     QTRY_COMPARE(proxy.held(), 1);
 
     // Meanwhile the upload dialog logs in with the stored account, and is accepted.
-    QSignalSpy logged(service, &KerboService::logged);
-    service->login(ann, md5(annPassword.toLatin1()));
+    QSignalSpy logged(service->login(ann, md5(annPassword.toLatin1())), &ServiceReply::logged);
     QTRY_COMPARE(logged.size(), 1);
     QCOMPARE(KerboSettings::instance()->username(), ann);
 
@@ -351,11 +352,11 @@ void TestSettingsDialog::storesExactlyTheCheckedAccount()
     proxy.hold("email=bob");
     KerboService* service = KerboService::instance();
     service->setBaseUrl(proxy.url());
-    QSignalSpy logged(service, &KerboService::logged);
 
     child<QLineEdit>("lineEditUsername")->setText(bob);
     child<QLineEdit>("lineEditPassword")->setText(bobPassword);
     pressOk();
+    QSignalSpy logged(RequestWatch::newest(), &ServiceReply::logged);
     QTRY_COMPARE(proxy.held(), 1);
     // The user goes on typing while the check waits.
     m_dialog->show();
@@ -369,11 +370,37 @@ void TestSettingsDialog::storesExactlyTheCheckedAccount()
     QVERIFY(m_catcher->messages.isEmpty());
 }
 
+void TestSettingsDialog::refusedCheckLeavesTheSessionWorking()
+{
+    // Logged in as carol, who has a group, as the upload dialog would be.
+    KerboService* service = KerboService::instance();
+    QSignalSpy logged(service->login(carol, md5(carolPassword.toLatin1())), &ServiceReply::logged);
+    QTRY_COMPARE(logged.size(), 1);
+
+    child<QLineEdit>("lineEditPassword")->setText("not the password");
+    pressOk();
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    QCOMPARE(m_catcher->messages.first().text, QString("Wrong e-mail or password"));
+
+    // The session and the credentials that obtained it still go together: the next upload
+    // (which asks nothing of the settings) goes through.
+    QVERIFY(service->isLogged());
+    QVERIFY(service->canUseGroups());
+    QSignalSpy groups(service->getGroups(), &ServiceReply::getgroups);
+    QTRY_COMPARE(groups.size(), 1);
+    QPixmap picture(8, 8);
+    picture.fill(Qt::blue);
+    QSignalSpy posted(service->postScreenshot(QString(), QString(), picture, 0),
+                      &ServiceReply::posted);
+    QTRY_COMPARE(posted.size(), 1);
+    QVERIFY(posted.first().first().toString().startsWith(m_server.baseUrl()));
+}
+
 void TestSettingsDialog::plainHttpAddressIsRefused()
 {
     if (KERBO_ALLOW_INSECURE_SERVICE_URL)
         QSKIP("built to allow plain http off the loopback");
-    QVERIFY(m_probe.arm());
+    m_probe.arm();
     child<QLineEdit>("lineEditServiceUrl")->setText("http://shots.example.com");
     child<QCheckBox>("checkBoxAutoUpdate")->setChecked(true);
     pressOk();
@@ -402,8 +429,7 @@ void TestSettingsDialog::newServiceAddressLogsOutAndChecksThere()
     // The service follows the setting, as in the program.
     service->setBaseUrl(QString());
     KerboSettings::instance()->setServiceUrl(m_server.baseUrl());
-    QSignalSpy logged(service, &KerboService::logged);
-    service->login(ann, md5(annPassword.toLatin1()));
+    QSignalSpy logged(service->login(ann, md5(annPassword.toLatin1())), &ServiceReply::logged);
     QTRY_COMPARE(logged.size(), 1);
     QVERIFY(service->isLogged());
     delete m_dialog;
@@ -413,12 +439,14 @@ void TestSettingsDialog::newServiceAddressLogsOutAndChecksThere()
 
     child<QLineEdit>("lineEditServiceUrl")->setText(other.baseUrl() + "/");
     pressOk();
+    QSignalSpy checked(RequestWatch::newest(), &ServiceReply::logged);
     QVERIFY(!service->isLogged());
     QCOMPARE(KerboSettings::instance()->serviceUrl(), other.baseUrl());
     QCOMPARE(service->baseUrl(), other.baseUrl());
 
     // The unchanged account is checked against the new service, and kept.
-    QTRY_COMPARE(logged.size(), 2);
+    QTRY_COMPARE(checked.size(), 1);
+    QVERIFY(service->isLogged());
     QTRY_COMPARE(other.log().count(" /api2/user/login "), 1);
     QVERIFY(m_catcher->messages.isEmpty());
     QCOMPARE(KerboSettings::instance()->username(), ann);
@@ -463,11 +491,11 @@ void TestSettingsDialog::withoutKeyringChild()
 {
     KerboSettings* settings = KerboSettings::instance();
     QVERIFY(settings->passwordInMemoryOnly());
-    QSignalSpy logged(KerboService::instance(), &KerboService::logged);
 
     child<QLineEdit>("lineEditUsername")->setText(bob);
     child<QLineEdit>("lineEditPassword")->setText(bobPassword);
     pressOk();
+    QSignalSpy logged(RequestWatch::newest(), &ServiceReply::logged);
     QTRY_COMPARE(logged.size(), 1);
     QTRY_COMPARE(m_catcher->messages.size(), 1);
     QCOMPARE(m_catcher->messages.first().title, QString("No keyring"));
@@ -480,7 +508,8 @@ void TestSettingsDialog::withoutKeyringChild()
     child<QLineEdit>("lineEditUsername")->setText(ann);
     child<QLineEdit>("lineEditPassword")->setText(annPassword);
     pressOk();
-    QTRY_COMPARE(logged.size(), 2);
+    QSignalSpy loggedAgain(RequestWatch::newest(), &ServiceReply::logged);
+    QTRY_COMPARE(loggedAgain.size(), 1);
     QCOMPARE(settings->username(), ann);
     // A notice would be on screen by now: it is shown as the account is stored.
     for (QWidget* widget : QApplication::topLevelWidgets())

@@ -3,9 +3,10 @@
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
-#include "loginprobe.h"
 #include "modalcatcher.h"
+#include "requestwatch.h"
 #include "servicelog.h"
+#include "servicereply.h"
 #include "settingsdialog.h"
 #include "uploaddialog.h"
 #include "urldialog.h"
@@ -144,14 +145,13 @@ void TestUploadFlows::quickUploadWithoutSessionLogsInFirst()
 
 void TestUploadFlows::quickUploadWithSessionSendsAtOnce()
 {
-    KerboService* service = KerboService::instance();
     QVERIFY(m_log.logIn(plain, SettingsDialog::passwordDigest(password)));
     const int logins = m_log.count("/api2/user/login");
 
-    QSignalSpy progress(service, &KerboService::postprogress);
     child<QLineEdit>("title")->setText("left from before");
     m_dialog->setScreenshot(picture());
     m_dialog->quickUpload();
+    QSignalSpy progress(RequestWatch::newest(), &ServiceReply::postprogress);
     // Uploading at once: the upload box shows and the inputs wait.
     QVERIFY(child<QGroupBox>("groupBoxUpload")->isVisibleTo(m_dialog));
     QVERIFY(!child<QPushButton>("cancelBtn")->isEnabled());
@@ -230,10 +230,10 @@ void TestUploadFlows::startUploadOffersGroupsInServiceOrder()
 void TestUploadFlows::wrongPasswordSaysLoginFail()
 {
     useAccount(plain, "wrong password");
-    QSignalSpy notlogged(KerboService::instance(), &KerboService::notlogged);
     m_dialog->setScreenshot(picture());
     m_dialog->show();
     m_dialog->startUpload();
+    QSignalSpy notlogged(RequestWatch::newest(), &ServiceReply::notlogged);
 
     QTRY_COMPARE(m_catcher->messages.size(), 1);
     const ModalCatcher::Message message = m_catcher->messages.first();
@@ -249,18 +249,19 @@ void TestUploadFlows::wrongPasswordSaysLoginFail()
 
 void TestUploadFlows::refusedUploadSaysUploadFail()
 {
-    // The session is held but the credentials beside it are wrong: the service refuses.
+    // The session is held, but the administrator has set a new password since, which ends the
+    // account's sessions: the service refuses the upload.
     KerboService* service = KerboService::instance();
-    QSignalSpy notlogged(service, &KerboService::notlogged);
-    service->login(plain, SettingsDialog::passwordDigest("wrong password"));
-    QTRY_COMPARE(notlogged.size(), 1);
+    QVERIFY(m_log.logIn(plain, SettingsDialog::passwordDigest(password)));
+    QVERIFY(m_server.setPassword(plain, "new " + password));
     QVERIFY(service->isLogged());
 
-    QSignalSpy notposted(service, &KerboService::notposted);
     m_dialog->setScreenshot(picture());
     m_dialog->show();
     m_dialog->quickUpload();
+    QSignalSpy notposted(RequestWatch::newest(), &ServiceReply::notposted);
     QTRY_COMPARE(m_catcher->messages.size(), 1);
+    QVERIFY(m_server.setPassword(plain, password));
     QCOMPARE(m_catcher->messages.first().title, QString("Upload fail"));
     QCOMPARE(m_catcher->messages.first().icon, QMessageBox::Critical);
     QCOMPARE(notposted.size(), 1);
@@ -273,21 +274,21 @@ void TestUploadFlows::refusedUploadSaysUploadFail()
 
 void TestUploadFlows::nullPictureMakesNoRequest()
 {
-    // Logged in as another account than the stored one, which a log-in would replace.
-    LoginProbe probe(team, SettingsDialog::passwordDigest(password));
-    QVERIFY(probe.arm());
-    QVERIFY(m_log.settle());
+    // Logged in, so that a quick upload would send at once.
+    QVERIFY(m_log.logIn(plain, SettingsDialog::passwordDigest(password)));
     const int before = m_server.log().count(" /api2/");
+    RequestWatch probe;
+    probe.arm();
 
     m_dialog->setScreenshot(QPixmap());
     m_dialog->show();
     m_dialog->startUpload();
     m_dialog->quickUpload();
 
-    QCOMPARE(probe.loginSinceArmed(), QString("no login"));
+    QCOMPARE(probe.requestsSinceArmed(), 0);
     QVERIFY(m_log.settle());
-    // Nothing but the probe's and the settling requests.
-    QCOMPARE(m_server.log().count(" /api2/"), before + 2);
+    // Nothing but the settling request.
+    QCOMPARE(m_server.log().count(" /api2/"), before + 1);
     QTRY_COMPARE(m_catcher->messages.size(), 2);
     for (const ModalCatcher::Message& message : m_catcher->messages)
         QCOMPARE(message.text, QString("There is nothing to upload: the picture is empty."));
@@ -348,8 +349,8 @@ void TestUploadFlows::anotherLogInDoesNotAnswerTheUploadDialog()
 
     // The settings dialog checks another account meanwhile, and it is accepted: that is no
     // answer to the upload dialog's own log-in.
-    QSignalSpy logged(service, &KerboService::logged);
-    service->login(team, SettingsDialog::passwordDigest(password));
+    QSignalSpy logged(service->login(team, SettingsDialog::passwordDigest(password)),
+                      &ServiceReply::logged);
     QTRY_COMPARE(logged.size(), 1);
     QVERIFY(m_log.settle());
     QCOMPARE(m_log.count("/api2/screenshot"), uploads);

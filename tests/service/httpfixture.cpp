@@ -30,6 +30,7 @@ HttpFixture::HttpFixture()
     m_server.listen(QHostAddress::LocalHost, 0);
     connect(&m_server, &QTcpServer::newConnection, this, [this]() {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            ++m_connections;
             socket->setParent(this);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { serve(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {

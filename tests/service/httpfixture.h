@@ -40,6 +40,8 @@ public:
     QString url() const;
     void setHandler(Handler handler) { m_handler = std::move(handler); }
     const QList<RecordedRequest>& requests() const { return m_requests; }
+    // How many TCP connections the server has accepted.
+    int connections() const { return m_connections; }
 
     static QByteArray reply(int status, const QByteArray& body,
                             const QByteArray& extraHeaders = {});
@@ -53,6 +55,7 @@ private:
     QTcpServer m_server;
     Handler m_handler;
     QList<RecordedRequest> m_requests;
+    int m_connections = 0;
     QHash<QTcpSocket*, QByteArray> m_buffers;
     // Set by a trickle handler for the request being served.
     QList<QByteArray> m_trickle;

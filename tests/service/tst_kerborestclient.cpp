@@ -24,7 +24,7 @@ QByteArray gzip(const QByteArray& data)
 }
 } // namespace
 
-// The main program's build of the request client, against a real HTTP server on the loopback.
+// The request client against a real HTTP server on the loopback.
 class TestKerboRestClient : public QObject
 {
     Q_OBJECT
@@ -44,6 +44,7 @@ private slots:
     void sameOriginRedirectIsFollowed();
     void slowButMovingReplyIsNotAborted();
     void noProgressAfterFinished();
+    void requestsOneAfterAnotherShareOneConnection();
 
 private:
     // The one response the client delivered, or a description of what went wrong instead.
@@ -107,9 +108,16 @@ void TestKerboRestClient::credentials_data()
     QTest::newRow("user and digest")
         << QStringLiteral("a+b@example.com") << QStringLiteral("0cc175b9c0f1b6a831c399e269772661")
         << "Basic " + QByteArray("a+b@example.com:0cc175b9c0f1b6a831c399e269772661").toBase64();
-    QTest::newRow("Latin-1 bytes, ? outside Latin-1")
-        << QStringLiteral("J\u00f6rg\u0141") << QStringLiteral(":x")
-        << "Basic " + QByteArray("J\xf6rg?::x").toBase64();
+    QTest::newRow("Latin-1 bytes where Latin-1 holds every character")
+        << QStringLiteral("J\u00f6rg") << QStringLiteral(":x")
+        << "Basic " + QByteArray("J\xf6rg::x").toBase64();
+    QTest::newRow("UTF-8 bytes where it does not")
+        << QStringLiteral("\u043f\u0451\u0442\u0440@example.com") << QStringLiteral("d\u00e9")
+        << "Basic " +
+               QStringLiteral("\u043f\u0451\u0442\u0440@example.com:d\u00e9").toUtf8().toBase64();
+    QTest::newRow("UTF-8 for a character beyond the BMP")
+        << QStringLiteral("a\U0001F600@example.com") << QStringLiteral("x")
+        << "Basic " + QByteArray("a\xf0\x9f\x98\x80@example.com:x").toBase64();
 }
 
 void TestKerboRestClient::credentials()
@@ -332,6 +340,23 @@ void TestKerboRestClient::noProgressAfterFinished()
     QCOMPARE(events.count(QStringLiteral("finished")), 1);
     const QString complete = QStringLiteral("progress %1/%1").arg(body.size());
     QVERIFY2(events.contains(complete), qPrintable(events.join(", ")));
+}
+
+void TestKerboRestClient::requestsOneAfterAnotherShareOneConnection()
+{
+    // As an upload goes: log-in, groups and the picture, each through a client of its own.
+    HttpFixture server;
+    for (int i = 0; i < 3; ++i) {
+        KerboRestClient client;
+        QSignalSpy spy(&client, &KerboRestClient::onRequestFinished);
+        if (i == 2)
+            client.post(server.url() + "/api2/screenshot", "a=1", "u", "p");
+        else
+            client.get(server.url() + "/api2/groups", "sessionId=s", "u", "p");
+        QCOMPARE(finish(client, spy), QStringLiteral("ok"));
+    }
+    QCOMPARE(server.requests().size(), 3);
+    QCOMPARE(server.connections(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestKerboRestClient)

@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// The updater's build of the request client: one client for the whole run, GET only, no
-// credentials, a finished signal without the client pointer.
+// The request client as the Updater uses it: one client for the whole run, GET only, no
+// credentials, a slot that takes the response alone.
 class TestKerboRestClientUpdater : public QObject
 {
     Q_OBJECT

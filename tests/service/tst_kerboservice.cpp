@@ -62,13 +62,14 @@ private:
 void TestKerboService::init()
 {
     m_server = new HttpFixture;
-    m_service = new KerboService;
+    m_service = KerboService::instance();
+    m_service->logOut();
     m_service->setBaseUrl(m_server->url());
 }
 
 void TestKerboService::cleanup()
 {
-    delete m_service;
+    m_service->setBaseUrl(QString());
     delete m_server;
 }
 
@@ -85,8 +86,9 @@ void TestKerboService::logInFirst(int accountType)
     m_server->setHandler(HttpFixture::answer("<reply><login>old-session</login><accountType>" +
                                              QByteArray::number(accountType) +
                                              "</accountType></reply>"));
-    QSignalSpy logged(m_service, &KerboService::logged);
-    m_service->login(QStringLiteral("user@example.com"), QStringLiteral("digest"));
+    QSignalSpy logged(
+        m_service->login(QStringLiteral("user@example.com"), QStringLiteral("digest")),
+        &ServiceReply::logged);
     QTRY_COMPARE(logged.size(), 1);
 }
 
@@ -94,18 +96,18 @@ QString TestKerboService::sessionSent()
 {
     const qsizetype before = m_server->requests().size();
     m_server->setHandler(HttpFixture::answer("<group><id>1</id><title>t</title></group>"));
-    QSignalSpy spy(m_service, &KerboService::getgroups);
-    m_service->getGroups();
-    [&]() { QTRY_COMPARE(m_server->requests().size(), before + 1); }();
+    QSignalSpy spy(m_service->getGroups(), &ServiceReply::getgroups);
+    [&]() { QTRY_COMPARE(spy.size(), 1); }();
+    [&]() { QCOMPARE(m_server->requests().size(), before + 1); }();
     const QByteArray target = m_server->requests().last().target;
     return lastParameters(target.mid(target.indexOf('?') + 1)).value("sessionId");
 }
 
 void TestKerboService::loginRequest()
 {
-    QSignalSpy spy(m_service, &KerboService::notlogged);
-    m_service->login(QStringLiteral("a+b@example.com"),
-                     QStringLiteral("0cc175b9c0f1b6a831c399e269772661"));
+    QSignalSpy spy(m_service->login(QStringLiteral("a+b@example.com"),
+                                    QStringLiteral("0cc175b9c0f1b6a831c399e269772661")),
+                   &ServiceReply::notlogged);
 
     QTRY_COMPARE(spy.size(), 1);
     const RecordedRequest& request = m_server->requests().first();
@@ -128,9 +130,10 @@ void TestKerboService::groupsAndUploadCarryCredentialsAndSession()
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter(&image).fillRect(10, 10, 20, 20, Qt::red);
-    QSignalSpy posted(m_service, &KerboService::posted);
     m_server->setHandler(HttpFixture::answer("<url>http://x/s/1</url>"));
-    m_service->postScreenshot(QString(), QString(), QPixmap::fromImage(image), 42);
+    QSignalSpy posted(
+        m_service->postScreenshot(QString(), QString(), QPixmap::fromImage(image), 42),
+        &ServiceReply::posted);
     QTRY_COMPARE(posted.size(), 1);
 
     const RecordedRequest upload = m_server->requests().last();
@@ -158,8 +161,7 @@ void TestKerboService::groupsAndUploadCarryCredentialsAndSession()
 
 void TestKerboService::versionRequestEndsInLoneQuestionMark()
 {
-    QSignalSpy spy(m_service, &KerboService::getversion);
-    m_service->getVersion();
+    QSignalSpy spy(m_service->getVersion(), &ServiceReply::getversion);
     QTRY_COMPARE(spy.size(), 1);
     QCOMPARE(m_server->requests().first().target, QByteArray("/api2/version?"));
     QVERIFY(!m_server->requests().first().hasHeader("Authorization"));
@@ -167,11 +169,11 @@ void TestKerboService::versionRequestEndsInLoneQuestionMark()
 
 void TestKerboService::uploadBeforeLoginSendsEmptySession()
 {
-    QSignalSpy spy(m_service, &KerboService::notposted);
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::black);
-    m_service->postScreenshot(QStringLiteral("t"), QStringLiteral("d"), QPixmap::fromImage(image),
-                              0);
+    QSignalSpy spy(m_service->postScreenshot(QStringLiteral("t"), QStringLiteral("d"),
+                                             QPixmap::fromImage(image), 0),
+                   &ServiceReply::notposted);
     QTRY_COMPARE(spy.size(), 1);
     const RecordedRequest& request = m_server->requests().first();
     QVERIFY(!request.hasHeader("Authorization"));
@@ -193,18 +195,17 @@ void TestKerboService::parametersSurviveFormDecoding()
 {
     QFETCH(QString, text);
 
-    QSignalSpy notlogged(m_service, &KerboService::notlogged);
-    m_service->login(text, text);
+    QSignalSpy notlogged(m_service->login(text, text), &ServiceReply::notlogged);
     QTRY_COMPARE(notlogged.size(), 1);
     const QByteArray target = m_server->requests().last().target;
     const auto login = lastParameters(target.mid(target.indexOf('?') + 1));
     QCOMPARE(login.value("email"), text);
     QCOMPARE(login.value("password"), text);
 
-    QSignalSpy notposted(m_service, &KerboService::notposted);
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::blue);
-    m_service->postScreenshot(text, text, QPixmap::fromImage(image), -7);
+    QSignalSpy notposted(m_service->postScreenshot(text, text, QPixmap::fromImage(image), -7),
+                         &ServiceReply::notposted);
     QTRY_COMPARE(notposted.size(), 1);
     const auto upload = lastParameters(m_server->requests().last().body);
     QCOMPARE(upload.value("title"), text);
@@ -237,9 +238,8 @@ void TestKerboService::loginReplies_data()
         << "old-session" << true;
     QTest::newRow("no login element")
         << QByteArray("<r><other/></r>") << false << QString() << "old-session" << true;
-    QTest::newRow("empty login clears the session")
-        << QByteArray("<r><login></login><accountType>5</accountType></r>") << false << QString()
-        << QString() << true;
+    QTest::newRow("empty login") << QByteArray("<r><login></login><accountType>5</accountType></r>")
+                                 << false << QString() << "old-session" << true;
     QTest::newRow("missing accountType is 0")
         << QByteArray("<r><login>s-3</login></r>") << true << QString() << "s-3" << false;
     QTest::newRow("accountType not a number")
@@ -277,9 +277,10 @@ void TestKerboService::loginReplies()
     logInFirst();
 
     m_server->setHandler(HttpFixture::answer(reply));
-    QSignalSpy loggedSpy(m_service, &KerboService::logged);
-    QSignalSpy notloggedSpy(m_service, &KerboService::notlogged);
-    m_service->login(QStringLiteral("new@example.com"), QStringLiteral("new-digest"));
+    ServiceReply* own =
+        m_service->login(QStringLiteral("new@example.com"), QStringLiteral("new-digest"));
+    QSignalSpy loggedSpy(own, &ServiceReply::logged);
+    QSignalSpy notloggedSpy(own, &ServiceReply::notlogged);
     QTRY_COMPARE(loggedSpy.size() + notloggedSpy.size(), 1);
 
     QCOMPARE(loggedSpy.size(), logged ? 1 : 0);
@@ -288,9 +289,12 @@ void TestKerboService::loginReplies()
     QCOMPARE(m_service->isLogged(), !session.isEmpty());
     QCOMPARE(m_service->canUseGroups(), groups);
     QCOMPARE(sessionSent(), session);
-    // A failed log-in still leaves the new credentials in place.
+    // The session goes with the credentials that obtained it: a failed log-in leaves both as
+    // they were, so the requests of the account that works still go through.
     QCOMPARE(m_server->requests().last().header("Authorization"),
-             "Basic " + QByteArray("new@example.com:new-digest").toBase64());
+             "Basic " +
+                 QByteArray(logged ? "new@example.com:new-digest" : "user@example.com:digest")
+                     .toBase64());
 }
 
 void TestKerboService::canUseGroups_data()
@@ -353,10 +357,9 @@ void TestKerboService::groupReplies()
     QFETCH(QList<Group>, expected);
     QFETCH(QString, failure);
     m_server->setHandler(HttpFixture::answer(reply));
-    QSignalSpy groups(m_service, &KerboService::getgroups);
-    QSignalSpy fail(m_service, &KerboService::getgroupsfail);
-
-    m_service->getGroups();
+    ServiceReply* own = m_service->getGroups();
+    QSignalSpy groups(own, &ServiceReply::getgroups);
+    QSignalSpy fail(own, &ServiceReply::getgroupsfail);
 
     QTRY_COMPARE(groups.size() + fail.size(), 1);
     if (failure.isEmpty()) {
@@ -385,12 +388,13 @@ void TestKerboService::uploadReplies()
     QFETCH(bool, posted);
     QFETCH(QString, text);
     m_server->setHandler(HttpFixture::answer(reply));
-    QSignalSpy postedSpy(m_service, &KerboService::posted);
-    QSignalSpy notpostedSpy(m_service, &KerboService::notposted);
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::green);
 
-    m_service->postScreenshot(QStringLiteral("t"), QString(), QPixmap::fromImage(image), 1);
+    ServiceReply* own =
+        m_service->postScreenshot(QStringLiteral("t"), QString(), QPixmap::fromImage(image), 1);
+    QSignalSpy postedSpy(own, &ServiceReply::posted);
+    QSignalSpy notpostedSpy(own, &ServiceReply::notposted);
 
     QTRY_COMPARE(postedSpy.size() + notpostedSpy.size(), 1);
     QSignalSpy& outcome = posted ? postedSpy : notpostedSpy;
@@ -416,9 +420,7 @@ void TestKerboService::versionReplies()
     QFETCH(QByteArray, reply);
     QFETCH(int, version);
     m_server->setHandler(HttpFixture::answer(reply));
-    QSignalSpy spy(m_service, &KerboService::getversion);
-
-    m_service->getVersion();
+    QSignalSpy spy(m_service->getVersion(), &ServiceReply::getversion);
 
     QTRY_COMPARE(spy.size(), 1);
     QCOMPARE(spy.first().first().toInt(), version);
@@ -455,20 +457,16 @@ void TestKerboService::failedTransfers()
     }
     const QString expected =
         QStringLiteral("Could not reach the service at %1: %2").arg(m_service->baseUrl(), reason);
-    QSignalSpy notlogged(m_service, &KerboService::notlogged);
-    QSignalSpy fail(m_service, &KerboService::getgroupsfail);
-    QSignalSpy notposted(m_service, &KerboService::notposted);
-    QSignalSpy version(m_service, &KerboService::getversion);
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::green);
 
-    QSignalSpy ownLogin(m_service->login(QStringLiteral("u"), QStringLiteral("p")),
-                        &ServiceReply::notlogged);
-    QSignalSpy ownGroups(m_service->getGroups(), &ServiceReply::getgroupsfail);
-    QSignalSpy ownUpload(
+    QSignalSpy notlogged(m_service->login(QStringLiteral("u"), QStringLiteral("p")),
+                         &ServiceReply::notlogged);
+    QSignalSpy fail(m_service->getGroups(), &ServiceReply::getgroupsfail);
+    QSignalSpy notposted(
         m_service->postScreenshot(QString(), QString(), QPixmap::fromImage(image), 0),
         &ServiceReply::notposted);
-    m_service->getVersion();
+    QSignalSpy version(m_service->getVersion(), &ServiceReply::getversion);
 
     QTRY_COMPARE(notlogged.size(), 1);
     QTRY_COMPARE(fail.size(), 1);
@@ -479,10 +477,6 @@ void TestKerboService::failedTransfers()
     QCOMPARE(fail.first().first().toString(), expected);
     QCOMPARE(notposted.first().first().toString(), expected);
     QCOMPARE(version.first().first().toInt(), 0);
-    QCOMPARE(ownLogin.size(), 1);
-    QCOMPARE(ownLogin.first().first().toString(), expected);
-    QCOMPARE(ownGroups.size(), 1);
-    QCOMPARE(ownUpload.size(), 1);
 }
 
 void TestKerboService::eachReplyReachesOnlyItsCaller()
@@ -498,10 +492,9 @@ void TestKerboService::eachReplyReachesOnlyItsCaller()
     QSignalSpy refusedNot(refused, &ServiceReply::notlogged);
     QSignalSpy acceptedLogged(accepted, &ServiceReply::logged);
     QSignalSpy acceptedNot(accepted, &ServiceReply::notlogged);
-    QSignalSpy allLogged(m_service, &KerboService::logged);
-    QSignalSpy allNot(m_service, &KerboService::notlogged);
 
-    QTRY_COMPARE(allLogged.size() + allNot.size(), 2);
+    QTRY_COMPARE(
+        refusedLogged.size() + refusedNot.size() + acceptedLogged.size() + acceptedNot.size(), 2);
     QCOMPARE(refusedLogged.size(), 0);
     QCOMPARE(refusedNot.size(), 1);
     QCOMPARE(refusedNot.first().first().toString(), QString("Wrong e-mail or password"));
@@ -521,9 +514,8 @@ void TestKerboService::deeplyNestedReplyIsRejectedQuickly()
     for (int i = 0; i < depth; ++i)
         reply += "</a>";
     m_server->setHandler(HttpFixture::answer(reply));
-    QSignalSpy notlogged(m_service, &KerboService::notlogged);
-
-    m_service->login(QStringLiteral("u"), QStringLiteral("p"));
+    QSignalSpy notlogged(m_service->login(QStringLiteral("u"), QStringLiteral("p")),
+                         &ServiceReply::notlogged);
 
     QTRY_COMPARE(notlogged.size(), 1);
     QCOMPARE(notlogged.first().first().toString(), QString());
@@ -541,12 +533,12 @@ void TestKerboService::uploadProgressEndsBeforePosted()
     }
     m_server->setHandler(HttpFixture::answer("<url>u</url>"));
     QList<QString> events;
-    connect(m_service, &KerboService::postprogress, this, [&events](qint64 done, qint64 total) {
+    ServiceReply* own =
+        m_service->postScreenshot(QString(), QString(), QPixmap::fromImage(image), 0);
+    connect(own, &ServiceReply::postprogress, this, [&events](qint64 done, qint64 total) {
         events.append(done == total ? "complete" : "progress");
     });
-    connect(m_service, &KerboService::posted, this, [&events]() { events.append("posted"); });
-
-    m_service->postScreenshot(QString(), QString(), QPixmap::fromImage(image), 0);
+    connect(own, &ServiceReply::posted, this, [&events]() { events.append("posted"); });
 
     QTRY_VERIFY(events.contains("posted"));
     QTest::qWait(100);
@@ -558,11 +550,10 @@ void TestKerboService::instanceIsCreatedOnce()
 {
     KerboService* first = KerboService::instance();
     QCOMPARE(KerboService::instance(), first);
+    // The application object owns it.
+    QCOMPARE(first->parent(), QCoreApplication::instance());
+    m_service->setBaseUrl(QString());
     QCOMPARE(first->baseUrl(), QStringLiteral(KERBO_SERVICE_URL));
-    delete first;
-    // Deleted by its owner at the end of the program; a later call starts afresh.
-    QVERIFY(KerboService::instance() != nullptr);
-    delete KerboService::instance();
 }
 
 void TestKerboService::serviceAddressSettingIsUsedByTheNextRequest()
@@ -572,19 +563,18 @@ void TestKerboService::serviceAddressSettingIsUsedByTheNextRequest()
     other.setHandler(HttpFixture::answer("<version>9</version>"));
     KerboSettings* settings = KerboSettings::instance();
     m_service->setBaseUrl(QString());
-    QSignalSpy version(m_service, &KerboService::getversion);
 
     settings->setServiceUrl(m_server->url());
     QCOMPARE(m_service->baseUrl(), m_server->url());
-    m_service->getVersion();
+    QSignalSpy version(m_service->getVersion(), &ServiceReply::getversion);
     QTRY_COMPARE(version.size(), 1);
     QCOMPARE(version.last().first().toInt(), 7);
 
     // No restart, no new service object: the next request goes to the new address.
     settings->setServiceUrl(other.url() + "/");
-    m_service->getVersion();
-    QTRY_COMPARE(version.size(), 2);
-    QCOMPARE(version.last().first().toInt(), 9);
+    QSignalSpy next(m_service->getVersion(), &ServiceReply::getversion);
+    QTRY_COMPARE(next.size(), 1);
+    QCOMPARE(next.last().first().toInt(), 9);
     QCOMPARE(m_server->requests().size(), 1);
     QCOMPARE(other.requests().size(), 1);
 

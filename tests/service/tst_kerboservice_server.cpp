@@ -1,5 +1,6 @@
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
+#include "servicereply.h"
 
 #include <QEventLoop>
 #include <QHash>
@@ -26,9 +27,11 @@ private:
 
     KerboServerFixture m_server;
     // Plus signs and non-ASCII in the texts that go out and come back. The log-in sends the
-    // e-mail as UTF-8 while Basic credentials carry it as Latin-1: both must name one account.
+    // e-mail as UTF-8 while Basic credentials carry it as Latin-1 where Latin-1 can hold it,
+    // else as UTF-8: each way must name the one account.
     const QString m_email = QStringLiteral("jorg+kerbo@example.com");
     const QString m_latin1Email = QStringLiteral("j\u00f6rg@example.com");
+    const QString m_cyrillicEmail = QStringLiteral("\u043f\u0451\u0442\u0440@example.com");
     const QString m_password = QStringLiteral("p\u00e4ss+w&rd=%");
     const QString m_groupTitle = QStringLiteral("\u00c9quipe \u65e5\u672c");
     QHash<QString, int> m_groupIds;
@@ -36,7 +39,7 @@ private:
 
 void TestKerboServiceServer::initTestCase()
 {
-    for (const QString& email : {m_email, m_latin1Email}) {
+    for (const QString& email : {m_email, m_latin1Email, m_cyrillicEmail}) {
         QVERIFY(m_server.addUser(email, m_password, 1));
         m_groupIds[email] = m_server.addGroup(email, m_groupTitle);
         QVERIFY(m_groupIds[email] > 0);
@@ -58,11 +61,11 @@ QByteArray TestKerboServiceServer::fetch(const QString& url)
 
 void TestKerboServiceServer::wrongPasswordIsRefusedWithTheServiceMessage()
 {
-    KerboService service;
+    KerboService& service = *KerboService::instance();
     service.setBaseUrl(m_server.baseUrl());
-    QSignalSpy notlogged(&service, &KerboService::notlogged);
-
-    service.login(m_email, KerboServerFixture::passwordDigest("wrong"));
+    service.logOut();
+    QSignalSpy notlogged(service.login(m_email, KerboServerFixture::passwordDigest("wrong")),
+                         &ServiceReply::notlogged);
 
     QTRY_COMPARE(notlogged.size(), 1);
     QVERIFY(!notlogged.first().first().toString().isEmpty());
@@ -74,24 +77,26 @@ void TestKerboServiceServer::logInGroupsUploadVersion_data()
     QTest::addColumn<QString>("email");
     QTest::newRow("ASCII with a plus") << m_email;
     QTest::newRow("Latin-1") << m_latin1Email;
+    QTest::newRow("beyond Latin-1") << m_cyrillicEmail;
 }
 
 void TestKerboServiceServer::logInGroupsUploadVersion()
 {
     QFETCH(QString, email);
     const int groupId = m_groupIds.value(email);
-    KerboService service;
+    KerboService& service = *KerboService::instance();
     service.setBaseUrl(m_server.baseUrl());
+    service.logOut();
 
-    QSignalSpy logged(&service, &KerboService::logged);
-    service.login(email, KerboServerFixture::passwordDigest(m_password));
+    QSignalSpy logged(service.login(email, KerboServerFixture::passwordDigest(m_password)),
+                      &ServiceReply::logged);
     QTRY_COMPARE(logged.size(), 1);
     QVERIFY(service.isLogged());
     QVERIFY(service.canUseGroups());
 
-    QSignalSpy groups(&service, &KerboService::getgroups);
-    QSignalSpy groupsFail(&service, &KerboService::getgroupsfail);
-    service.getGroups();
+    ServiceReply* groupsReply = service.getGroups();
+    QSignalSpy groups(groupsReply, &ServiceReply::getgroups);
+    QSignalSpy groupsFail(groupsReply, &ServiceReply::getgroupsfail);
     QTRY_COMPARE(groups.size() + groupsFail.size(), 1);
     QVERIFY2(groupsFail.isEmpty(), qPrintable(groupsFail.value(0).value(0).toString()));
     const QList<Group> list = groups.first().first().value<QList<Group>>();
@@ -103,17 +108,17 @@ void TestKerboServiceServer::logInGroupsUploadVersion()
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, 0xff000000u | ((x * 2654435761u) ^ (y * 40503u)));
     }
-    QSignalSpy posted(&service, &KerboService::posted);
-    QSignalSpy notposted(&service, &KerboService::notposted);
-    service.postScreenshot(QStringLiteral("T\u00edtulo + &"), QStringLiteral("a=b%"),
-                           QPixmap::fromImage(picture), groupId);
+    ServiceReply* upload =
+        service.postScreenshot(QStringLiteral("T\u00edtulo + &"), QStringLiteral("a=b%"),
+                               QPixmap::fromImage(picture), groupId);
+    QSignalSpy posted(upload, &ServiceReply::posted);
+    QSignalSpy notposted(upload, &ServiceReply::notposted);
     QTRY_COMPARE(posted.size() + notposted.size(), 1);
-    QCOMPARE(notposted.size(), 0);
+    QVERIFY2(notposted.isEmpty(), qPrintable(notposted.value(0).value(0).toString()));
     const QString address = posted.first().first().toString();
     QVERIFY2(address.startsWith(m_server.baseUrl()), qPrintable(address));
 
-    QSignalSpy version(&service, &KerboService::getversion);
-    service.getVersion();
+    QSignalSpy version(service.getVersion(), &ServiceReply::getversion);
     QTRY_COMPARE(version.size(), 1);
     QCOMPARE(version.first().first().toInt(), 111);
 

@@ -14,20 +14,9 @@ namespace {
 
 constexpr std::string_view kUploadPath = "/api2/screenshot";
 
-// Threads that check and store uploads, for each core: they spend most of their time waiting
-// for the disk and the database, and the more uploads commit together, the fewer syncs.
-constexpr std::size_t kUploadThreadsPerCore = 2;
-// Uploads that may wait for one of those threads; their bodies count against the body budget
+// Uploads that may wait for an upload thread; their bodies count against the body budget
 // meanwhile, so this only guards against a budget set far above the usual.
 constexpr std::size_t kUploadQueue = 1024;
-// Database connections for the connection threads (sessions are looked up there), beside one
-// per hashing and upload thread.
-constexpr std::size_t kStoreConnectionsBesidePools = 16;
-
-std::size_t uploadThreads()
-{
-    return kUploadThreadsPerCore * std::max(1u, std::thread::hardware_concurrency());
-}
 
 bool isApi(const std::string& path)
 {
@@ -68,6 +57,9 @@ public:
                 Service::addSecurityHeaders(*answer);
             }
             return answer;
+        } catch (const StoreBusy& e) {
+            m_service.logFailure(m_path, e);
+            return m_service.busy(m_path);
         } catch (const std::exception& e) {
             return failure(e);
         }
@@ -82,6 +74,9 @@ public:
                     respond(std::move(response));
                 },
                 internalError(m_path)));
+        } catch (const StoreBusy& e) {
+            m_service.logFailure(m_path, e);
+            respond(m_service.busy(m_path));
         } catch (const std::exception& e) {
             respond(failure(e));
         }
@@ -104,20 +99,31 @@ private:
 
 } // namespace
 
+namespace {
+
+ServiceConfig withHashThreads(ServiceConfig config)
+{
+    config.threads.hashThreads = config.limits.hashThreads;
+    return config;
+}
+
+} // namespace
+
 Service::Service(ServiceConfig config, Log& log)
-    : m_config(std::move(config))
+    : m_config(withHashThreads(std::move(config)))
     , m_log(log)
     , m_layout(m_config.dataDir)
-    , m_store(
-          openStore({m_config.dataDir, m_config.databaseUrl, m_config.picturesInData,
-                     m_config.limits.hashThreads + uploadThreads() + kStoreConnectionsBesidePools}))
-    , m_hashPool(m_config.limits.hashThreads, m_config.limits.hashQueue)
-    , m_uploadPool(uploadThreads(), kUploadQueue)
+    , m_store(openStore({m_config.dataDir, m_config.databaseUrl, m_config.picturesInData,
+                         m_config.threads.storeConnections(), m_config.limits.databaseWait}))
+    // Every connection has at most one request in flight: the queue never turns one away.
+    , m_lookupPool(m_config.threads.lookupThreads, m_config.limits.maxConnections)
+    , m_hashPool(m_config.threads.hashThreads, m_config.limits.hashQueue)
+    , m_uploadPool(m_config.threads.uploadThreads, kUploadQueue)
     , m_throttle(m_store->throttleRecords())
     , m_signupLimiter(m_config.limits.signupsPerAddress, m_config.limits.signupWindow)
     , m_accounts(*m_store, m_hasher)
     , m_authenticator(*m_store)
-    , m_login(*m_store, m_hasher, m_hashPool, m_throttle, m_log)
+    , m_login(*m_store, m_hasher, m_lookupPool, m_hashPool, m_throttle, m_log)
     , m_groups(*m_store, m_authenticator)
     , m_upload(*m_store, m_authenticator, m_uploadPool, PngValidator(), m_config.publicUrl, m_log)
     , m_version(m_layout.versions())
@@ -133,14 +139,16 @@ void Service::addRoutes()
 {
     m_router.addAsync("GET", "/api2/user/login",
                       [this](const auto& r, Responder respond) { m_login.handle(r, respond); });
-    m_router.add("GET", "/api2/groups", [this](const auto& r) { return m_groups.handle(r); });
+    m_router.addAsync("GET", "/api2/groups",
+                      onLookupThread([this](const auto& r) { return m_groups.handle(r); }));
     m_router.addReader("POST", std::string(kUploadPath),
                        [this](HttpRequest head) { return m_upload.reader(std::move(head)); });
     m_router.add("GET", "/api2/version", [this](const auto& r) { return m_version.handle(r); });
     m_router.addPrefix("GET", std::string(DownloadsHandler::kPrefix),
                        [this](const auto& r) { return m_downloads.handle(r); });
-    m_router.addPrefix("GET", std::string(ScreenshotHandler::kPrefix),
-                       [this](const auto& r) { return m_screenshots.handle(r); });
+    m_router.addPrefixAsync(
+        "GET", std::string(ScreenshotHandler::kPrefix),
+        onLookupThread([this](const auto& r) { return m_screenshots.handle(r); }));
     m_router.add("GET", "/", &PagesHandler::home);
     m_router.add("GET", "/help", &PagesHandler::help);
     m_router.add("GET", "/forgot", &PagesHandler::forgot);
@@ -149,6 +157,26 @@ void Service::addRoutes()
     m_router.addAsync("POST", "/signup",
                       [this](const auto& r, Responder respond) { m_signup.submit(r, respond); });
     m_router.setNotFound(&PagesHandler::notFound);
+}
+
+Router::AsyncHandler Service::onLookupThread(Router::Handler handler)
+{
+    return [this, handler = std::move(handler)](const HttpRequest& request, Responder respond) {
+        const bool queued = m_lookupPool.post([this, handler, request, respond] {
+            try {
+                respond(handler(request));
+            } catch (const StoreBusy& e) {
+                logFailure(request.path, e);
+                respond(busy(request.path));
+            } catch (const std::exception& e) {
+                logFailure(request.path, e);
+                respond(failed(request.path));
+            }
+        });
+        if (!queued) {
+            respond(busy(request.path));
+        }
+    };
 }
 
 std::unique_ptr<RequestReader> Service::open(HttpRequest head)

@@ -15,6 +15,7 @@
 #include "serverlimits.h"
 #include "signuphandler.h"
 #include "signuplimiter.h"
+#include "threadplan.h"
 #include "uploadhandler.h"
 #include "workpool.h"
 
@@ -32,6 +33,7 @@ struct ServiceConfig
     bool picturesInData = false;
     std::string publicUrl; // no trailing slash
     ServerLimits limits;
+    ThreadPlan threads;
     // Whether people may make their own accounts on the sign-up page.
     bool signup = true;
 };
@@ -61,6 +63,7 @@ public:
     // answers go to connections whose threads must still run.
     void stopWork()
     {
+        m_lookupPool.stop();
         m_hashPool.stop();
         m_uploadPool.stop();
     }
@@ -72,12 +75,16 @@ public:
 
 private:
     void addRoutes();
+    // A handler that reads or writes the store, run on the lookup threads so that the
+    // connection's thread never waits for the database.
+    Router::AsyncHandler onLookupThread(Router::Handler handler);
 
     ServiceConfig m_config;
     Log& m_log;
     DataLayout m_layout;
     std::unique_ptr<Store> m_store;
     PasswordHasher m_hasher;
+    WorkPool m_lookupPool;
     WorkPool m_hashPool;
     WorkPool m_uploadPool;
     LoginThrottle m_throttle;

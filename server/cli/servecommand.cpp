@@ -11,9 +11,12 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace kerbo {
 
@@ -45,22 +48,63 @@ tcp::endpoint resolve(asio::io_context& ioc, const Invocation& inv)
     return results.begin()->endpoint();
 }
 
+// Raises the soft limit of open files to the hard one; the soft limit now in force.
+rlim_t raiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        return 1024;
+    }
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            limit = raised;
+        }
+    }
+    return limit.rlim_cur;
+}
+
+// The connections the open-file limit leaves room for: each may need its socket and a file it
+// sends, beside the descriptors of the store (database connections, picture files being
+// written) and the program's own.
+std::size_t connectionsWithin(rlim_t descriptors, const ThreadPlan& threads)
+{
+    constexpr std::size_t kOwnDescriptors = 64;
+    const std::size_t store = threads.storeConnections() + 2 * threads.uploadThreads;
+    const std::size_t reserved = kOwnDescriptors + store;
+    if (descriptors == RLIM_INFINITY) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return descriptors > reserved + 2 ? (descriptors - reserved) / 2 : 1;
+}
+
 } // namespace
 
 int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
 {
-    const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
+    const ThreadPlan threads = ThreadPlan::forMachine(inv.limits.hashThreads);
     asio::io_context ioc(1);
     std::vector<std::unique_ptr<asio::io_context>> workers;
     std::vector<asio::io_context*> workerPointers;
     using WorkGuard = asio::executor_work_guard<asio::io_context::executor_type>;
     std::vector<WorkGuard> keepRunning;
-    for (unsigned i = 0; i < threads; ++i) {
+    for (std::size_t i = 0; i < threads.connectionThreads; ++i) {
         workers.push_back(std::make_unique<asio::io_context>(1));
         workerPointers.push_back(workers.back().get());
         keepRunning.push_back(asio::make_work_guard(*workers.back()));
     }
     Log log(out);
+
+    ServerLimits limits = inv.limits;
+    const rlim_t descriptors = raiseDescriptorLimit();
+    if (const std::size_t room = connectionsWithin(descriptors, threads);
+        room < limits.maxConnections) {
+        log.write("at most " + std::to_string(room) + " connections: the limit of open files is " +
+                  std::to_string(descriptors));
+        limits.maxConnections = room;
+        limits.maxConnectionsPerAddress = std::min(limits.maxConnectionsPerAddress, room);
+    }
 
     tcp::acceptor acceptor(ioc);
     tcp::endpoint bound;
@@ -78,7 +122,8 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
     config.databaseUrl = inv.databaseUrl;
     config.picturesInData = inv.picturesInData;
     config.publicUrl = inv.publicUrl.empty() ? urlOf(bound) : inv.publicUrl;
-    config.limits = inv.limits;
+    config.limits = limits;
+    config.threads = threads;
     config.signup = inv.signup;
     std::unique_ptr<Service> service;
     try {

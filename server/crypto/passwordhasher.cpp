@@ -6,6 +6,8 @@
 
 #include <sodium.h>
 
+#include <cerrno>
+
 namespace kerbo {
 
 PasswordHasher::PasswordHasher()
@@ -22,13 +24,20 @@ std::string PasswordHasher::hash(std::string_view digest)
     return rc == 0 ? std::string(out) : std::string();
 }
 
-bool PasswordHasher::verify(const std::string& storedHash, std::string_view digest)
+PasswordHasher::Verdict PasswordHasher::verify(const std::string& storedHash,
+                                               std::string_view digest)
 {
-    return crypto_pwhash_str_verify(storedHash.c_str(), digest.data(), digest.size()) == 0;
+    errno = 0;
+    if (crypto_pwhash_str_verify(storedHash.c_str(), digest.data(), digest.size()) == 0) {
+        return Verdict::Match;
+    }
+    // A mismatch sets EINVAL; the 64 MiB the check needs may not be there.
+    return errno == ENOMEM ? Verdict::OutOfMemory : Verdict::Mismatch;
 }
 
-void PasswordHasher::verifyDummy(std::string_view digest)
+PasswordHasher::Verdict PasswordHasher::verifyDummy(std::string_view digest)
 {
+    std::string dummy;
     {
         std::lock_guard lock(m_mutex);
         if (m_dummyHash.empty()) {
@@ -38,10 +47,12 @@ void PasswordHasher::verifyDummy(std::string_view digest)
                 m_dummyHash = out;
             }
         }
+        dummy = m_dummyHash;
     }
-    if (!m_dummyHash.empty()) {
-        verify(m_dummyHash, digest);
+    if (dummy.empty()) {
+        return Verdict::OutOfMemory;
     }
+    return verify(dummy, digest) == Verdict::OutOfMemory ? Verdict::OutOfMemory : Verdict::Mismatch;
 }
 
 std::string PasswordHasher::digestOfTyped(std::string_view typedPassword)

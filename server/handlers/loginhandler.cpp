@@ -22,47 +22,74 @@ void LoginHandler::handle(const HttpRequest& request, Responder respond)
         respond(apiMessage(messages::kMalformed));
         return;
     }
-    std::string email = fields->value("email");
-    std::string digest = codec::asciiLower(fields->value("password"));
-    if (email.empty() || digest.empty()) {
+    Attempt attempt{
+        fields->value("email"), codec::asciiLower(fields->value("password")), request.peer, {}};
+    if (attempt.email.empty() || attempt.digest.empty()) {
         respond(apiMessage(messages::kWrongLogin));
         return;
     }
-    const std::string accountKey = codec::asciiLower(email);
-    if (const long wait = m_throttle.admit(accountKey, request.peer); wait > 0) {
+    attempt.accountKey = codec::asciiLower(attempt.email);
+    // The throttle's records may be in the database.
+    if (!m_lookups.post([this, attempt, respond] { admit(attempt, respond); })) {
+        respond(apiMessage(messages::kBusy));
+    }
+}
+
+void LoginHandler::admit(const Attempt& attempt, const Responder& respond)
+{
+    if (const long wait = m_throttle.admit(attempt.accountKey, attempt.peer); wait > 0) {
         std::string text = messages::kTooManyLogins;
         text.replace(text.find("%1"), 2, std::to_string(wait));
         respond(apiMessage(text));
         return;
     }
-    const bool queued =
-        m_pool.post([this, respond, email = std::move(email), digest = std::move(digest),
-                     peer = request.peer] { respond(check(email, digest, peer)); });
-    if (!queued) {
-        m_throttle.cancelled(accountKey, request.peer);
+    if (!m_hashes.post([this, attempt, respond] { respond(check(attempt)); })) {
+        m_throttle.cancelled(attempt.accountKey, attempt.peer);
         respond(apiMessage(messages::kBusy));
     }
 }
 
-HttpResponse LoginHandler::check(const std::string& email, const std::string& digest,
-                                 const std::string& peer)
+HttpResponse LoginHandler::check(const Attempt& attempt)
 {
-    const std::string accountKey = codec::asciiLower(email);
-    const std::optional<Account> account = m_store.accountByEmail(email);
-    const bool verified = account ? m_hasher.verify(account->passwordHash, digest)
-                                  : (m_hasher.verifyDummy(digest), false);
-    if (!verified) {
-        m_throttle.failed(accountKey, peer);
-        m_log.write("log-in refused for " + email + " from " + peer);
+    try {
+        return checkPassword(attempt);
+    } catch (const std::exception& e) {
+        // The attempt was never decided: it must not count against anyone.
+        m_log.write("log-in of " + attempt.email + " could not be checked: " + e.what());
+        try {
+            m_throttle.cancelled(attempt.accountKey, attempt.peer);
+        } catch (const std::exception& again) {
+            m_log.write(std::string("cannot take the log-in attempt back: ") + again.what());
+        }
+        return apiMessage(dynamic_cast<const StoreBusy*>(&e) ? messages::kBusy
+                                                             : messages::kInternal);
+    }
+}
+
+HttpResponse LoginHandler::checkPassword(const Attempt& attempt)
+{
+    const std::optional<Account> account = m_store.accountByEmail(attempt.email);
+    const auto verdict = account ? m_hasher.verify(account->passwordHash, attempt.digest)
+                                 : m_hasher.verifyDummy(attempt.digest);
+    if (verdict == PasswordHasher::Verdict::OutOfMemory) {
+        m_log.write("log-in of " + attempt.email +
+                    " could not be checked: out of memory for the password hash");
+        m_throttle.cancelled(attempt.accountKey, attempt.peer);
+        return apiMessage(messages::kBusy);
+    }
+    if (verdict != PasswordHasher::Verdict::Match) {
+        m_throttle.failed(attempt.accountKey, attempt.peer);
+        m_log.write("log-in refused for " + attempt.email + " from " + attempt.peer);
         return apiMessage(messages::kWrongLogin);
     }
-    m_throttle.succeeded(accountKey, peer);
 
     const std::string token = SessionCrypto::newToken();
     const auto now = std::int64_t(std::time(nullptr));
     m_store.addSession(SessionCrypto::tokenHash(token), account->id,
-                       SessionCrypto::credentialTag(token, email, digest), now,
+                       SessionCrypto::credentialTag(token, attempt.email, attempt.digest), now,
                        now + std::chrono::seconds(kSessionLifetime).count());
+    // Counted as a success only once the session exists: a failure before is taken back.
+    m_throttle.succeeded(attempt.accountKey, attempt.peer);
     HttpResponse response = HttpResponse::xml(XmlWriter("response")
                                                   .element("login", SessionCrypto::tokenText(token))
                                                   .element("accountType", account->accountType)

@@ -12,18 +12,21 @@ class Log;
 class LoginThrottle;
 class PasswordHasher;
 
-// GET /api2/user/login: checks the e-mail and password digest and opens a session. The check
-// runs on the hash pool and answers from there.
+// GET /api2/user/login: checks the e-mail and password digest and opens a session. The
+// throttle is asked on the lookup threads, the password checked on the hash threads, and the
+// answer goes from there. Every attempt the throttle counts ends as failed, succeeded or
+// cancelled, whatever goes wrong.
 class LoginHandler
 {
 public:
     static constexpr std::chrono::hours kSessionLifetime{24 * 30};
 
-    LoginHandler(Store& store, PasswordHasher& hasher, WorkPool& pool, LoginThrottle& throttle,
-                 Log& log)
+    LoginHandler(Store& store, PasswordHasher& hasher, WorkPool& lookups, WorkPool& hashes,
+                 LoginThrottle& throttle, Log& log)
         : m_store(store)
         , m_hasher(hasher)
-        , m_pool(pool)
+        , m_lookups(lookups)
+        , m_hashes(hashes)
         , m_throttle(throttle)
         , m_log(log)
     {}
@@ -31,12 +34,23 @@ public:
     void handle(const HttpRequest& request, Responder respond);
 
 private:
-    HttpResponse check(const std::string& email, const std::string& digest,
-                       const std::string& peer);
+    struct Attempt
+    {
+        std::string email;
+        std::string digest;
+        std::string peer;
+        std::string accountKey;
+    };
+
+    void admit(const Attempt& attempt, const Responder& respond);
+    // The answer to an attempt the throttle let in; settles its count.
+    HttpResponse check(const Attempt& attempt);
+    HttpResponse checkPassword(const Attempt& attempt);
 
     Store& m_store;
     PasswordHasher& m_hasher;
-    WorkPool& m_pool;
+    WorkPool& m_lookups;
+    WorkPool& m_hashes;
     LoginThrottle& m_throttle;
     Log& m_log;
 };

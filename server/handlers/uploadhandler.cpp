@@ -243,7 +243,10 @@ HttpResponse UploadHandler::store(const Account& account, const Fields& fields,
     record.createdAt = std::int64_t(std::time(nullptr));
 
     try {
-        m_store.addScreenshot(record, picture, std::move(draft));
+        draft->commit(record);
+    } catch (const StoreBusy& e) {
+        m_log.write(std::string("cannot store picture now: ") + e.what());
+        return apiMessage(messages::kBusy);
     } catch (const StoreError& e) {
         m_log.write(std::string("cannot store picture: ") + e.what());
         return apiMessage(messages::kStoreFailed);

@@ -3,7 +3,8 @@
 #include "httpsession.h"
 #include "log.h"
 
-#include <boost/asio/strand.hpp>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 
 namespace kerbo {
 
@@ -15,6 +16,7 @@ HttpServer::HttpServer(asio::io_context& ioc, std::vector<asio::io_context*> wor
     : m_ioc(ioc)
     , m_workers(workers.empty() ? std::vector<asio::io_context*>{&ioc} : std::move(workers))
     , m_acceptor(std::move(acceptor))
+    , m_acceptRetry(ioc)
     , m_service(service)
     , m_log(log)
     , m_limits(limits)
@@ -23,7 +25,7 @@ HttpServer::HttpServer(asio::io_context& ioc, std::vector<asio::io_context*> wor
 
 tcp::acceptor HttpServer::listen(asio::io_context& ioc, const tcp::endpoint& endpoint)
 {
-    tcp::acceptor acceptor(asio::make_strand(ioc));
+    tcp::acceptor acceptor(ioc);
     acceptor.open(endpoint.protocol());
     acceptor.set_option(asio::socket_base::reuse_address(true));
     acceptor.bind(endpoint);
@@ -39,12 +41,19 @@ void HttpServer::start()
 void HttpServer::accept()
 {
     asio::io_context& worker = *m_workers[m_nextWorker++ % m_workers.size()];
-    m_acceptor.async_accept(asio::make_strand(worker), [this](boost::system::error_code ec,
-                                                              tcp::socket socket) {
+    m_acceptor.async_accept(worker, [this](boost::system::error_code ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted || !m_acceptor.is_open()) {
             return;
         }
-        if (!ec) {
+        if (ec) {
+            acceptFailed(ec);
+            return;
+        }
+        if (m_acceptFailing) {
+            m_acceptFailing = false;
+            m_log.write("accepting connections again");
+        }
+        {
             boost::system::error_code endpointError;
             const auto remote = socket.remote_endpoint(endpointError);
             const std::string address = endpointError ? "unknown" : remote.address().to_string();
@@ -61,12 +70,27 @@ void HttpServer::accept()
     });
 }
 
+void HttpServer::acceptFailed(const boost::system::error_code& ec)
+{
+    if (!m_acceptFailing) {
+        m_acceptFailing = true;
+        m_log.write("cannot accept connections: " + ec.message() + "; trying again");
+    }
+    m_acceptRetry.expires_after(std::chrono::milliseconds(100));
+    m_acceptRetry.async_wait([this](boost::system::error_code timerError) {
+        if (!timerError && m_acceptor.is_open()) {
+            accept();
+        }
+    });
+}
+
 void HttpServer::stop(std::function<void()> onDrained)
 {
     m_stopping = true;
     asio::dispatch(m_acceptor.get_executor(), [this] {
         boost::system::error_code ignored;
         m_acceptor.close(ignored);
+        m_acceptRetry.cancel();
     });
     std::vector<std::shared_ptr<HttpSession>> sessions;
     {

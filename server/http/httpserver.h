@@ -5,6 +5,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -27,9 +28,10 @@ class Service;
 class HttpServer
 {
 public:
-    // `acceptor` is already listening, so the real port is known before the service is made.
-    // Connections are spread over `workers`, each run by one thread of its own: a connection's
-    // work never hops between threads, which on a busy machine costs more than the work.
+    // `acceptor` is already listening, so the real port is known before the service is made;
+    // it runs on `ioc`'s one thread. Connections are spread over `workers`, each run by one
+    // thread of its own: a connection's work never hops between threads (which on a busy
+    // machine costs more than the work), and needs no strand.
     HttpServer(boost::asio::io_context& ioc, std::vector<boost::asio::io_context*> workers,
                boost::asio::ip::tcp::acceptor acceptor, Service& service, Log& log,
                ServerLimits limits = {});
@@ -55,6 +57,9 @@ public:
 
 private:
     void accept();
+    // After a failed accept (out of descriptors, say): logged once, tried again a little later
+    // instead of at once in a loop.
+    void acceptFailed(const boost::system::error_code& ec);
     // Registers a new connection from `address`; false when a cap is reached.
     bool admit(const std::shared_ptr<HttpSession>& session, const std::string& address);
 
@@ -62,6 +67,8 @@ private:
     std::vector<boost::asio::io_context*> m_workers;
     std::size_t m_nextWorker = 0;
     boost::asio::ip::tcp::acceptor m_acceptor;
+    boost::asio::steady_timer m_acceptRetry;
+    bool m_acceptFailing = false;
     Service& m_service;
     Log& m_log;
     ServerLimits m_limits;

@@ -396,10 +396,14 @@ void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
         file.open(response.file.c_str(), beast::file_mode::scan, ec);
         if (ec) {
             m_server.log().write("cannot open " + response.file.string() + ": " + ec.message());
-            response.file.clear();
-            response.status = 404;
-            response.contentType = "text/plain; charset=utf-8";
-            response.body = "Not found\n";
+            const bool absent = ec == boost::system::errc::no_such_file_or_directory;
+            // Out of descriptors, say: the file is there, and the client may try again.
+            HttpResponse refusal = absent ? HttpResponse{} : m_server.service().busy(m_path);
+            if (absent) {
+                refusal.status = 404;
+                refusal.body = "Not found\n";
+            }
+            response = std::move(refusal);
         } else {
             const std::uint64_t size = file.size();
             logRequest(response.status, head ? 0 : size, response.logNote);

@@ -36,6 +36,12 @@ void Router::addPrefix(const std::string& method, const std::string& prefix, Han
     m_routes.push_back({method, prefix, true, answering(std::move(handler))});
 }
 
+void Router::addPrefixAsync(const std::string& method, const std::string& prefix,
+                            AsyncHandler handler)
+{
+    m_routes.push_back({method, prefix, true, buffered(std::move(handler))});
+}
+
 std::unique_ptr<RequestReader> Router::open(HttpRequest head) const
 {
     const std::string method = head.method == "HEAD" ? "GET" : head.method;

@@ -24,6 +24,7 @@ public:
     void addAsync(const std::string& method, const std::string& path, AsyncHandler handler);
     void addReader(const std::string& method, const std::string& path, ReaderFactory factory);
     void addPrefix(const std::string& method, const std::string& prefix, Handler handler);
+    void addPrefixAsync(const std::string& method, const std::string& prefix, AsyncHandler handler);
     void setNotFound(Handler handler) { m_notFound = std::move(handler); }
 
     // The reader for a request whose header has arrived.

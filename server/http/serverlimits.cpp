@@ -44,6 +44,7 @@ const std::vector<Entry>& entries()
         {"write-timeout", "seconds", 1, assign(&ServerLimits::writeTimeout)},
         {"hash-threads", "count", 1, assign(&ServerLimits::hashThreads)},
         {"hash-queue", "count", 0, assign(&ServerLimits::hashQueue)},
+        {"database-wait", "seconds", 1, assign(&ServerLimits::databaseWait)},
         {"signups-per-address", "count", 0, assign(&ServerLimits::signupsPerAddress)},
         {"signup-window", "seconds", 1, assign(&ServerLimits::signupWindow)},
     };

@@ -42,6 +42,9 @@ struct ServerLimits
     // service is busy.
     std::size_t hashThreads = 4;
     std::size_t hashQueue = 64;
+    // How long a thread waits for a database connection when every one is in use; then the
+    // request is told the service is busy.
+    std::chrono::seconds databaseWait{5};
     // Accounts the sign-up page makes for one address within the window.
     std::size_t signupsPerAddress = 10;
     std::chrono::seconds signupWindow{3600};

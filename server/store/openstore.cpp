@@ -17,7 +17,7 @@ std::unique_ptr<Store> openStore(const StoreLocation& location)
     }
     return std::make_unique<PostgresStore>(
         location.databaseUrl, location.picturesInData ? layout.pictures() : std::filesystem::path(),
-        location.connections);
+        location.connections, location.connectionWait);
 }
 
 } // namespace kerbo

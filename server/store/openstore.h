@@ -2,6 +2,7 @@
 
 #include "store.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,9 @@ struct StoreLocation
     std::string databaseUrl; // empty: SQLite in dataDir
     // With a database: the pictures in dataDir/pictures rather than in the database.
     bool picturesInData = false;
-    // Database connections shared by the threads.
+    // Database connections shared by the threads, and how long a thread waits for one.
     std::size_t connections = 1;
+    std::chrono::seconds connectionWait{5};
 };
 
 // Opens (and creates or upgrades) the store; throws StoreError or a filesystem error.

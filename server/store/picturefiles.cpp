@@ -58,23 +58,33 @@ bool PictureFiles::isValidId(std::string_view id)
 }
 
 std::unique_ptr<PictureFiles::Draft> PictureFiles::start(const std::string& id,
-                                                         std::string_view bytes, std::string& error)
+                                                         std::string_view bytes)
 {
     auto draft = std::make_unique<Draft>();
+    draft->m_id = id;
+    draft->m_bytes = bytes;
     draft->m_target = pathOf(id);
     draft->m_temp = m_folder / (id + "." + SessionCrypto::randomId(6) + std::string(kTempSuffix));
-    draft->m_fd = ::open(draft->m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
-    if (draft->m_fd < 0) {
-        error = std::strerror(errno);
-        return nullptr;
+    if (draft->write()) {
+        // The disk starts on the data now; place() only waits for what is left of it.
+        ::sync_file_range(draft->m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
-    if (!writeAll(draft->m_fd, bytes)) {
-        error = std::strerror(errno);
-        return nullptr;
-    }
-    // The disk starts on the data now; finish() only waits for what is left of it.
-    ::sync_file_range(draft->m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     return draft;
+}
+
+bool PictureFiles::Draft::write()
+{
+    m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
+    if (m_fd >= 0 && writeAll(m_fd, m_bytes)) {
+        return true;
+    }
+    m_error = std::strerror(errno);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(m_temp.c_str());
+    }
+    return false;
 }
 
 PictureFiles::Draft::~Draft()
@@ -87,38 +97,73 @@ PictureFiles::Draft::~Draft()
     }
 }
 
-bool PictureFiles::Draft::finish(std::string& error)
+void PictureFiles::Draft::place()
 {
+    if (m_fd < 0 && !write()) {
+        throw StoreError("cannot write picture " + m_id + ": " + m_error);
+    }
     const bool synced = ::fsync(m_fd) == 0;
     const int savedErrno = errno;
     ::close(m_fd);
     m_fd = -1;
     if (!synced || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
-        error = std::strerror(synced ? errno : savedErrno);
-        return false;
+        throw StoreError("cannot write picture " + m_id + ": " +
+                         std::strerror(synced ? errno : savedErrno));
     }
     m_temp.clear();
-    return true;
 }
 
-bool PictureFiles::place(const std::string& id, std::string_view bytes,
-                         std::unique_ptr<PictureDraft> draft, std::string& error)
+namespace {
+
+class FilePictureDraft : public PictureDraft
 {
-    auto* started = dynamic_cast<Draft*>(draft.get());
-    if (started) {
-        return started->finish(error);
+public:
+    FilePictureDraft(PictureFiles& files, std::unique_ptr<PictureFiles::Draft> file,
+                     PictureFiles::AddRow addRow)
+        : m_files(files)
+        , m_file(std::move(file))
+        , m_addRow(std::move(addRow))
+    {}
+
+    void commit(const ScreenshotRecord& record) override
+    {
+        // The file is whole on disk before its row exists: a crash in between leaves at worst
+        // a file without a row, which the next start removes.
+        m_file->place();
+        try {
+            m_addRow(record);
+        } catch (...) {
+            m_files.remove(record.id);
+            throw;
+        }
     }
-    auto now = start(id, bytes, error);
-    return now && now->finish(error);
+
+private:
+    PictureFiles& m_files;
+    std::unique_ptr<PictureFiles::Draft> m_file;
+    PictureFiles::AddRow m_addRow;
+};
+
+} // namespace
+
+std::unique_ptr<PictureDraft> PictureFiles::draft(const std::string& id, std::string_view bytes,
+                                                  AddRow addRow)
+{
+    return std::make_unique<FilePictureDraft>(*this, start(id, bytes), std::move(addRow));
 }
 
 void PictureFiles::syncFolder()
 {
     const int fd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const std::string reason = std::strerror(errno);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        throw StoreError("cannot make the new pictures' names durable in " + m_folder.string() +
+                         ": " + reason);
     }
+    ::close(fd);
 }
 
 void PictureFiles::remove(const std::string& id)

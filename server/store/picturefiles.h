@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,27 +20,38 @@ public:
     explicit PictureFiles(std::filesystem::path folder);
 
     // A picture written under a temporary name, its data already on the way to the disk.
-    // Dropped unfinished, it leaves nothing.
-    class Draft : public PictureDraft
+    // Dropped unplaced, it leaves nothing.
+    class Draft
     {
     public:
-        ~Draft() override;
-        // Waits until the data is on the disk and gives the file its real name.
-        bool finish(std::string& error);
+        ~Draft();
+        // Waits until the data is on the disk and gives the file its real name (writing it
+        // all now when the early write failed). The file is whole under its name afterwards;
+        // the name itself survives a crash only after the next syncFolder(), which can serve
+        // several files at once. Throws StoreError.
+        void place();
+        const std::string& id() const { return m_id; }
 
     private:
         friend class PictureFiles;
+        bool write();
+
+        std::string m_id;
+        std::string_view m_bytes;
         int m_fd = -1;
         std::filesystem::path m_temp;
         std::filesystem::path m_target;
+        std::string m_error;
     };
 
-    std::unique_ptr<Draft> start(const std::string& id, std::string_view bytes, std::string& error);
-    // Finishes `draft` (one of start()'s) or, without one, writes the file now. The file is
-    // whole under its name once this returns true; the name itself survives a crash only
-    // after the next syncFolder(), which can serve several writes at once.
-    bool place(const std::string& id, std::string_view bytes, std::unique_ptr<PictureDraft> draft,
-               std::string& error);
+    // Starts writing `bytes` (which must outlive the draft) as the picture `id`.
+    std::unique_ptr<Draft> start(const std::string& id, std::string_view bytes);
+    // The store's draft of a picture kept here: its commit places the file, then adds the row
+    // with `addRow` (removing the file again when that throws).
+    using AddRow = std::function<void(const ScreenshotRecord&)>;
+    std::unique_ptr<PictureDraft> draft(const std::string& id, std::string_view bytes,
+                                        AddRow addRow);
+    // Makes the names of the files placed so far durable; throws StoreError when it cannot.
     void syncFolder();
     void remove(const std::string& id);
     std::filesystem::path pathOf(const std::string& id) const;

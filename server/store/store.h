@@ -21,6 +21,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The store could not take the work in time (every database connection stayed in use): the
+// client is told the service is busy and may try again.
+class StoreBusy : public StoreError
+{
+public:
+    using StoreError::StoreError;
+};
+
 struct Account
 {
     std::int64_t id = 0;
@@ -88,11 +96,16 @@ struct StoredPicture
     bool found = false;
 };
 
-// A picture on its way to the disk while its upload is still being checked.
+// An upload's picture on its way into the store while the upload is still being checked.
+// Nothing of it is visible before commit(); dropped without a commit, it leaves nothing. The
+// picture's bytes must outlive the draft.
 class PictureDraft
 {
 public:
     virtual ~PictureDraft() = default;
+    // Stores the picture and its row (`record`, with the draft's id): afterwards both exist,
+    // or (when it throws StoreError) neither.
+    virtual void commit(const ScreenshotRecord& record) = 0;
 };
 
 // Everything the service keeps: accounts, groups, sessions, screenshots and their pictures.
@@ -123,16 +136,11 @@ public:
     virtual std::optional<SessionRecord> session(const std::string& tokenHash,
                                                  std::int64_t now) = 0;
 
-    // Starts writing the picture of the upload `id`, so the disk works while the upload is
-    // still being checked. Nothing of it is visible before addScreenshot, and dropping the
-    // draft leaves nothing. Null when the store writes the picture with its row, or when the
-    // write could not start (addScreenshot then writes it and reports the failure).
+    // Starts storing the picture of the upload `id`, so the disk or the database works while
+    // the upload is still being checked; the draft's commit() adds the row. Never null: when
+    // the early write cannot start, commit() writes it all and reports what failed.
     virtual std::unique_ptr<PictureDraft> startPicture(const std::string& id,
                                                        std::string_view picture) = 0;
-    // Stores the picture (finishing `draft`, from startPicture with the same id and bytes)
-    // and its row: afterwards both exist, or (when it throws) neither.
-    virtual void addScreenshot(const ScreenshotRecord& record, std::string_view picture,
-                               std::unique_ptr<PictureDraft> draft) = 0;
     virtual std::optional<ScreenshotRecord> screenshot(const std::string& id) = 0;
     virtual StoredPicture picture(const std::string& id) = 0;
     virtual std::vector<std::string> screenshotIds() = 0;

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace kerbo {
@@ -190,15 +191,19 @@ bool PgConnection::isUniqueViolation(const StoreError& error)
     return std::strncmp(error.what(), kUniquePrefix, std::strlen(kUniquePrefix)) == 0;
 }
 
-PgPool::PgPool(std::string conninfo, std::size_t size)
+PgPool::PgPool(std::string conninfo, std::size_t size, std::chrono::milliseconds wait)
     : m_conninfo(std::move(conninfo))
-    , m_size(size)
+    , m_size(std::max<std::size_t>(1, size))
+    , m_wait(wait)
 {}
 
 PgPool::Lease PgPool::lease()
 {
     std::unique_lock lock(m_mutex);
-    m_returned.wait(lock, [this] { return !m_idle.empty() || m_open < m_size; });
+    if (!m_returned.wait_for(lock, m_wait, [this] { return !m_idle.empty() || m_open < m_size; })) {
+        throw StoreBusy("every one of the " + std::to_string(m_size) +
+                        " database connections stayed in use");
+    }
     if (!m_idle.empty()) {
         auto connection = std::move(m_idle.back());
         m_idle.pop_back();

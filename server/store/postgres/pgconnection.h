@@ -3,6 +3,7 @@
 #include "store.h"
 #include "transaction.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -101,7 +102,8 @@ private:
 class PgPool
 {
 public:
-    PgPool(std::string conninfo, std::size_t size);
+    // `size` connections at most; a lease waits `wait` for one, then throws StoreBusy.
+    PgPool(std::string conninfo, std::size_t size, std::chrono::milliseconds wait);
 
     class Lease
     {
@@ -128,6 +130,7 @@ private:
 
     std::string m_conninfo;
     std::size_t m_size;
+    std::chrono::milliseconds m_wait;
     std::size_t m_open = 0;
     std::mutex m_mutex;
     std::condition_variable m_returned;

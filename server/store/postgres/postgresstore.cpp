@@ -106,6 +106,26 @@ void insertChunks(PgConnection& db, const std::string& id, std::string_view pict
     }
 }
 
+void insertRow(PgConnection& db, const ScreenshotRecord& r)
+{
+    PgParams params;
+    params.add(r.id).add(r.accountId);
+    if (r.groupId != 0) {
+        params.add(r.groupId);
+    } else {
+        params.addNull();
+    }
+    params.add(r.title)
+        .add(r.description)
+        .add(std::int64_t(r.width))
+        .add(std::int64_t(r.height))
+        .add(r.size)
+        .add(r.createdAt);
+    db.exec("INSERT INTO screenshots (id, account_id, group_id, title, description, width, "
+            "height, size, created_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
+            params);
+}
+
 // An upload's picture going into the database while the upload is checked: a thread of its
 // own opens a transaction and sends the pieces, then waits. commit() adds the row and commits
 // everything at once; dropped without commit, the transaction rolls back and leaves nothing.
@@ -114,6 +134,7 @@ class PgPictureDraft : public PictureDraft
 public:
     using Finish = std::function<void(PgConnection&)>;
 
+    // Throws std::system_error when no thread can be started for it.
     PgPictureDraft(PgPool& pool, std::string id, std::string_view picture)
     {
         m_thread =
@@ -126,11 +147,11 @@ public:
         m_thread.join();
     }
 
-    // Runs `finish` (the row) in the picture's transaction and commits it; throws when the
-    // pieces, the row or the commit failed.
-    void commit(Finish finish)
+    // Adds the row in the picture's transaction and commits it; throws when the pieces, the
+    // row or the commit failed.
+    void commit(const ScreenshotRecord& record) override
     {
-        decide(std::move(finish));
+        decide([&record](PgConnection& db) { insertRow(db, record); });
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_done; });
         if (m_error) {
@@ -195,11 +216,35 @@ private:
     std::thread m_thread;
 };
 
+// The picture and its row in one go, at commit: for when no thread could start early.
+class PgWholeDraft : public PictureDraft
+{
+public:
+    PgWholeDraft(PgPool& pool, std::string_view picture)
+        : m_pool(pool)
+        , m_picture(picture)
+    {}
+
+    void commit(const ScreenshotRecord& record) override
+    {
+        auto db = m_pool.lease();
+        db->transaction([&] {
+            insertRow(*db, record);
+            insertChunks(*db, record.id, m_picture);
+        });
+    }
+
+private:
+    PgPool& m_pool;
+    std::string_view m_picture;
+};
+
 } // namespace
 
 PostgresStore::PostgresStore(const std::string& conninfo,
-                             const std::filesystem::path& picturesFolder, std::size_t connections)
-    : m_pool(conninfo, connections)
+                             const std::filesystem::path& picturesFolder, std::size_t connections,
+                             std::chrono::milliseconds connectionWait)
+    : m_pool(conninfo, connections, connectionWait)
     , m_throttle(m_pool)
 {
     if (!picturesFolder.empty()) {
@@ -341,69 +386,24 @@ std::optional<SessionRecord> PostgresStore::session(const std::string& tokenHash
     return SessionRecord{std::stoll(row.text(0, 0)), std::string(row.bytes(0, 1))};
 }
 
-void PostgresStore::insertRow(PgConnection& db, const ScreenshotRecord& r)
-{
-    PgParams params;
-    params.add(r.id).add(r.accountId);
-    if (r.groupId != 0) {
-        params.add(r.groupId);
-    } else {
-        params.addNull();
-    }
-    params.add(r.title)
-        .add(r.description)
-        .add(std::int64_t(r.width))
-        .add(std::int64_t(r.height))
-        .add(r.size)
-        .add(r.createdAt);
-    db.exec("INSERT INTO screenshots (id, account_id, group_id, title, description, width, "
-            "height, size, created_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
-            params);
-}
-
 std::unique_ptr<PictureDraft> PostgresStore::startPicture(const std::string& id,
                                                           std::string_view picture)
 {
-    if (!m_files) {
-        try {
-            return std::make_unique<PgPictureDraft>(m_pool, id, picture);
-        } catch (const std::system_error&) {
-            return nullptr; // no thread for it: addScreenshot writes it all
-        }
-    }
-    std::string ignored;
-    return m_files->start(id, picture, ignored);
-}
-
-void PostgresStore::addScreenshot(const ScreenshotRecord& record, std::string_view picture,
-                                  std::unique_ptr<PictureDraft> draft)
-{
     if (m_files) {
-        // The file is whole before its row commits; a file left without a row is removed later.
-        std::string error;
-        if (!m_files->place(record.id, picture, std::move(draft), error)) {
-            throw StoreError("cannot write picture " + record.id + ": " + error);
-        }
-        m_files->syncFolder();
-        try {
+        // The file is whole, and its name durable, before its row commits; a file left
+        // without a row is removed later.
+        return m_files->draft(id, picture, [this](const ScreenshotRecord& record) {
+            m_files->syncFolder();
             auto db = m_pool.lease();
             insertRow(*db, record);
-        } catch (...) {
-            m_files->remove(record.id);
-            throw;
-        }
-        return;
+        });
     }
     // Row and picture commit together.
-    if (auto* started = dynamic_cast<PgPictureDraft*>(draft.get())) {
-        started->commit([&](PgConnection& db) { insertRow(db, record); });
-        return;
+    try {
+        return std::make_unique<PgPictureDraft>(m_pool, id, picture);
+    } catch (const std::system_error&) {
+        return std::make_unique<PgWholeDraft>(m_pool, picture);
     }
-    auto db = m_pool.lease();
-    db->transaction([&] {
-        insertRow(*db, record);
-        insertChunks(*db, record.id, picture);
-    });
 }
 
 std::optional<ScreenshotRecord> PostgresStore::screenshot(const std::string& id)

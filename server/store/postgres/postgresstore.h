@@ -22,7 +22,8 @@ public:
 
     // `picturesFolder` empty: the pictures in the database.
     PostgresStore(const std::string& conninfo, const std::filesystem::path& picturesFolder,
-                  std::size_t connections);
+                  std::size_t connections,
+                  std::chrono::milliseconds connectionWait = std::chrono::seconds(5));
 
     std::optional<std::int64_t>
     addAccount(const std::string& email, const std::string& passwordHash, int accountType) override;
@@ -41,8 +42,6 @@ public:
 
     std::unique_ptr<PictureDraft> startPicture(const std::string& id,
                                                std::string_view picture) override;
-    void addScreenshot(const ScreenshotRecord& record, std::string_view picture,
-                       std::unique_ptr<PictureDraft> draft) override;
     std::optional<ScreenshotRecord> screenshot(const std::string& id) override;
     StoredPicture picture(const std::string& id) override;
     std::vector<std::string> screenshotIds() override;
@@ -63,7 +62,6 @@ public:
 private:
     void migrate();
     std::optional<Account> findAccount(const std::string& where, const PgParams& params);
-    void insertRow(PgConnection& db, const ScreenshotRecord& record);
     void insertPicture(PgConnection& db, const std::string& id, const std::filesystem::path& file);
 
     PgPool m_pool;

@@ -174,25 +174,7 @@ void SqliteStore::insertRow(const ScreenshotRecord& r)
 std::unique_ptr<PictureDraft> SqliteStore::startPicture(const std::string& id,
                                                         std::string_view picture)
 {
-    std::string ignored;
-    return m_files.start(id, picture, ignored);
-}
-
-void SqliteStore::addScreenshot(const ScreenshotRecord& r, std::string_view picture,
-                                std::unique_ptr<PictureDraft> draft)
-{
-    // The file is whole on disk before its row exists: a crash in between leaves at worst a
-    // file without a row, which the next start removes.
-    std::string error;
-    if (!m_files.place(r.id, picture, std::move(draft), error)) {
-        throw StoreError("cannot write picture " + r.id + ": " + error);
-    }
-    try {
-        m_commits.add(r);
-    } catch (...) {
-        m_files.remove(r.id);
-        throw;
-    }
+    return m_files.draft(id, picture, [this](const ScreenshotRecord& r) { m_commits.add(r); });
 }
 
 std::optional<ScreenshotRecord> SqliteStore::screenshot(const std::string& id)

@@ -34,8 +34,6 @@ public:
 
     std::unique_ptr<PictureDraft> startPicture(const std::string& id,
                                                std::string_view picture) override;
-    void addScreenshot(const ScreenshotRecord& record, std::string_view picture,
-                       std::unique_ptr<PictureDraft> draft) override;
     std::optional<ScreenshotRecord> screenshot(const std::string& id) override;
     StoredPicture picture(const std::string& id) override;
     std::vector<std::string> screenshotIds() override;

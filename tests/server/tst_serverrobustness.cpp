@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTcpSocket>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -164,6 +165,11 @@ private slots:
     void killedDuringUploadsLeavesConsistentData();
     void stopsCleanlyOnSigterm();
     void stopFinishesTheUploadInFlight();
+    void failedFolderSyncFailsTheUpload();
+    void passwordHashWithoutMemoryIsBusy();
+    void loginThatCannotBeCheckedIsTakenBack();
+    void pagesAnsweredWhileTheDatabaseStalls();
+    void picturesServedWithinTheOpenFileLimit();
 
 private:
     void verifyServing();
@@ -879,6 +885,193 @@ void TestServerRobustness::stopFinishesTheUploadInFlight()
     QVERIFY2(reply.contains("<url>"), reply.constData());
     QVERIFY(server.waitForExit(30000));
     QCOMPARE(server.exitCode(), 0);
+}
+
+void TestServerRobustness::failedFolderSyncFailsTheUpload()
+{
+    // Until the pictures folder is synced, a crash may lose a new file's name: an upload whose
+    // sync fails is not stored, and says so.
+    KerboServerFixture server;
+    server.setFaults(true);
+    if (server.usesPostgres()) {
+        server.setServeOptions({"--pictures", "data"});
+    }
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    QVERIFY(!session.isEmpty());
+    const QByteArray picture = TestPictures::png(TestPictures::noise(40, 30, 4));
+
+    server.setFault("fail-folder-sync", true);
+    const auto refused = client.upload(kAlice, kPassword, session, picture);
+    QCOMPARE(refused.element("message"),
+             QStringLiteral("The picture could not be stored. Please try again."));
+    QCOMPARE(server.query("SELECT count(*) FROM screenshots").trimmed(), QByteArray("0"));
+    QVERIFY(QDir(server.picturesDir()).entryList(QDir::Files).isEmpty());
+    QVERIFY(server.log().contains("cannot make the new pictures' names durable"));
+
+    server.setFault("fail-folder-sync", false);
+    const auto stored = client.upload(kAlice, kPassword, session, picture);
+    QVERIFY2(!stored.element("url").isEmpty(), stored.body.constData());
+}
+
+void TestServerRobustness::passwordHashWithoutMemoryIsBusy()
+{
+    // A check that could not run says nothing about the password: busy, and not counted
+    // towards the wait of wrong log-ins.
+    KerboServerFixture server;
+    server.setFaults(true);
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    server.setFault("fail-large-alloc", true);
+    for (int i = 0; i < 8; ++i) {
+        const auto reply = client.get(
+            "/api2/user/login",
+            {{"email", kAlice},
+             {"password", KerboServerFixture::passwordDigest(i % 2 ? kPassword : "wrong")}});
+        QCOMPARE(reply.element("message"),
+                 QStringLiteral("The service is busy. Please try again in a moment."));
+    }
+    server.setFault("fail-large-alloc", false);
+    QVERIFY2(!client.login(kAlice, kPassword).isEmpty(), qPrintable(server.log()));
+}
+
+void TestServerRobustness::loginThatCannotBeCheckedIsTakenBack()
+{
+    // Attempts the store could not answer end as cancelled: afterwards the owner gets in.
+    KerboServerFixture server;
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    server.query("ALTER TABLE accounts RENAME TO accounts_away");
+    for (int i = 0; i < 8; ++i) {
+        const auto reply = client.get(
+            "/api2/user/login",
+            {{"email", kAlice}, {"password", KerboServerFixture::passwordDigest("wrong")}});
+        QCOMPARE(reply.element("message"),
+                 QStringLiteral("The service could not complete the request"));
+    }
+    server.query("ALTER TABLE accounts_away RENAME TO accounts");
+    QVERIFY2(!client.login(kAlice, kPassword).isEmpty(), qPrintable(server.log()));
+}
+
+void TestServerRobustness::pagesAnsweredWhileTheDatabaseStalls()
+{
+    // While the database answers nothing, requests that need it wait; all others are
+    // answered, whichever connection thread they land on.
+    KerboServerFixture server;
+    if (!server.usesPostgres()) {
+        QSKIP("SQLite's readers never wait for a writer");
+    }
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    const auto upload = client.upload(kAlice, kPassword, session,
+                                      TestPictures::png(TestPictures::noise(20, 20, 6)));
+    const QString page = QUrl(upload.element("url")).path();
+    QVERIFY(!page.isEmpty());
+
+    auto stall = server.sqlSession();
+    QVERIFY(stall);
+    stall->write("BEGIN; LOCK TABLE screenshots IN ACCESS EXCLUSIVE MODE;\n");
+    QTRY_COMPARE_WITH_TIMEOUT(server
+                                  .query("SELECT count(*) FROM pg_locks WHERE granted AND "
+                                         "relation = 'screenshots'::regclass AND "
+                                         "mode = 'AccessExclusiveLock'")
+                                  .trimmed(),
+                              QByteArray("1"), 20000);
+
+    // More waiting page views than the service has threads of any kind.
+    const int waiting = 4 * std::max(2, QThread::idealThreadCount());
+    std::vector<std::unique_ptr<QTcpSocket>> views;
+    for (int i = 0; i < waiting; ++i) {
+        views.push_back(openSocket(server.port(),
+                                   "GET " + page.toLatin1() +
+                                       " HTTP/1.1\r\nHost: x\r\nConnection: "
+                                       "close\r\n\r\n",
+                                   QStringLiteral("127.0.0.%1").arg(10 + i / 32)));
+        QVERIFY(views.back());
+    }
+    std::vector<std::unique_ptr<QTcpSocket>> others;
+    QList<QByteArray> otherReplies(2 * waiting);
+    for (int i = 0; i < 2 * waiting; ++i) {
+        others.push_back(openSocket(server.port(),
+                                    "GET /help HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+        QVERIFY(others.back());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(allAnswered(others, otherReplies, "</html>"), 20000);
+    for (const QByteArray& reply : std::as_const(otherReplies)) {
+        QVERIFY2(reply.startsWith("HTTP/1.1 200"), reply.left(100).constData());
+    }
+
+    stall->write("ROLLBACK;\n");
+    stall->closeWriteChannel();
+    QVERIFY(stall->waitForFinished(20000));
+    QList<QByteArray> viewReplies(waiting);
+    QTRY_VERIFY_WITH_TIMEOUT(allAnswered(views, viewReplies, "</html>"), 60000);
+    for (const QByteArray& reply : std::as_const(viewReplies)) {
+        QVERIFY2(reply.startsWith("HTTP/1.1 200") || reply.startsWith("HTTP/1.1 503"),
+                 reply.left(100).constData());
+    }
+}
+
+void TestServerRobustness::picturesServedWithinTheOpenFileLimit()
+{
+    // Under the usual limit of 1024 open files, more clients than that leaves room for are
+    // turned away at the door, and a picture that exists is never answered "not found".
+    KerboServerFixture server;
+    server.setOpenFileLimit(1024);
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    // Larger than the socket buffers take at once, so each reply holds its file open.
+    const QByteArray picture = TestPictures::png(TestPictures::noise(2400, 1600, 8));
+    const auto upload = client.upload(kAlice, kPassword, session, picture);
+    const QString path = QUrl(upload.element("url")).path() + ".png";
+    QVERIFY2(path.size() > 5, upload.body.constData());
+
+    constexpr int kClients = 600;
+    std::vector<std::unique_ptr<QTcpSocket>> readers;
+    for (int i = 0; i < kClients; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->setReadBufferSize(4096);
+        // Under the cap of connections from one address.
+        QVERIFY(socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(20 + i / 50))));
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        socket->connectToHost(QStringLiteral("127.0.0.1"), server.port());
+        readers.push_back(std::move(socket));
+    }
+    for (auto& socket : readers) {
+        QVERIFY(socket->waitForConnected(5000));
+        socket->write("GET " + path.toLatin1() + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    }
+    // Each gets its status line, or is closed at once.
+    QList<QByteArray> heads(kClients);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            bool all = true;
+            for (int i = 0; i < kClients; ++i) {
+                heads[i] += readers[std::size_t(i)]->read(4096 - heads[i].size());
+                all = all && (heads[i].size() >= 12 || readers[std::size_t(i)]->state() ==
+                                                           QAbstractSocket::UnconnectedState);
+            }
+            return all;
+        }(),
+        60000);
+    int served = 0;
+    for (const QByteArray& head : std::as_const(heads)) {
+        QVERIFY2(head.isEmpty() || head.startsWith("HTTP/1.1 200") ||
+                     head.startsWith("HTTP/1.1 503"),
+                 head.left(40).constData());
+        served += head.startsWith("HTTP/1.1 200") ? 1 : 0;
+    }
+    QVERIFY(served > 0);
+    readers.clear();
+    QCOMPARE(client.getRaw(path).body, picture);
 }
 
 QTEST_GUILESS_MAIN(TestServerRobustness)

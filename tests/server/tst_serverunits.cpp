@@ -8,7 +8,9 @@
 #include "log.h"
 #include "loginthrottle.h"
 #include "passwordhasher.h"
+#include "pgconnection.h"
 #include "pngvalidator.h"
+#include "postgrescluster.h"
 #include "service.h"
 #include "testpictures.h"
 #include "utf8.h"
@@ -45,6 +47,7 @@ private slots:
     void commandLineDefaults();
     void refusalsSuitTheAsker_data();
     void refusalsSuitTheAsker();
+    void databaseLeaseWaitsThenSaysBusy();
 };
 
 void TestServerUnits::xmlSurvivesLatin1Reading_data()
@@ -402,6 +405,41 @@ void TestServerUnits::refusalsSuitTheAsker()
     QVERIFY(std::find(reply.headers.begin(), reply.headers.end(),
                       std::pair<std::string, std::string>("X-Content-Type-Options", "nosniff")) !=
             reply.headers.end());
+}
+
+void TestServerUnits::databaseLeaseWaitsThenSaysBusy()
+{
+    // A thread that finds every connection in use waits for one a while, then gets a true
+    // "busy" rather than waiting for ever.
+    PostgresCluster* cluster = PostgresCluster::shared();
+    QVERIFY2(cluster, qPrintable(PostgresCluster::failure()));
+    const QString conninfo = cluster->createDatabase();
+    QVERIFY(!conninfo.isEmpty());
+    {
+        kerbo::PgPool pool(conninfo.toStdString(), 1, std::chrono::milliseconds(200));
+        auto held = pool.lease();
+        QVERIFY_THROWS_EXCEPTION(kerbo::StoreBusy, pool.lease());
+    }
+    // A connection given back while a thread waits goes to that thread.
+    kerbo::PgPool pool(conninfo.toStdString(), 1, std::chrono::seconds(60));
+    std::atomic<bool> taken{false};
+    std::atomic<bool> giveBack{false};
+    std::thread holder([&] {
+        auto held = pool.lease();
+        taken = true;
+        while (!giveBack) {
+            std::this_thread::yield();
+        }
+    });
+    while (!taken) {
+        std::this_thread::yield();
+    }
+    std::int64_t answer = 0;
+    std::thread waiter([&] { answer = pool.lease()->exec("SELECT 7").integer(0, 0); });
+    giveBack = true;
+    holder.join();
+    waiter.join();
+    QCOMPARE(answer, std::int64_t(7));
 }
 
 QTEST_GUILESS_MAIN(TestServerUnits)

@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kStartTimeoutMs = 20000;
@@ -89,6 +91,18 @@ QByteArray KerboServerFixture::query(const QString& sql) const
     return sqlite.readAllStandardOutput();
 }
 
+std::unique_ptr<QProcess> KerboServerFixture::sqlSession() const
+{
+    if (usesPostgres()) {
+        PostgresCluster* cluster = PostgresCluster::shared();
+        return cluster ? cluster->session(m_databaseUrl) : nullptr;
+    }
+    auto sqlite = std::make_unique<QProcess>();
+    sqlite->start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), databasePath()});
+    sqlite->waitForStarted(kCommandTimeoutMs);
+    return sqlite;
+}
+
 KerboServerFixture::~KerboServerFixture()
 {
     stop();
@@ -123,6 +137,22 @@ QString KerboServerFixture::downloadsDir() const
 QString KerboServerFixture::picturesDir() const
 {
     return dataDir() + "/pictures";
+}
+
+QString KerboServerFixture::faultDir() const
+{
+    return m_dir->path() + "/faults";
+}
+
+void KerboServerFixture::setFault(const QString& name, bool on) const
+{
+    QDir().mkpath(faultDir());
+    QFile flag(faultDir() + "/" + name);
+    if (on) {
+        flag.open(QIODevice::WriteOnly);
+    } else {
+        flag.remove();
+    }
 }
 
 QString KerboServerFixture::baseUrl() const
@@ -161,6 +191,20 @@ bool KerboServerFixture::start()
     collectOutput();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
+    if (m_faults) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KERBO_FAULT_SHIM));
+        environment.insert(QStringLiteral("KERBO_FAULT_DIR"), faultDir());
+        QDir().mkpath(faultDir());
+        m_process->setProcessEnvironment(environment);
+    }
+    if (m_openFiles > 0) {
+        const rlim_t limit = m_openFiles;
+        m_process->setChildProcessModifier([limit] {
+            const rlimit files{limit, limit};
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        });
+    }
     // The first run takes any free port; later runs keep it, so stored addresses stay valid.
     m_process->start(programPath(), QStringList{QStringLiteral("serve")} + storeArguments() +
                                         QStringList{QStringLiteral("--listen"),

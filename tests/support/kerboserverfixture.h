@@ -39,6 +39,13 @@ public:
     bool start();
     // Options added to `serve` at every start, e.g. {"--limit", "body-grace=1"}.
     void setServeOptions(const QStringList& options) { m_serveOptions = options; }
+    // Preloads the tests' fault library into the server at every start; a fault is on while a
+    // file of its name exists in faultDir() (see faultshim.cpp): setFault(name, true).
+    void setFaults(bool on) { m_faults = on; }
+    QString faultDir() const;
+    void setFault(const QString& name, bool on) const;
+    // The soft and hard limit of open files the server starts with; 0: inherited.
+    void setOpenFileLimit(unsigned long limit) { m_openFiles = limit; }
     // The running server's process id, 0 when it does not run.
     qint64 processId() const;
     // SIGTERM, then waits for the exit (SIGKILL after 30 s).
@@ -63,6 +70,9 @@ public:
     bool usesPostgres() const { return !m_databaseUrl.isEmpty(); }
     // One SQL statement on the service's database; rows as "a|b" lines.
     QByteArray query(const QString& sql) const;
+    // A client of the service's database (psql or sqlite3) reading statements from its
+    // standard input, for a test that holds a transaction open.
+    std::unique_ptr<QProcess> sqlSession() const;
 
     // `user add` with the typed password on standard input.
     bool addUser(const QString& email, const QString& password, int accountType = 0);
@@ -92,6 +102,8 @@ private:
     std::unique_ptr<QProcess> m_process;
     mutable QByteArray m_log;
     QStringList m_serveOptions;
+    bool m_faults = false;
+    unsigned long m_openFiles = 0;
     QString m_databaseUrl;
     QString m_sharedDataDir; // another server's data folder, when this one uses it too
     quint16 m_port = 0;

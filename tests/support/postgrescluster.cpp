@@ -169,6 +169,15 @@ QString PostgresCluster::createDatabase()
     return QStringLiteral("host=%1 user=kerbo dbname=%2").arg(m_socketDir, name);
 }
 
+std::unique_ptr<QProcess> PostgresCluster::session(const QString& conninfo) const
+{
+    auto psql = std::make_unique<QProcess>();
+    psql->start(kBin + "psql", {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"),
+                                QStringLiteral("-t"), QStringLiteral("-d"), conninfo});
+    psql->waitForStarted(kTimeoutMs);
+    return psql;
+}
+
 QByteArray PostgresCluster::query(const QString& conninfo, const QString& sql) const
 {
     QProcess psql;

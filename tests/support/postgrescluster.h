@@ -24,6 +24,8 @@ public:
     QString createDatabase();
     // Runs one SQL statement in the database with psql; the rows as "a|b" lines.
     QByteArray query(const QString& conninfo, const QString& sql) const;
+    // psql on the database, reading statements from its standard input, already started.
+    std::unique_ptr<QProcess> session(const QString& conninfo) const;
 
 private:
     PostgresCluster() = default;

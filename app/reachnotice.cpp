@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace {
 
@@ -88,6 +90,21 @@ void ReachNotice::report(bool noTray, const QList<HotKey>& taken, const QList<Ho
     });
     connect(m_notification, &DesktopNotification::shown, once, [once] { delete once; });
     m_notification->show(title(), body, tr("Settings"));
+}
+
+void ReachNotice::watch(const QList<HotKey>& taken, const QList<HotKey>& free)
+{
+    m_taken = taken;
+    m_free = free;
+    const auto look = [this] {
+        report(!QSystemTrayIcon::isSystemTrayAvailable(), m_taken, m_free);
+    };
+    look();
+    // The toolkit tells no one when a tray goes away; a look now and then costs one round
+    // trip to the X server.
+    auto* trayWatch = new QTimer(this);
+    connect(trayWatch, &QTimer::timeout, this, look);
+    trayWatch->start(10000);
 }
 
 void ReachNotice::showWindow(const QString& body)

@@ -28,6 +28,9 @@ public:
 
     // What is out of reach; the notice goes out when there is something new to tell.
     void report(bool noTray, const QList<HotKey>& taken, const QList<HotKey>& free);
+    // Reports now and whenever the tray goes away later in the run, with the hot keys as
+    // registered at start.
+    void watch(const QList<HotKey>& taken, const QList<HotKey>& free);
 
     static QString title();
     // The text for that situation; empty when everything is in reach.
@@ -40,6 +43,8 @@ signals:
 private:
     void showWindow(const QString& body);
 
+    QList<HotKey> m_taken;
+    QList<HotKey> m_free;
     bool m_toldNoTray = false;
     bool m_toldTaken = false;
     DesktopNotification* m_notification = nullptr;

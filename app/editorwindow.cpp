@@ -1,0 +1,281 @@
+#include "editorwindow.h"
+#include "ui_mainwindow.h"
+
+#include "cropoperation.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+EditorWindow::EditorWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , m_ui(new Ui::MainWindow)
+{}
+
+EditorWindow::~EditorWindow()
+{
+    delete m_ui;
+    m_built = false;
+}
+
+void EditorWindow::buildEditor()
+{
+    m_ui->setupUi(this);
+    LayerManager* canvas = m_ui->layerManager;
+    fitToScreen(QGuiApplication::primaryScreen());
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    canvas->setFocus(Qt::OtherFocusReason);
+    canvas->installEventFilter(this);
+    // The tool panel and every button lie on top of the canvas.
+    canvas->lower();
+    canvas->show();
+
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A modal window is marked _NET_WM_STATE_MODAL, and openbox then keeps the tray drawn above
+    // the full-screen editor. The editor has no parent to block anyway.
+    setWindowModality(Qt::NonModal);
+    // The empty status bar would sit below the screen-sized canvas and make the window taller
+    // than the screen, spilling onto a monitor below.
+    m_ui->statusBar->hide();
+
+    m_ui->penBtn->setEnabled(false);
+    m_ui->cropCancelBtn->hide();
+    m_ui->toolsPanel->installEventFilter(this);
+    m_built = true;
+}
+
+void EditorWindow::fitToScreen(QScreen* screen)
+{
+    // Applied again before every capture, so the editor follows a change of resolution while
+    // the program sits in the tray, and covers the screen of this capture.
+    if (!screen)
+        return;
+    const QSize size = screen->geometry().size();
+    m_ui->centralWidget->setFixedSize(size);
+    m_ui->layerManager->setFixedSize(size);
+    QPushButton* esc = m_ui->escButton;
+    esc->move((size.width() - esc->width()) / 2, esc->y());
+}
+
+void EditorWindow::edit(const QPixmap& picture, QScreen* screen, Start start, const QRect& crop)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    setCursor(Qt::ArrowCursor);
+    fitToScreen(screen);
+    LayerManager* canvas = m_ui->layerManager;
+    canvas->resetLayers(picture);
+    canvas->setCropRect(start == Start::Window ? crop : QRect());
+    enableToolButtons();
+    switch (start) {
+    case Start::Screen:
+        m_ui->penBtn->setEnabled(false);
+        canvas->setState(LayerManager::Pen);
+        break;
+    case Start::Region:
+        m_ui->cropBtn->setEnabled(false);
+        canvas->setState(LayerManager::Crop);
+        break;
+    case Start::Window:
+        m_ui->penBtn->setEnabled(false);
+        // Crop mode puts the crop in force; the pen then takes over with the window shaded.
+        canvas->setState(LayerManager::Crop);
+        canvas->setState(LayerManager::Pen);
+        break;
+    }
+    updateCropCancelBtn();
+    showOn(screen);
+}
+
+void EditorWindow::showOn(QScreen* screen)
+{
+    // Placed on the capture's screen before it shows, so the window manager makes it full
+    // screen there.
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint(0, 0);
+    move(origin);
+    // The editor's window is made anew for each capture: let it start in the normal state, as
+    // at the first capture, so that showFullScreen() below is a change the desktop hears of
+    // (sway keeps a new window tiled that merely starts out full screen).
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    setVisible(true);
+    setFocus(Qt::ActiveWindowFocusReason);
+    raise();
+    showFullScreen();
+    move(origin);
+    activateWindow();
+}
+
+QPixmap EditorWindow::finish()
+{
+    setVisible(false);
+    // The hidden editor gives its window back: the window's buffer is as large as the screen,
+    // and the next capture makes a new one.
+    destroy();
+    setCursor(Qt::ArrowCursor);
+    // Flattens every annotation and applies the crop; the canvas then lets go of the screen
+    // grab and its layers until the next capture.
+    LayerManager* canvas = m_ui->layerManager;
+    const QPixmap picture = canvas->resultPixmap();
+    canvas->releaseLayers();
+    return picture;
+}
+
+QPushButton* EditorWindow::toolButton(LayerManager::State state) const
+{
+    switch (state) {
+    case LayerManager::Pen:
+        return m_ui->penBtn;
+    case LayerManager::Line:
+        return m_ui->lineBtn;
+    case LayerManager::Shape:
+        return m_ui->shapeBtn;
+    case LayerManager::Text:
+        return m_ui->textBtn;
+    case LayerManager::Crop:
+        return m_ui->cropBtn;
+    case LayerManager::CropCancel:
+        break;
+    }
+    return nullptr;
+}
+
+void EditorWindow::selectTool(LayerManager::State state)
+{
+    m_ui->layerManager->setState(state);
+    enableToolButtons();
+    if (QPushButton* button = toolButton(state))
+        button->setEnabled(false);
+    // The cancel button follows the crop, before the canvas takes the keys.
+    updateCropCancelBtn();
+    m_ui->layerManager->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::cancelCrop()
+{
+    m_ui->layerManager->setState(LayerManager::CropCancel);
+    updateCropCancelBtn();
+    m_ui->layerManager->setFocus(Qt::OtherFocusReason);
+    selectTool(LayerManager::Pen);
+}
+
+void EditorWindow::undo()
+{
+    m_ui->layerManager->undo();
+    m_ui->layerManager->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::redo()
+{
+    m_ui->layerManager->redo();
+    m_ui->layerManager->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::enableToolButtons()
+{
+    for (QPushButton* button :
+         {m_ui->penBtn, m_ui->lineBtn, m_ui->shapeBtn, m_ui->textBtn, m_ui->cropBtn})
+        button->setEnabled(true);
+}
+
+bool EditorWindow::cropInForce() const
+{
+    const CropOperation* crop = m_ui->layerManager->cropOperation();
+    return crop && crop->isEnabled();
+}
+
+void EditorWindow::updateCropCancelBtn()
+{
+    // Shown exactly while a crop is in force and the panel is unfolded, whichever way the crop
+    // came (crop button, region or window capture).
+    m_ui->cropCancelBtn->setVisible(cropInForce() && m_ui->toolsPanel->y() >= 0);
+}
+
+void EditorWindow::togglePanel()
+{
+    // Collapsed, the panel sits 20 pixels up with only its lower edge showing as a handle.
+    const bool collapsed = m_ui->toolsPanel->y() < 0;
+    moveToolsPanel(collapsed ? 20 : -20);
+    for (QPushButton* button : {m_ui->penBtn, m_ui->lineBtn, m_ui->shapeBtn, m_ui->textBtn,
+                                m_ui->redoBtn, m_ui->undoBtn, m_ui->cropBtn})
+        button->setVisible(collapsed);
+    updateCropCancelBtn();
+}
+
+void EditorWindow::moveToolsPanel(int dy)
+{
+    QLabel* panel = m_ui->toolsPanel;
+    panel->move(panel->x(), panel->y() + dy);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->toolsPanel && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        togglePanel();
+    } else if ((watched == m_ui->layerManager || watched == m_ui->toolsPanel) &&
+               event->type() == QEvent::KeyPress) {
+        // An editor key stops here: the panel and the canvas's layers do not take keys, so the
+        // event would otherwise bubble up to the window and run the same command twice.
+        return handleEditorKey(static_cast<QKeyEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!handleEditorKey(event))
+        QMainWindow::keyPressEvent(event);
+}
+
+bool EditorWindow::handleEditorKey(QKeyEvent* event)
+{
+    // Escape leaves the editor with any modifiers; the tool keys want Ctrl and nothing else,
+    // so Ctrl+Shift+Z does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        // Shift+Escape uploads at once; Escape with any other modifiers offers the upload.
+        emit leaveRequested(event->modifiers() == Qt::ShiftModifier ? Leave::QuickUpload
+                                                                    : Leave::Upload);
+    } else if (event->modifiers() != Qt::ControlModifier) {
+        return false;
+    } else {
+        switch (event->key()) {
+        case Qt::Key_A:
+            selectTool(LayerManager::Line);
+            break;
+        case Qt::Key_D:
+            selectTool(LayerManager::Pen);
+            break;
+        case Qt::Key_R:
+            selectTool(LayerManager::Shape);
+            break;
+        case Qt::Key_T:
+            selectTool(LayerManager::Text);
+            break;
+        case Qt::Key_Y:
+            redo();
+            break;
+        case Qt::Key_Z:
+            undo();
+            break;
+        default:
+            return false;
+        }
+    }
+    event->accept();
+    return true;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    // The editor is left only through Escape or the finish button, never by closing it.
+    event->ignore();
+}
+
+void EditorWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_built)
+        m_ui->retranslateUi(this);
+}

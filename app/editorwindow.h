@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "layermanager.h"
+
+class QPushButton;
+class QScreen;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The editor: a borderless window that covers the screen of a capture while the user annotates
+// it, and is hidden at all other times. It shows the picture on the canvas with the tool and
+// the crop the capture starts with, turns tool buttons and keys into calls on the canvas and
+// keeps the buttons in step with the canvas state; the canvas itself does all drawing.
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // How a capture starts: the whole screen with the pen, a region to crop, or a window whose
+    // rectangle is preset as the crop.
+    enum class Start { Screen, Region, Window };
+    // What the user asked for on leaving the editor: the upload dialog only (the finish
+    // button), with its log-in (Escape), or the upload at once (Shift+Escape).
+    enum class Leave { Offer, Upload, QuickUpload };
+
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    // Puts the picture (in the screen's device pixels) on the canvas and brings the editor up
+    // full screen over `screen`, the primary one when it is null. `crop` is the window's
+    // rectangle in the canvas's logical pixels, for Start::Window only.
+    void edit(const QPixmap& picture, QScreen* screen, Start start, const QRect& crop = QRect());
+    // Hides the editor and gives the finished picture: every annotation flattened, the crop
+    // applied. The canvas and the window let go of everything the size of the screen until the
+    // next capture.
+    QPixmap finish();
+
+signals:
+    // Escape, with any modifiers: the user is done with the picture.
+    void leaveRequested(EditorWindow::Leave leave);
+
+protected:
+    // Builds the form on the window and readies the editor; once, before the first capture.
+    void buildEditor();
+    Ui::MainWindow* form() const { return m_ui; }
+
+    void selectTool(LayerManager::State state);
+    void cancelCrop();
+    void undo();
+    void redo();
+    // Collapses the tool panel to a handle at the top of the screen, or unfolds it again.
+    void togglePanel();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Sets the form's texts again after a change of language.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitToScreen(QScreen* screen);
+    void showOn(QScreen* screen);
+    // Runs the editor's key table; returns whether the key was one of its keys.
+    bool handleEditorKey(QKeyEvent* event);
+    QPushButton* toolButton(LayerManager::State state) const;
+    void enableToolButtons();
+    bool cropInForce() const;
+    void updateCropCancelBtn();
+    void moveToolsPanel(int dy);
+
+    Ui::MainWindow* m_ui = nullptr;
+    bool m_built = false;
+};

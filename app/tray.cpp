@@ -1,0 +1,88 @@
+#include "tray.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+// The entries are the shell's texts and keep its translation context; each call site marks its
+// text for the catalogues.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+} // namespace
+
+Tray::Tray(QObject* parent)
+    : QObject(parent)
+    , m_menu(new QMenu)
+{
+    // Trays draw their icons at 16 to 48 pixels, more on a scaled display: a drawn picture for
+    // each common size keeps the icon sharp, the drawing rendered large by the build covers the
+    // sizes in between and beyond.
+    for (int size : {16, 22, 24, 32, 48, 128})
+        m_picture.addFile(QStringLiteral(":/images/kerbo-icon%1x%1.png").arg(size),
+                          QSize(size, size));
+    m_icon = new QSystemTrayIcon(m_picture, this);
+    m_icon->setToolTip(QStringLiteral("Press Ctrl+Win+D to start"));
+
+    // The capture entries name their fixed hot keys and are not translated.
+    auto* captureScreen = new QAction(QStringLiteral("Capture screen Ctrl+Win+D"), this);
+    connect(captureScreen, &QAction::triggered, this, &Tray::captureScreenChosen);
+    auto* captureRegion = new QAction(QStringLiteral("Capture region Ctrl+Win+R"), this);
+    connect(captureRegion, &QAction::triggered, this, &Tray::captureRegionChosen);
+    m_settingsAction = new QAction(this);
+    connect(m_settingsAction, &QAction::triggered, this, &Tray::settingsChosen);
+    m_helpAction = new QAction(this);
+    connect(m_helpAction, &QAction::triggered, this, &Tray::helpChosen);
+    m_quitAction = new QAction(this);
+    // exit() rather than quit(): quit() first asks every window to close, and the editor
+    // refuses.
+    connect(m_quitAction, &QAction::triggered, qApp, [] { QCoreApplication::exit(0); });
+    retranslate();
+
+    m_menu->addAction(captureScreen);
+    m_menu->addAction(captureRegion);
+    m_menu->addAction(m_settingsAction);
+    m_menu->addAction(m_helpAction);
+    m_menu->addSeparator();
+    m_menu->addAction(m_quitAction);
+    // A click on the icon starts nothing; the menu opens through the context-menu gesture.
+    m_icon->setContextMenu(m_menu);
+    m_icon->show();
+}
+
+Tray::~Tray()
+{
+    delete m_icon;
+    delete m_menu;
+}
+
+void Tray::retranslate()
+{
+    m_settingsAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "Settings")));
+    m_helpAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "Help")));
+    m_quitAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "&Quit")));
+    if (m_updateAction)
+        m_updateAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "&Update new version")));
+}
+
+void Tray::hide()
+{
+    m_icon->hide();
+}
+
+void Tray::offerUpdate()
+{
+    // Neither text is translated.
+    m_icon->showMessage(QStringLiteral("Kerbo update"),
+                        QStringLiteral("New version of Kerbo is available for update"),
+                        QSystemTrayIcon::Information, 110000);
+    connect(m_icon, &QSystemTrayIcon::messageClicked, this, &Tray::updateChosen);
+    m_updateAction =
+        new QAction(translated(QT_TRANSLATE_NOOP("MainWindow", "&Update new version")), this);
+    connect(m_updateAction, &QAction::triggered, this, &Tray::updateChosen);
+    m_menu->addSeparator();
+    m_menu->addAction(m_updateAction);
+}

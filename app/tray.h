@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+// Kerbo's icon in the tray and its menu: Capture screen, Capture region, Settings, Help and
+// Quit, and the update entry once a newer version is offered. The entries say what the user
+// chose; the shell decides what that does. Quit ends the program here.
+class Tray : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Tray(QObject* parent = nullptr);
+    ~Tray() override;
+
+    // The icon's picture, drawn for each size a tray draws it at; the editor window shows it
+    // too.
+    QIcon icon() const { return m_picture; }
+    // The menu the icon opens.
+    QMenu* menu() const { return m_menu; }
+
+    // Offers a newer version: a balloon and an entry at the end of the menu, either of which
+    // asks for the update. The offer stays until the program ends.
+    void offerUpdate();
+    // Sets the translated entries again after a change of language.
+    void retranslate();
+    void hide();
+
+signals:
+    void captureScreenChosen();
+    void captureRegionChosen();
+    void settingsChosen();
+    void helpChosen();
+    void updateChosen();
+
+private:
+    QIcon m_picture;
+    QSystemTrayIcon* m_icon = nullptr;
+    // Without a parent: a menu is a window of its own, and the tray object is no widget.
+    QMenu* m_menu = nullptr;
+    QAction* m_settingsAction = nullptr;
+    QAction* m_helpAction = nullptr;
+    QAction* m_quitAction = nullptr;
+    // Null until a newer version is offered.
+    QAction* m_updateAction = nullptr;
+};

@@ -86,14 +86,18 @@ bool KerboBus::claim()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return true;
+    // The object is there before the name: when the bus started this Kerbo for a call, that call
+    // arrives as soon as the name is taken.
+    bus.registerObject(objectPath(), this, QDBusConnection::ExportAllSlots);
     // The name is never queued for or handed over: while this Kerbo runs, it is the one.
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
         bus.interface()->registerService(serviceName(), QDBusConnectionInterface::DontQueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
-    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered)
+    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
+        bus.unregisterObject(objectPath());
         return false;
+    }
     m_claimed = true;
-    bus.registerObject(objectPath(), this, QDBusConnection::ExportAllSlots);
     return true;
 }
 

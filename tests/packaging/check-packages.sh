@@ -95,6 +95,30 @@ for page in man1/kerbo.1.gz man8/kerbo-server.8.gz; do
   grep -q '^\.TH' "$work/page" || fail "no manual page $page"
 done
 
+step "started by the session bus"
+service=$root/usr/share/dbus-1/services/org.kerbo.Kerbo.service
+grep -qx 'Name=org.kerbo.Kerbo' "$service" || fail "the D-Bus service file names $(grep Name= "$service")"
+grep -qx 'Exec=/usr/bin/kerbo' "$service" || fail "the D-Bus service file runs $(grep Exec= "$service")"
+# A private session bus that knows only this package's service, pointed at the unpacked program.
+mkdir -p "$work/bus/services"
+sed "s|^Exec=/usr/bin/kerbo\$|Exec=$root/usr/bin/kerbo|" "$service" >"$work/bus/services/org.kerbo.Kerbo.service"
+cat >"$work/bus/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=$work/bus</listen>
+  <servicedir>$work/bus/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+KERBO_ROOT=$root dbus-run-session --config-file="$work/bus/session.conf" -- \
+  bash "$(dirname "$0")/check-activation.sh"
+
 step "desktop entry and metainfo"
 desktop-file-validate "$root/usr/share/applications/org.kerbo.Kerbo.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.kerbo.Kerbo.metainfo.xml"

@@ -92,7 +92,7 @@ int runKerbo(int argc, char* argv[], const std::function<void()>& beforeWindow)
     const CommandLine commandLine = CommandLine::parse(arguments);
     switch (commandLine.action) {
     case CommandLine::Action::PrintVersion:
-        std::printf("%d\n", appVersion());
+        std::printf("kerbo %s\n", appVersionText());
         return 0;
     case CommandLine::Action::PrintHelp:
         std::fputs(qPrintable(commandLine.text), stdout);

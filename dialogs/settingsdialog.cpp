@@ -243,7 +243,7 @@ void SettingsDialog::applyServiceLinks()
 
 void SettingsDialog::applyAbout()
 {
-    m_ui->labelAboutVersion->setText(tr("Version %1").arg(appVersion()));
+    m_ui->labelAboutVersion->setText(tr("Version %1").arg(QString::fromLatin1(appVersionText())));
     m_ui->labelAboutService->setText(tr("Service: %1").arg(m_service->baseUrl()));
     const QString user = m_settings->username();
     m_ui->labelAboutAccount->setText(user.isEmpty() ? tr("No account signed in")

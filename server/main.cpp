@@ -22,6 +22,9 @@ int main(int argc, char** argv)
     case Invocation::Command::Help:
         std::cout << invocation.helpText;
         return 0;
+    case Invocation::Command::Version:
+        std::cout << "kerbo-server " KERBO_PACKAGE_VERSION "\n";
+        return 0;
     case Invocation::Command::Serve:
         return kerbo::runServe(invocation, std::cout, std::cerr);
     case Invocation::Command::Migrate:

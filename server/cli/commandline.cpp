@@ -255,6 +255,7 @@ std::string CommandLine::usage()
            "  group add --data DIR --email EMAIL --title TITLE\n"
            "  migrate --data DIR --database URL\n"
            "  (every command takes --database URL to use PostgreSQL)\n"
+           "  --version   prints the version\n"
            "\n"
            "Run 'kerbo-server COMMAND --help' for more.\n";
 }
@@ -270,6 +271,10 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
         return inv;
     }
     Invocation inv;
+    if (args[0] == "--version" && args.size() == 1) {
+        inv.command = Invocation::Command::Version;
+        return inv;
+    }
     if (args[0] == "serve") {
         if (wantsHelp(args, 1)) {
             return help(serveHelp());

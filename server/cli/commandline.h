@@ -11,7 +11,7 @@ namespace kerbo {
 // What the command line asks for, checked but not carried out.
 struct Invocation
 {
-    enum class Command { Help, Serve, UserAdd, UserPasswd, GroupAdd, Migrate };
+    enum class Command { Help, Version, Serve, UserAdd, UserPasswd, GroupAdd, Migrate };
 
     Command command = Command::Help;
     std::string helpText;

@@ -27,7 +27,7 @@ void TestCommandLine::programAnswers_data()
 
     const QString usage =
         "(?s).*Usage: Kerbo \\[options\\].*--capture <screen\\|region\\|window>.*";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "110\n"
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "kerbo 1\\.1\\.0 \\(110\\)\n"
                                << "";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "";

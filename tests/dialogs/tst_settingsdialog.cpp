@@ -462,7 +462,8 @@ void TestSettingsDialog::aboutTellsWhatAndWhere()
 {
     m_dialog->show();
     QCOMPARE(child<QLabel>("labelAboutName")->text(), QString("Kerbo"));
-    QCOMPARE(child<QLabel>("labelAboutVersion")->text(), QString("Version %1").arg(appVersion()));
+    QCOMPARE(child<QLabel>("labelAboutVersion")->text(),
+             QString("Version %1").arg(appVersionText()));
     QCOMPARE(child<QLabel>("labelAboutService")->text(),
              QString("Service: %1").arg(m_server.baseUrl()));
     QCOMPARE(child<QLabel>("labelAboutAccount")->text(), QString("Signed in as %1").arg(ann));

@@ -154,7 +154,7 @@ void TestUpdateE2e::updatesToTheSignedRelease()
     QProcess version;
     version.start(prefix + "/bin/kerbo", {"--version"});
     QVERIFY(version.waitForFinished(10000));
-    QCOMPARE(version.readAll().trimmed(), QByteArray("110"));
+    QCOMPARE(version.readAll().trimmed(), QByteArray("kerbo 1.1.0 (110)"));
 
     startKerbo(prefix);
     QTRY_COMPARE_WITH_TIMEOUT(setting("successful_update"), QString("true"), 60000);
@@ -165,7 +165,7 @@ void TestUpdateE2e::updatesToTheSignedRelease()
     QProcess updated;
     updated.start(programs + "/Kerbo", {"--version"});
     QVERIFY(updated.waitForFinished(10000));
-    QCOMPARE(updated.readAll().trimmed(), QByteArray("111"));
+    QCOMPARE(updated.readAll().trimmed(), QByteArray("kerbo 1.1.0 (111)"));
 }
 
 void TestUpdateE2e::refusesATamperedRelease()

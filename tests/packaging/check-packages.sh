@@ -82,7 +82,12 @@ PY
 
 version=$("$root/usr/bin/kerbo" --version)
 echo "kerbo --version: $version"
-[[ $version =~ ^[0-9]+$ ]] || fail "kerbo --version printed '$version'"
+# The package's version beside the update number.
+[[ $version =~ ^kerbo\ $(dpkg-deb -f "$kerbo_deb" Version)\ \([0-9]+\)$ ]] || fail "kerbo --version printed '$version'"
+server_version=$("$root/usr/bin/kerbo-server" --version)
+echo "kerbo-server --version: $server_version"
+[ "$server_version" = "kerbo-server $(dpkg-deb -f "$server_deb" Version)" ] ||
+  fail "kerbo-server --version printed '$server_version'"
 "$root/usr/bin/kerbo-server" --help >"$work/help.txt" || fail "kerbo-server --help failed"
 grep -q '^Usage: kerbo-server COMMAND' "$work/help.txt" || fail "kerbo-server --help: $(cat "$work/help.txt")"
 # The admin commands of the installed program, on a data folder of its own.

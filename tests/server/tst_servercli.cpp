@@ -39,6 +39,8 @@ void TestServerCli::help_data()
     QTest::addColumn<QString>("usage");
 
     QTest::newRow("program") << QStringList{"--help"} << "Usage: kerbo-server COMMAND";
+    QTest::newRow("version") << QStringList{"--version"}
+                             << QStringLiteral("kerbo-server " KERBO_PACKAGE_VERSION "\n");
     QTest::newRow("serve") << QStringList{"serve", "--help"} << "Usage: kerbo-server serve";
     QTest::newRow("user add") << QStringList{"user", "add", "--help"}
                               << "Usage: kerbo-server user add";

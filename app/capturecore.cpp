@@ -1,6 +1,7 @@
 #include "capturecore.h"
 
 #include "globalwindow.h"
+#include "notice.h"
 #include "platform.h"
 #include "screens.h"
 #include "settingsdialog.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 namespace {
 
@@ -18,13 +18,10 @@ bool grabbed(const Platform::Grab& grab)
     if (grab.cancelled)
         return false;
     if (!grab.error.isEmpty()) {
-        auto* box = new QMessageBox(
-            QMessageBox::Warning, QStringLiteral("Kerbo"),
+        Notice::show(
+            QMessageBox::Warning,
             QCoreApplication::translate("MainWindow", "Kerbo could not take a screenshot: %1.")
-                .arg(grab.error),
-            QMessageBox::Ok);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->show();
+                .arg(grab.error));
         return false;
     }
     return true;

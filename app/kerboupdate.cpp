@@ -1,10 +1,10 @@
 #include "kerboupdate.h"
 
 #include "kerbosettings.h"
+#include "notice.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
 
 namespace {
@@ -28,16 +28,9 @@ bool KerboUpdate::canReplace(const QString& appDir)
 
 void KerboUpdate::showSystemInstallNotice()
 {
-    auto* box = new QMessageBox(
-        QMessageBox::Information, tr("Kerbo update"),
-        tr("A new version of Kerbo is available.\n\nThis Kerbo is installed for the whole "
-           "system, so it cannot update itself: update the installed package with the "
-           "system's package manager."),
-        QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
-    box->raise();
-    box->activateWindow();
+    Notice::show(QMessageBox::Information, tr("A new version of Kerbo is available."),
+                 tr("This Kerbo is installed for the whole system, so it cannot update itself: "
+                    "update the installed package with the system's package manager."));
 }
 
 QString KerboUpdate::installDir()

@@ -1,6 +1,7 @@
 #include "reachnotice.h"
 
 #include "desktopnotification.h"
+#include "notice.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -110,16 +111,15 @@ void ReachNotice::watch(const QList<HotKey>& taken, const QList<HotKey>& free)
 void ReachNotice::showWindow(const QString& body)
 {
     delete m_window;
-    m_window = new QMessageBox(QMessageBox::Information, title(), body, QMessageBox::Close);
+    m_window = Notice::create(QMessageBox::Information, title(), body);
+    m_window->setStandardButtons(QMessageBox::Close);
     m_window->setObjectName(QStringLiteral("ReachNotice"));
     QPushButton* settings = m_window->addButton(tr("Settings"), QMessageBox::ActionRole);
     connect(settings, &QPushButton::clicked, this, &ReachNotice::settingsRequested);
     // Without a tray menu this is the way out, too.
     QPushButton* quit = m_window->addButton(tr("Quit Kerbo"), QMessageBox::DestructiveRole);
     connect(quit, &QPushButton::clicked, qApp, [] { QCoreApplication::exit(0); });
-    m_window->setAttribute(Qt::WA_DeleteOnClose);
-    // A message box is modal unless told otherwise, and Kerbo takes no hot key while a modal
-    // window is open: the notice must not stop the very keys it names.
-    m_window->setWindowModality(Qt::NonModal);
+    // Not modal (Kerbo takes no hot key while a modal window is open): the notice must not
+    // stop the very keys it names.
     m_window->show();
 }

@@ -1,6 +1,7 @@
 #include "shortcutsnotice.h"
 
 #include "kerbosettings.h"
+#include "notice.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,11 +22,6 @@ QString command()
 }
 
 } // namespace
-
-QString ShortcutsNotice::title()
-{
-    return QCoreApplication::translate("ShortcutsNotice", "Kerbo: keyboard shortcuts");
-}
 
 QString ShortcutsNotice::shownKey()
 {
@@ -53,10 +49,9 @@ void ShortcutsNotice::showOnce()
     KerboSettings* settings = KerboSettings::instance();
     if (settings->value(shownKey()) == QLatin1String("true"))
         return;
-    auto* box = new QMessageBox(QMessageBox::Information, title(), text(), QMessageBox::Ok);
+    QMessageBox* box = Notice::create(QMessageBox::Information, text());
     box->setTextFormat(Qt::RichText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
     settings->setValue(shownKey(), QStringLiteral("true"));
 }

@@ -13,7 +13,6 @@ public:
     // Shows the note unless it was shown before; it does not wait for the user.
     static void showOnce();
 
-    static QString title();
     // The note's text, naming the commands as the user can type them.
     static QString text();
     // The settings key that remembers the note was shown.

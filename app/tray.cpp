@@ -25,13 +25,11 @@ Tray::Tray(QObject* parent)
         m_picture.addFile(QStringLiteral(":/images/kerbo-icon%1x%1.png").arg(size),
                           QSize(size, size));
     m_icon = new QSystemTrayIcon(m_picture, this);
-    m_icon->setToolTip(QStringLiteral("Press Ctrl+Win+D to start"));
 
-    // The capture entries name their fixed hot keys and are not translated.
-    auto* captureScreen = new QAction(QStringLiteral("Capture screen Ctrl+Win+D"), this);
-    connect(captureScreen, &QAction::triggered, this, &Tray::captureScreenChosen);
-    auto* captureRegion = new QAction(QStringLiteral("Capture region Ctrl+Win+R"), this);
-    connect(captureRegion, &QAction::triggered, this, &Tray::captureRegionChosen);
+    m_captureScreenAction = new QAction(this);
+    connect(m_captureScreenAction, &QAction::triggered, this, &Tray::captureScreenChosen);
+    m_captureRegionAction = new QAction(this);
+    connect(m_captureRegionAction, &QAction::triggered, this, &Tray::captureRegionChosen);
     m_settingsAction = new QAction(this);
     connect(m_settingsAction, &QAction::triggered, this, &Tray::settingsChosen);
     m_helpAction = new QAction(this);
@@ -42,8 +40,8 @@ Tray::Tray(QObject* parent)
     connect(m_quitAction, &QAction::triggered, qApp, [] { QCoreApplication::exit(0); });
     retranslate();
 
-    m_menu->addAction(captureScreen);
-    m_menu->addAction(captureRegion);
+    m_menu->addAction(m_captureScreenAction);
+    m_menu->addAction(m_captureRegionAction);
     m_menu->addAction(m_settingsAction);
     m_menu->addAction(m_helpAction);
     m_menu->addSeparator();
@@ -61,6 +59,11 @@ Tray::~Tray()
 
 void Tray::retranslate()
 {
+    m_icon->setToolTip(translated(QT_TRANSLATE_NOOP("MainWindow", "Press Ctrl+Win+D to start")));
+    m_captureScreenAction->setText(
+        translated(QT_TRANSLATE_NOOP("MainWindow", "Capture screen Ctrl+Win+D")));
+    m_captureRegionAction->setText(
+        translated(QT_TRANSLATE_NOOP("MainWindow", "Capture region Ctrl+Win+R")));
     m_settingsAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "Settings")));
     m_helpAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "Help")));
     m_quitAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "&Quit")));
@@ -75,10 +78,10 @@ void Tray::hide()
 
 void Tray::offerUpdate()
 {
-    // Neither text is translated.
-    m_icon->showMessage(QStringLiteral("Kerbo update"),
-                        QStringLiteral("New version of Kerbo is available for update"),
-                        QSystemTrayIcon::Information, 110000);
+    m_icon->showMessage(
+        translated(QT_TRANSLATE_NOOP("MainWindow", "Kerbo update")),
+        translated(QT_TRANSLATE_NOOP("MainWindow", "New version of Kerbo is available for update")),
+        QSystemTrayIcon::Information, 110000);
     connect(m_icon, &QSystemTrayIcon::messageClicked, this, &Tray::updateChosen);
     m_updateAction =
         new QAction(translated(QT_TRANSLATE_NOOP("MainWindow", "&Update new version")), this);

@@ -43,6 +43,8 @@ private:
     QSystemTrayIcon* m_icon = nullptr;
     // Without a parent: a menu is a window of its own, and the tray object is no widget.
     QMenu* m_menu = nullptr;
+    QAction* m_captureScreenAction = nullptr;
+    QAction* m_captureRegionAction = nullptr;
     QAction* m_settingsAction = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_quitAction = nullptr;

@@ -189,20 +189,26 @@ void SettingsDialog::loginsuccess()
     disconnectCheck();
     m_settings->setUsername(m_checkedUser);
     m_settings->setPassword(m_checkedDigest);
+    // The dialog went away on OK: this is the user's answer to it.
+    QString details = tr("Kerbo is signed in as %1.").arg(m_checkedUser);
     if (m_settings->passwordInMemoryOnly() && !m_toldNoKeyring) {
         m_toldNoKeyring = true;
-        Notice::show(QMessageBox::Information, tr("No keyring"),
-                     tr("Your account has been accepted. No keyring is available to keep the "
-                        "password, so Kerbo will ask for it again at the next start."));
+        details += QStringLiteral("\n\n") +
+                   tr("No keyring is available to keep the password, so Kerbo will ask for it "
+                      "again at the next start.");
     }
+    Notice::show(QMessageBox::Information, tr("Your account has been accepted."), details);
+    if (m_ui)
+        applyAbout();
 }
 
 void SettingsDialog::loginfail(const QString& message)
 {
+    const QString text = Notice::failure(qobject_cast<ServiceReply*>(sender()), message,
+                                         tr("Invalid login information"));
     disconnectCheck();
     show();
-    Notice::show(QMessageBox::NoIcon, QString(),
-                 message.isEmpty() ? tr("Invalid login information") : message, this);
+    Notice::show(QMessageBox::Critical, tr("Login fail"), text, this);
 }
 
 void SettingsDialog::lineEditUsername_changed(const QString& text)

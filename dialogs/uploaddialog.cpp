@@ -253,12 +253,13 @@ void UploadDialog::on_copyBtn_clicked()
 
 void UploadDialog::notposted(const QString& error)
 {
+    const QString text =
+        Notice::failure(qobject_cast<ServiceReply*>(sender()), error,
+                        tr("The service did not take the picture and gave no reason."));
     disconnectService();
     m_ui->groupBoxUpload->hide();
     m_ui->uploadBtn->setEnabled(true);
     setControlsEnabled(true);
-    const QString text =
-        error.isEmpty() ? tr("The service did not take the picture and gave no reason.") : error;
     Notice::show(QMessageBox::Critical, tr("Upload fail"), text);
 }
 
@@ -298,11 +299,12 @@ void UploadDialog::logged()
 
 void UploadDialog::notlogged(const QString& message)
 {
+    const QString text = Notice::failure(qobject_cast<ServiceReply*>(sender()), message,
+                                         tr("Invalid login information"));
     disconnectService();
     setControlsEnabled(true);
     m_ui->uploadBtn->setEnabled(false);
     m_ui->groupBoxUpload->hide();
-    const QString text = message.isEmpty() ? tr("Invalid login information") : message;
     Notice::show(QMessageBox::Critical, tr("Login fail"), text);
 }
 
@@ -324,9 +326,15 @@ void UploadDialog::getgroups(const QList<Group>& groups)
 
 void UploadDialog::getgroupsfail(const QString& message)
 {
-    Q_UNUSED(message);
-    // Without groups the user can still save, copy or cancel; Upload stays disabled.
+    const QString text =
+        Notice::failure(qobject_cast<ServiceReply*>(sender()), message, tr("Something went wrong"));
+    // Without groups the user can still save, copy or cancel; Upload stays disabled, and the
+    // user hears why.
     disconnectService();
+    Notice::show(QMessageBox::Critical, tr("Could not get the upload groups"),
+                 text + QStringLiteral("\n\n") +
+                     tr("Kerbo cannot upload without them now. You can still save or copy "
+                        "the picture."));
 }
 
 void UploadDialog::setControlsEnabled(bool enabled)

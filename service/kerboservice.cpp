@@ -106,6 +106,7 @@ void KerboService::finish(const QString& response, KerboRestClient* client, Fail
     const QDomDocument document = XmlReply::parse(response);
     if (fail) {
         if (const QDomElement message = firstElement(document, "message"); !message.isNull()) {
+            reply->setMessageFromService(true);
             emit(reply->*fail)(message.text());
             return;
         }
@@ -146,7 +147,7 @@ ServiceReply* KerboService::getGroups()
                   [](const QDomDocument& document, ServiceReply* reply) -> std::optional<QString> {
                       const QDomNodeList elements = document.elementsByTagName("group");
                       if (elements.isEmpty())
-                          return QStringLiteral("Something went wrong");
+                          return tr("Something went wrong");
                       QList<Group> groups;
                       groups.reserve(elements.size());
                       for (int i = 0; i < elements.size(); ++i) {

@@ -26,6 +26,11 @@ public:
     // The service address the request went to.
     QString address() const { return m_address; }
 
+    // Whether the failure message it told is the service's own text (the reply's "message"
+    // element), and not Kerbo's (a failed transfer, or a reply without what was asked for).
+    bool messageFromService() const { return m_messageFromService; }
+    void setMessageFromService(bool fromService) { m_messageFromService = fromService; }
+
 signals:
     void logged();
     void notlogged(QString message);
@@ -38,4 +43,5 @@ signals:
 
 private:
     QString m_address;
+    bool m_messageFromService = false;
 };

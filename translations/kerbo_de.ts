@@ -45,20 +45,20 @@
         <source>Could not reach the service at %1: %2</source>
         <translation>Der Dienst unter %1 ist nicht erreichbar: %2</translation>
     </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Etwas ist schiefgegangen</translation>
+    </message>
 </context>
 <context>
     <name>KerboUpdate</name>
     <message>
-        <source>Kerbo update</source>
-        <translation>Kerbo-Aktualisierung</translation>
+        <source>A new version of Kerbo is available.</source>
+        <translation>Eine neue Version von Kerbo ist verfügbar.</translation>
     </message>
     <message>
-        <source>A new version of Kerbo is available.
-
-This Kerbo is installed for the whole system, so it cannot update itself: update the installed package with the system&apos;s package manager.</source>
-        <translation>Eine neue Version von Kerbo ist verfügbar.
-
-Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht selbst aktualisieren: Aktualisieren Sie das installierte Paket mit der Paketverwaltung des Systems.</translation>
+        <source>This Kerbo is installed for the whole system, so it cannot update itself: update the installed package with the system&apos;s package manager.</source>
+        <translation>Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht selbst aktualisieren: Aktualisieren Sie das installierte Paket mit der Paketverwaltung des Systems.</translation>
     </message>
 </context>
 <context>
@@ -134,6 +134,33 @@ Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht sel
     <message>
         <source>Kerbo could not take a screenshot: %1.</source>
         <translation>Kerbo konnte kein Bildschirmfoto aufnehmen: %1.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Win+D to start</source>
+        <translation>Strg+Win+D drücken, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>Capture screen Ctrl+Win+D</source>
+        <translation>Bildschirm aufnehmen Strg+Win+D</translation>
+    </message>
+    <message>
+        <source>Capture region Ctrl+Win+R</source>
+        <translation>Bereich aufnehmen Strg+Win+R</translation>
+    </message>
+    <message>
+        <source>Kerbo update</source>
+        <translation>Kerbo-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>New version of Kerbo is available for update</source>
+        <translation>Eine neue Version von Kerbo steht zur Aktualisierung bereit</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>The service said: %1</source>
+        <translation>Der Dienst meldet: %1</translation>
     </message>
 </context>
 <context>
@@ -279,14 +306,6 @@ Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht sel
         <translation>Kerbo</translation>
     </message>
     <message>
-        <source>No keyring</source>
-        <translation>Kein Schlüsselbund</translation>
-    </message>
-    <message>
-        <source>Your account has been accepted. No keyring is available to keep the password, so Kerbo will ask for it again at the next start.</source>
-        <translation>Ihr Konto wurde angenommen. Es ist kein Schlüsselbund verfügbar, um das Passwort aufzubewahren, daher fragt Kerbo beim nächsten Start erneut danach.</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -302,13 +321,25 @@ Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht sel
         <source>Signed in as %1</source>
         <translation>Angemeldet als %1</translation>
     </message>
+    <message>
+        <source>Kerbo is signed in as %1.</source>
+        <translation>Kerbo ist als %1 angemeldet.</translation>
+    </message>
+    <message>
+        <source>No keyring is available to keep the password, so Kerbo will ask for it again at the next start.</source>
+        <translation>Es ist kein Schlüsselbund verfügbar, um das Passwort aufzubewahren, daher fragt Kerbo beim nächsten Start erneut danach.</translation>
+    </message>
+    <message>
+        <source>Your account has been accepted.</source>
+        <translation>Ihr Konto wurde angenommen.</translation>
+    </message>
+    <message>
+        <source>Login fail</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsNotice</name>
-    <message>
-        <source>Kerbo: keyboard shortcuts</source>
-        <translation>Kerbo: Tastenkürzel</translation>
-    </message>
     <message>
         <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;p&gt;Capture the screen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a region:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a window:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Auf diesem Desktop (Wayland) legt nur der Desktop selbst Tastenkürzel fest, daher gehören Strg+Super+D, R und W hier nicht Kerbo. Legen Sie in den Tastatureinstellungen des Desktops für jeden Befehl, den Sie auf einer Taste haben möchten, ein eigenes Tastenkürzel an:&lt;/p&gt;&lt;p&gt;Bildschirm aufnehmen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Bereich aufnehmen:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Fenster aufnehmen:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbos README beschreibt die Schritte für GNOME, KDE Plasma und sway. Das Menü im Infobereich, wo der Desktop einen zeigt, nimmt weiter auf wie bisher.&lt;/p&gt;</translation>
@@ -401,6 +432,18 @@ Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht sel
     <message>
         <source>The service did not take the picture and gave no reason.</source>
         <translation>Der Dienst hat das Bild nicht angenommen und keinen Grund genannt.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Etwas ist schiefgegangen</translation>
+    </message>
+    <message>
+        <source>Could not get the upload groups</source>
+        <translation>Die Upload-Gruppen konnten nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>Kerbo cannot upload without them now. You can still save or copy the picture.</source>
+        <translation>Ohne sie kann Kerbo jetzt nicht hochladen. Sie können das Bild aber speichern oder kopieren.</translation>
     </message>
 </context>
 <context>

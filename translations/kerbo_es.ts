@@ -45,20 +45,20 @@
         <source>Could not reach the service at %1: %2</source>
         <translation>No se pudo contactar con el servicio en %1: %2</translation>
     </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Algo ha salido mal</translation>
+    </message>
 </context>
 <context>
     <name>KerboUpdate</name>
     <message>
-        <source>Kerbo update</source>
-        <translation>Actualización de Kerbo</translation>
+        <source>A new version of Kerbo is available.</source>
+        <translation>Hay una nueva versión de Kerbo disponible.</translation>
     </message>
     <message>
-        <source>A new version of Kerbo is available.
-
-This Kerbo is installed for the whole system, so it cannot update itself: update the installed package with the system&apos;s package manager.</source>
-        <translation>Hay una nueva versión de Kerbo disponible.
-
-Este Kerbo está instalado para todo el sistema, así que no puede actualizarse solo: actualice el paquete instalado con el gestor de paquetes del sistema.</translation>
+        <source>This Kerbo is installed for the whole system, so it cannot update itself: update the installed package with the system&apos;s package manager.</source>
+        <translation>Este Kerbo está instalado para todo el sistema, por lo que no puede actualizarse solo: actualice el paquete instalado con el gestor de paquetes del sistema.</translation>
     </message>
 </context>
 <context>
@@ -134,6 +134,33 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
     <message>
         <source>Kerbo could not take a screenshot: %1.</source>
         <translation>Kerbo no pudo hacer una captura de pantalla: %1.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Win+D to start</source>
+        <translation>Pulse Ctrl+Win+D para empezar</translation>
+    </message>
+    <message>
+        <source>Capture screen Ctrl+Win+D</source>
+        <translation>Capturar pantalla Ctrl+Win+D</translation>
+    </message>
+    <message>
+        <source>Capture region Ctrl+Win+R</source>
+        <translation>Capturar región Ctrl+Win+R</translation>
+    </message>
+    <message>
+        <source>Kerbo update</source>
+        <translation>Actualización de Kerbo</translation>
+    </message>
+    <message>
+        <source>New version of Kerbo is available for update</source>
+        <translation>Hay una nueva versión de Kerbo lista para actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>The service said: %1</source>
+        <translation>El servicio respondió: %1</translation>
     </message>
 </context>
 <context>
@@ -279,14 +306,6 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
         <translation>Kerbo</translation>
     </message>
     <message>
-        <source>No keyring</source>
-        <translation>Sin llavero</translation>
-    </message>
-    <message>
-        <source>Your account has been accepted. No keyring is available to keep the password, so Kerbo will ask for it again at the next start.</source>
-        <translation>Su cuenta ha sido aceptada. No hay ningún llavero disponible para guardar la contraseña, así que Kerbo se la volverá a pedir en el próximo inicio.</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
@@ -302,13 +321,25 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
         <source>Signed in as %1</source>
         <translation>Sesión iniciada como %1</translation>
     </message>
+    <message>
+        <source>Kerbo is signed in as %1.</source>
+        <translation>Kerbo ha iniciado sesión como %1.</translation>
+    </message>
+    <message>
+        <source>No keyring is available to keep the password, so Kerbo will ask for it again at the next start.</source>
+        <translation>No hay ningún llavero disponible para guardar la contraseña, así que Kerbo la pedirá de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Your account has been accepted.</source>
+        <translation>Su cuenta ha sido aceptada.</translation>
+    </message>
+    <message>
+        <source>Login fail</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsNotice</name>
-    <message>
-        <source>Kerbo: keyboard shortcuts</source>
-        <translation>Kerbo: atajos de teclado</translation>
-    </message>
     <message>
         <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;p&gt;Capture the screen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a region:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a window:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;En este escritorio (Wayland) solo el propio escritorio define los atajos de teclado, así que Ctrl+Super+D, R y W no son de Kerbo aquí. Añada un atajo personalizado en la configuración de teclado del escritorio para cada orden que quiera en una tecla:&lt;/p&gt;&lt;p&gt;Capturar la pantalla:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capturar una región:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capturar una ventana:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;El README de Kerbo explica los pasos para GNOME, KDE Plasma y sway. El menú de la bandeja, donde el escritorio muestra una, captura como siempre.&lt;/p&gt;</translation>
@@ -401,6 +432,18 @@ Este Kerbo está instalado para todo el sistema, así que no puede actualizarse 
     <message>
         <source>The service did not take the picture and gave no reason.</source>
         <translation>El servicio no aceptó la imagen y no dio ningún motivo.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Algo ha salido mal</translation>
+    </message>
+    <message>
+        <source>Could not get the upload groups</source>
+        <translation>No se pudieron obtener los grupos de subida</translation>
+    </message>
+    <message>
+        <source>Kerbo cannot upload without them now. You can still save or copy the picture.</source>
+        <translation>Sin ellos, Kerbo no puede subir ahora. Aún puede guardar o copiar la imagen.</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,8 @@
 #include <QtTest>
 
 // Kerbo started as a German-speaking user starts it (the test runs with LANG=de_DE.UTF-8):
-// its own texts and Qt's standard buttons come up in German, the fixed entries stay as they
-// are, and a change of language at run time reaches the windows that are already open.
+// its own texts, the tray's included, and Qt's standard buttons come up in German, and a change of
+// language at run time reaches the windows that are already open.
 class TestKerboLocale : public QObject
 {
     Q_OBJECT
@@ -23,8 +23,8 @@ private slots:
     void startsInTheUsersLanguage();
 
 private:
-    static void checkWindows(const QStringList& menu, const QStringList& uploadButtons,
-                             const QString& settingsCancel);
+    static void checkWindows(const QStringList& menu, const QString& toolTip,
+                             const QStringList& uploadButtons, const QString& settingsCancel);
 };
 
 namespace {
@@ -51,11 +51,14 @@ QStringList trayMenu()
 
 } // namespace
 
-void TestKerboLocale::checkWindows(const QStringList& menu, const QStringList& uploadButtons,
-                                   const QString& settingsCancel)
+void TestKerboLocale::checkWindows(const QStringList& menu, const QString& toolTip,
+                                   const QStringList& uploadButtons, const QString& settingsCancel)
 {
     // A change of language reaches the windows through posted events.
     QTRY_COMPARE(trayMenu(), menu);
+    QMainWindow* window = topLevel<QMainWindow>();
+    QVERIFY(window && window->findChild<QSystemTrayIcon*>());
+    QCOMPARE(window->findChild<QSystemTrayIcon*>()->toolTip(), toolTip);
 
     UploadDialog* upload = topLevel<UploadDialog>();
     QVERIFY(upload);
@@ -93,18 +96,19 @@ void TestKerboLocale::startsInTheUsersLanguage()
         Translations::setDirectory(QStringLiteral(KERBO_TEST_TRANSLATIONS));
         QTimer::singleShot(0, [&] {
             const auto quit = qScopeGuard([] { QCoreApplication::exit(0); });
-            // The capture entries name their fixed hot keys and stay in English.
             checkWindows(
-                {"Capture screen Ctrl+Win+D", "Capture region Ctrl+Win+R", "Einstellungen", "Hilfe",
-                 "--", "&Beenden"},
+                {"Bildschirm aufnehmen Strg+Win+D", "Bereich aufnehmen Strg+Win+R", "Einstellungen",
+                 "Hilfe", "--", "&Beenden"},
+                "Strg+Win+D drücken, um zu beginnen",
                 {"Hochladen", "Abbrechen", "Speichern unter...", "In die Zwischenablage kopieren"},
                 "Abbrechen");
             if (QTest::currentTestFailed())
                 return;
 
             QVERIFY(Translations::load(QLocale(QStringLiteral("es_ES"))));
-            checkWindows({"Capture screen Ctrl+Win+D", "Capture region Ctrl+Win+R", "Configuración",
-                          "Ayuda", "--", "&Salir"},
+            checkWindows({"Capturar pantalla Ctrl+Win+D", "Capturar región Ctrl+Win+R",
+                          "Configuración", "Ayuda", "--", "&Salir"},
+                         "Pulse Ctrl+Win+D para empezar",
                          {"Subir", "Cancelar", "Guardar como...", "Copiar al portapapeles"},
                          "Cancelar");
             checked = true;

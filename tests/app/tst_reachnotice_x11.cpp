@@ -130,7 +130,8 @@ private slots:
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
         m_window = std::make_unique<MainWindow>();
         QTRY_VERIFY(noticeWindow());
-        const QString text = noticeWindow()->text();
+        QCOMPARE(noticeWindow()->windowTitle(), QString("Kerbo"));
+        const QString text = noticeWindow()->informativeText();
         for (const char* key : {"Ctrl+Super+D", "Ctrl+Super+R", "Ctrl+Super+W"})
             QVERIFY2(text.contains(QLatin1String(key)), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("kerbo --capture")));

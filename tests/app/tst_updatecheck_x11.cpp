@@ -305,7 +305,8 @@ void TestUpdateCheck::systemInstallationPointsToThePackageManager()
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
             notice = box;
     QVERIFY(notice);
-    QVERIFY2(notice->text().contains("package manager"), qPrintable(notice->text()));
+    QVERIFY2(notice->informativeText().contains("package manager"),
+             qPrintable(notice->informativeText()));
     notice->close();
     QVERIFY(!QFile::exists(qEnvironmentVariable("KERBO_TEST_TMP") + "/updater-args"));
     QCOMPARE(setting("successful_update"), QString("(absent)"));

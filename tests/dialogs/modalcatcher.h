@@ -19,7 +19,9 @@ public:
     {
         QMessageBox::Icon icon;
         QString title;
+        // The headline, and the details below it.
         QString text;
+        QString details;
         QPointer<QWidget> parent;
     };
 
@@ -55,8 +57,8 @@ private:
             if (!widget->isVisible())
                 continue;
             if (auto* box = qobject_cast<QMessageBox*>(widget)) {
-                messages.append(
-                    {box->icon(), box->windowTitle(), box->text(), box->parentWidget()});
+                messages.append({box->icon(), box->windowTitle(), box->text(),
+                                 box->informativeText(), box->parentWidget()});
                 box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click()
                                              : box->reject();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {

@@ -270,15 +270,22 @@ void TestSettingsDialog::okChecksTheAccountOnlyWhenItChanged()
         QTRY_COMPARE(logged.size() + notlogged.size(), 1);
         const bool accepted = !logged.isEmpty();
         QCOMPARE(accepted, storedUser != ann);
+        QTRY_COMPARE(m_catcher->messages.size(), 1);
+        const ModalCatcher::Message message = m_catcher->messages.first();
+        QCOMPARE(message.title, QString("Kerbo"));
         if (accepted) {
-            QVERIFY(m_catcher->messages.isEmpty());
+            // The user hears that the account went through.
+            QCOMPARE(message.icon, QMessageBox::Information);
+            QCOMPARE(message.text, QString("Your account has been accepted."));
+            QCOMPARE(message.details, QString("Kerbo is signed in as %1.").arg(storedUser));
             QVERIFY(!m_dialog->isVisible());
         } else {
             // Refused: the dialog comes back with the service's text and the values typed.
-            QTRY_COMPARE(m_catcher->messages.size(), 1);
-            QCOMPARE(m_catcher->messages.first().text, notlogged.first().first().toString());
-            QVERIFY(!m_catcher->messages.first().text.isEmpty());
-            QCOMPARE(m_catcher->messages.first().parent.data(), m_dialog);
+            QCOMPARE(message.icon, QMessageBox::Critical);
+            QCOMPARE(message.text, QString("Login fail"));
+            QVERIFY(!notlogged.first().first().toString().isEmpty());
+            QCOMPARE(message.details, "The service said: " + notlogged.first().first().toString());
+            QCOMPARE(message.parent.data(), m_dialog);
             QVERIFY(m_dialog->isVisible());
             QCOMPARE(child<QLineEdit>("lineEditUsername")->text(), user.isNull() ? ann : user);
         }
@@ -315,7 +322,7 @@ void TestSettingsDialog::failedTransferIsReportedAsSuch()
     pressOk();
     QTRY_COMPARE(m_catcher->messages.size(), 1);
     // Not "Invalid login information": the password may well be right.
-    QCOMPARE(m_catcher->messages.first().text,
+    QCOMPARE(m_catcher->messages.first().details,
              QString("Could not reach the service at %1: %2").arg(address, reason));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(KerboSettings::instance()->password(), md5(annPassword.toLatin1()));
@@ -340,7 +347,8 @@ void TestSettingsDialog::anotherLogInDoesNotAnswerTheCheck()
 
     proxy.release();
     QTRY_COMPARE(m_catcher->messages.size(), 1);
-    QCOMPARE(m_catcher->messages.first().text, QString("Wrong e-mail or password"));
+    QCOMPARE(m_catcher->messages.first().details,
+             QString("The service said: Wrong e-mail or password"));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(KerboSettings::instance()->username(), ann);
     QCOMPARE(KerboSettings::instance()->password(), md5(annPassword.toLatin1()));
@@ -367,7 +375,8 @@ void TestSettingsDialog::storesExactlyTheCheckedAccount()
     QTRY_COMPARE(logged.size(), 1);
     QCOMPARE(KerboSettings::instance()->username(), bob);
     QCOMPARE(KerboSettings::instance()->password(), md5(bobPassword.toLatin1()));
-    QVERIFY(m_catcher->messages.isEmpty());
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    QCOMPARE(m_catcher->messages.first().details, QString("Kerbo is signed in as %1.").arg(bob));
 }
 
 void TestSettingsDialog::refusedCheckLeavesTheSessionWorking()
@@ -380,7 +389,8 @@ void TestSettingsDialog::refusedCheckLeavesTheSessionWorking()
     child<QLineEdit>("lineEditPassword")->setText("not the password");
     pressOk();
     QTRY_COMPARE(m_catcher->messages.size(), 1);
-    QCOMPARE(m_catcher->messages.first().text, QString("Wrong e-mail or password"));
+    QCOMPARE(m_catcher->messages.first().details,
+             QString("The service said: Wrong e-mail or password"));
 
     // The session and the credentials that obtained it still go together: the next upload
     // (which asks nothing of the settings) goes through.
@@ -408,9 +418,9 @@ void TestSettingsDialog::plainHttpAddressIsRefused()
     QTRY_COMPARE(m_catcher->messages.size(), 1);
     const ModalCatcher::Message message = m_catcher->messages.first();
     QCOMPARE(message.icon, QMessageBox::Warning);
-    QCOMPARE(message.text, QString("The address http://shots.example.com is plain http:// on "
-                                   "another machine: your e-mail and password would travel in "
-                                   "clear. Use an https:// address."));
+    QCOMPARE(message.details, QString("The address http://shots.example.com is plain http:// on "
+                                      "another machine: your e-mail and password would travel in "
+                                      "clear. Use an https:// address."));
     QCOMPARE(message.parent.data(), m_dialog);
     // Nothing is stored or sent; the dialog stays with what was typed.
     QVERIFY(m_dialog->isVisible());
@@ -448,7 +458,8 @@ void TestSettingsDialog::newServiceAddressLogsOutAndChecksThere()
     QTRY_COMPARE(checked.size(), 1);
     QVERIFY(service->isLogged());
     QTRY_COMPARE(other.log().count(" /api2/user/login "), 1);
-    QVERIFY(m_catcher->messages.isEmpty());
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    QCOMPARE(m_catcher->messages.first().details, QString("Kerbo is signed in as %1.").arg(ann));
     QCOMPARE(KerboSettings::instance()->username(), ann);
     QCOMPARE(KerboSettings::instance()->password(), md5(annPassword.toLatin1()));
 
@@ -499,10 +510,12 @@ void TestSettingsDialog::withoutKeyringChild()
     QSignalSpy logged(RequestWatch::newest(), &ServiceReply::logged);
     QTRY_COMPARE(logged.size(), 1);
     QTRY_COMPARE(m_catcher->messages.size(), 1);
-    QCOMPARE(m_catcher->messages.first().title, QString("No keyring"));
-    QCOMPARE(m_catcher->messages.first().text,
-             QString("Your account has been accepted. No keyring is available to keep the "
-                     "password, so Kerbo will ask for it again at the next start."));
+    QCOMPARE(m_catcher->messages.first().title, QString("Kerbo"));
+    QCOMPARE(m_catcher->messages.first().text, QString("Your account has been accepted."));
+    QCOMPARE(m_catcher->messages.first().details,
+             QString("Kerbo is signed in as %1.\n\nNo keyring is available to keep the "
+                     "password, so Kerbo will ask for it again at the next start.")
+                 .arg(bob));
     QCOMPARE(settings->password(), md5(bobPassword.toLatin1()));
 
     // Once: a second account in the same run is not announced again.
@@ -512,10 +525,8 @@ void TestSettingsDialog::withoutKeyringChild()
     QSignalSpy loggedAgain(RequestWatch::newest(), &ServiceReply::logged);
     QTRY_COMPARE(loggedAgain.size(), 1);
     QCOMPARE(settings->username(), ann);
-    // A notice would be on screen by now: it is shown as the account is stored.
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        QVERIFY(!(qobject_cast<QMessageBox*>(widget) && widget->isVisible()));
-    QCOMPARE(m_catcher->messages.size(), 1);
+    QTRY_COMPARE(m_catcher->messages.size(), 2);
+    QCOMPARE(m_catcher->messages.last().details, QString("Kerbo is signed in as %1.").arg(ann));
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -239,8 +239,9 @@ void TestUploadDialog::failedSaveIsReportedAndFolderKept()
     QTRY_COMPARE(m_catcher->messages.size(), 1);
     const ModalCatcher::Message message = m_catcher->messages.first();
     QCOMPARE(message.icon, QMessageBox::Warning);
-    QVERIFY2(message.text.contains(path), qPrintable(message.text));
-    QVERIFY2(message.text.contains("Permission denied"), qPrintable(message.text));
+    QCOMPARE(message.title, QString("Kerbo"));
+    QVERIFY2(message.details.contains(path), qPrintable(message.details));
+    QVERIFY2(message.details.contains("Permission denied"), qPrintable(message.details));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(KerboSettings::instance()->saveDialogPath(), m_dir.path());
 }
@@ -270,7 +271,7 @@ void TestUploadDialog::nullPictureIsNotSavedOrCopied()
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
     QTRY_COMPARE(m_catcher->messages.size(), 2);
     for (const ModalCatcher::Message& message : m_catcher->messages)
-        QVERIFY2(message.text.startsWith("There is nothing to"), qPrintable(message.text));
+        QVERIFY2(message.details.startsWith("There is nothing to"), qPrintable(message.details));
 }
 
 void TestUploadDialog::hiddenDialogLetsGoOfThePicture()

@@ -1,5 +1,6 @@
 #include "failingservice.h"
 #include "holdingproxy.h"
+#include "httpfixture.h"
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -45,6 +47,8 @@ private slots:
     void failedTransferIsReportedAsSuch_data();
     void failedTransferIsReportedAsSuch();
     void anotherLogInDoesNotAnswerTheUploadDialog();
+    void failedGroupsRequestSaysWhy_data();
+    void failedGroupsRequestSaysWhy();
 
 private:
     template <typename T> T* child(const char* name) const { return m_dialog->findChild<T*>(name); }
@@ -238,10 +242,12 @@ void TestUploadFlows::wrongPasswordSaysLoginFail()
     QTRY_COMPARE(m_catcher->messages.size(), 1);
     const ModalCatcher::Message message = m_catcher->messages.first();
     QCOMPARE(message.icon, QMessageBox::Critical);
-    QCOMPARE(message.title, QString("Login fail"));
+    QCOMPARE(message.title, QString("Kerbo"));
+    QCOMPARE(message.text, QString("Login fail"));
     QCOMPARE(notlogged.size(), 1);
-    QCOMPARE(message.text, notlogged.first().first().toString());
-    QCOMPARE(message.text, QString("Wrong e-mail or password"));
+    QCOMPARE(notlogged.first().first().toString(), QString("Wrong e-mail or password"));
+    // The service's own words, and the user reads whose they are.
+    QCOMPARE(message.details, QString("The service said: Wrong e-mail or password"));
     QVERIFY(!child<QPushButton>("uploadBtn")->isEnabled());
     QVERIFY(child<QPushButton>("cancelBtn")->isEnabled());
     QVERIFY(!m_dialog->urlDialog()->isVisible());
@@ -262,10 +268,13 @@ void TestUploadFlows::refusedUploadSaysUploadFail()
     QSignalSpy notposted(RequestWatch::newest(), &ServiceReply::notposted);
     QTRY_COMPARE(m_catcher->messages.size(), 1);
     QVERIFY(m_server.setPassword(plain, password));
-    QCOMPARE(m_catcher->messages.first().title, QString("Upload fail"));
+    QCOMPARE(m_catcher->messages.first().title, QString("Kerbo"));
+    QCOMPARE(m_catcher->messages.first().text, QString("Upload fail"));
     QCOMPARE(m_catcher->messages.first().icon, QMessageBox::Critical);
     QCOMPARE(notposted.size(), 1);
-    QCOMPARE(m_catcher->messages.first().text, notposted.first().first().toString());
+    QVERIFY(!notposted.first().first().toString().isEmpty());
+    QCOMPARE(m_catcher->messages.first().details,
+             "The service said: " + notposted.first().first().toString());
     // Back to choosing: Upload can be pressed again.
     QVERIFY(child<QPushButton>("uploadBtn")->isEnabled());
     QVERIFY(!child<QGroupBox>("groupBoxUpload")->isVisibleTo(m_dialog));
@@ -291,7 +300,7 @@ void TestUploadFlows::nullPictureMakesNoRequest()
     QCOMPARE(m_server.log().count(" /api2/"), before + 1);
     QTRY_COMPARE(m_catcher->messages.size(), 2);
     for (const ModalCatcher::Message& message : m_catcher->messages)
-        QCOMPARE(message.text, QString("There is nothing to upload: the picture is empty."));
+        QCOMPARE(message.details, QString("There is nothing to upload: the picture is empty."));
     QVERIFY(!child<QPushButton>("uploadBtn")->isEnabled());
 }
 
@@ -327,8 +336,11 @@ void TestUploadFlows::failedTransferIsReportedAsSuch()
     QTRY_COMPARE(m_catcher->messages.size(), 1);
     const ModalCatcher::Message message = m_catcher->messages.first();
     QCOMPARE(message.icon, QMessageBox::Critical);
-    QCOMPARE(message.title, QString(upload ? "Upload fail" : "Login fail"));
-    QCOMPARE(message.text, QString("Could not reach the service at %1: %2").arg(address, reason));
+    QCOMPARE(message.title, QString("Kerbo"));
+    QCOMPARE(message.text, QString(upload ? "Upload fail" : "Login fail"));
+    // Kerbo's own words: no lead-in.
+    QCOMPARE(message.details,
+             QString("Could not reach the service at %1: %2").arg(address, reason));
     QCOMPARE(child<QPushButton>("uploadBtn")->isEnabled(), upload);
     QVERIFY(!child<QGroupBox>("groupBoxUpload")->isVisibleTo(m_dialog));
 }
@@ -361,6 +373,55 @@ void TestUploadFlows::anotherLogInDoesNotAnswerTheUploadDialog()
     waitForAddress();
     QCOMPARE(m_log.count("/api2/screenshot"), uploads + 1);
     QVERIFY(m_catcher->messages.isEmpty());
+}
+
+void TestUploadFlows::failedGroupsRequestSaysWhy_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("the service refuses") << "refused";
+    QTest::newRow("the service is silent") << "silent";
+}
+
+// The log-in goes through, the group request fails: a plain HTTP server on the loopback plays
+// the service, so that the failure comes exactly where the test wants it.
+void TestUploadFlows::failedGroupsRequestSaysWhy()
+{
+    QFETCH(QString, failure);
+    HttpFixture service;
+    service.setHandler([&](const RecordedRequest& request) -> std::optional<QByteArray> {
+        if (request.target.startsWith("/api2/user/login"))
+            return HttpFixture::reply(
+                200, "<response><login>s1</login><accountType>1</accountType></response>");
+        if (failure == "silent")
+            return std::nullopt;
+        return HttpFixture::reply(
+            200, "<response><message>Your session has expired.</message></response>");
+    });
+    KerboService::instance()->setBaseUrl(service.url());
+    const auto restore = qScopeGuard([] { KerboRestClient::setIdleTimeout(30 * 1000); });
+    if (failure == "silent")
+        KerboRestClient::setIdleTimeout(500);
+
+    m_dialog->setScreenshot(picture());
+    m_dialog->show();
+    m_dialog->startUpload();
+
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    const ModalCatcher::Message message = m_catcher->messages.first();
+    QCOMPARE(message.title, QString("Kerbo"));
+    QCOMPARE(message.icon, QMessageBox::Critical);
+    QCOMPARE(message.text, QString("Could not get the upload groups"));
+    const QString reason =
+        failure == "refused"
+            ? QString("The service said: Your session has expired.")
+            : QString("Could not reach the service at %1: timed out").arg(service.url());
+    QCOMPARE(message.details,
+             reason + "\n\nKerbo cannot upload without them now. You can still save or copy "
+                      "the picture.");
+    // Nothing to upload to, but the picture is still the user's.
+    QVERIFY(!child<QPushButton>("uploadBtn")->isEnabled());
+    QVERIFY(child<QPushButton>("saveBtn")->isEnabled());
+    QVERIFY(child<QPushButton>("copyBtn")->isEnabled());
 }
 
 QTEST_MAIN(TestUploadFlows)

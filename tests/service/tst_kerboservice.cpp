@@ -360,12 +360,17 @@ void TestKerboService::groupReplies()
     ServiceReply* own = m_service->getGroups();
     QSignalSpy groups(own, &ServiceReply::getgroups);
     QSignalSpy fail(own, &ServiceReply::getgroupsfail);
+    bool fromService = false;
+    connect(own, &ServiceReply::getgroupsfail, this,
+            [&fromService, own] { fromService = own->messageFromService(); });
 
     QTRY_COMPARE(groups.size() + fail.size(), 1);
     if (failure.isEmpty()) {
         QCOMPARE(groups.first().first().value<QList<Group>>(), expected);
     } else {
         QCOMPARE(fail.first().first().toString(), failure);
+        // Only a "message" element is the service's own word.
+        QCOMPARE(fromService, failure != QLatin1String("Something went wrong"));
     }
 }
 

@@ -164,7 +164,7 @@ void TestWaylandCapture::startKerbo()
 void TestWaylandCapture::firstStartSaysHowToBindTheKeys()
 {
     startKerbo();
-    const QString title = "Kerbo: keyboard shortcuts";
+    const QString title = "Kerbo";
     QTRY_VERIFY_WITH_TIMEOUT(!kerboWindow(title).isEmpty(), 20000);
     QCOMPARE(KerboSettings::instance()->value("WaylandShortcutsNoticeShown"),
              QStringLiteral("true"));
@@ -228,7 +228,13 @@ QImage TestWaylandCapture::captureAndFinish(const QString& capture)
     // last window the hand-over opens. Once it is there, the dialog and the message go, and the
     // colour window has the output again. (Put away earlier, on a busy machine the message
     // could still come afterwards and keep the focus.)
-    if (!QTest::qWaitFor([] { return !kerboWindow("Login fail").isEmpty(); }, 20000))
+    // Kerbo's message boxes are all titled "Kerbo", as the editor is: the box is the one that
+    // does not cover the output.
+    const auto messageShown = [] {
+        const QJsonObject box = kerboWindow("Kerbo");
+        return !box.isEmpty() && box.value("fullscreen_mode").toInt() != 1;
+    };
+    if (!QTest::qWaitFor(messageShown, 20000))
         qWarning() << "no log-in message came up";
     run("swaymsg", {"[app_id=\"org.kerbo.Kerbo\"] kill"});
     if (!QTest::qWaitFor([] { return kerboWindow().isEmpty(); }, 10000))

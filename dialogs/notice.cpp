@@ -3,6 +3,8 @@
 #include "servicereply.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
 
 QString Notice::title()
 {
@@ -14,6 +16,15 @@ QMessageBox* Notice::create(QMessageBox::Icon icon, const QString& headline, con
 {
     auto* box = new QMessageBox(icon, title(), headline, QMessageBox::Ok, parent);
     box->setInformativeText(details);
+    box->setWindowIcon(QIcon(QStringLiteral(":/images/kerbo-icon16x16.png")));
+    // A short headline would make the box as narrow as itself, and the details below it a tall
+    // column of a few words a line.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        int longest = 0;
+        for (const QString& line : details.split(QLatin1Char('\n')))
+            longest = qMax(longest, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(qMin(longest, label->fontMetrics().averageCharWidth() * 50));
+    }
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Message boxes are application modal by default, which would lock the tray menu and the
     // editor while a report waits for the user.

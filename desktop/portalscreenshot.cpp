@@ -67,7 +67,7 @@ bool PortalScreenshot::start(bool interactive)
     const QString sender = bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
     m_requestPath = kPortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
     if (!bus.connect(kPortal, m_requestPath, kRequest, QStringLiteral("Response"), this,
-                     SLOT(response(uint, QVariantMap))))
+                     SLOT(onResponse(uint, QVariantMap))))
         return false;
 
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -88,7 +88,7 @@ bool PortalScreenshot::start(bool interactive)
     return true;
 }
 
-void PortalScreenshot::response(uint code, const QVariantMap& results)
+void PortalScreenshot::onResponse(uint code, const QVariantMap& results)
 {
     // 0 the picture is there, 1 the user cancelled, 2 anything else.
     if (code == 1) {
@@ -120,7 +120,7 @@ void PortalScreenshot::finish(const Platform::Grab& result)
     m_timeout.stop();
     QDBusConnection::sessionBus().disconnect(kPortal, m_requestPath, kRequest,
                                              QStringLiteral("Response"), this,
-                                             SLOT(response(uint, QVariantMap)));
+                                             SLOT(onResponse(uint, QVariantMap)));
     pending = nullptr;
     // The one who asked may have gone meanwhile.
     if (m_context && m_ready)

@@ -21,7 +21,7 @@ public:
     static void take(bool interactive, QObject* context, Platform::Ready ready);
 
 private slots:
-    void response(uint code, const QVariantMap& results);
+    void onResponse(uint code, const QVariantMap& results);
 
 private:
     PortalScreenshot(QObject* context, Platform::Ready ready);

@@ -80,14 +80,14 @@ void CaptureCore::captureWindow()
     if (window.isNull() && Platform::instance()->canPickWindow()) {
         // The desktop does not say where its window in front is: the user picks it in the
         // desktop's own dialog, and the picture is that window, preset as the crop.
-        editOnceGrabbed(
-            true, Screens::underPointer(), EditorWindow::Start::Window, [](const QPixmap& picture) {
-                // The crop keeps what lies inside the rectangle's border line: the
-                // line runs just outside the picture, which the canvas shows at its
-                // top left corner.
-                const QSize size = picture.deviceIndependentSize().toSize();
-                return QRect(QPoint(-1, -1), QPoint(size.width() - 1, size.height() - 1));
-            });
+        editOnceGrabbed(true, Screens::underPointer(), EditorWindow::Start::Window,
+                        [](const QPixmap& picture) {
+                            // The crop keeps what lies inside the rectangle's border line: the
+                            // line runs just outside the picture, which the canvas shows at its
+                            // top left corner, one pixel beyond each of its edges.
+                            const QSize size = picture.deviceIndependentSize().toSize();
+                            return QRect(QPoint(-1, -1), QPoint(size.width(), size.height()));
+                        });
         return;
     }
     QScreen* screen = window.isNull() ? Screens::underPointer() : Screens::holding(window);

@@ -8,6 +8,7 @@
 #include "globalautorun.h"
 #include "mainwindow.h"
 #include "translations.h"
+#include "webbrowser.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -65,6 +66,7 @@ int runApplication(int argc, char* argv[], const CommandLine& commandLine,
             return *exitCode;
     }
     Translations::load();
+    WebBrowser::install();
     if (runsFromBuildFolder()) {
         GlobalAutorun::setLeftAlone(true);
         std::fprintf(stderr,

@@ -14,8 +14,8 @@
 #include "tray.h"
 #include "updatecheck.h"
 #include "uploaddialog.h"
+#include "webbrowser.h"
 
-#include <QDesktopServices>
 #include <QTimer>
 #include <QUrl>
 
@@ -129,7 +129,7 @@ void MainWindow::showSettings()
 
 void MainWindow::help()
 {
-    QDesktopServices::openUrl(QUrl(m_service->baseUrl() + QStringLiteral("/help")));
+    WebBrowser::open(QUrl(m_service->baseUrl() + QStringLiteral("/help")));
 }
 
 void MainWindow::penBtn_clicked()

@@ -2,9 +2,9 @@
 
 #include "dialogsize.h"
 #include "ui_urldialog.h"
+#include "webbrowser.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QUrl>
@@ -24,6 +24,7 @@ UrlDialog::UrlDialog(QWidget* parent)
     connect(m_ui->pushButtonOpen, &QPushButton::clicked, this, &UrlDialog::pushButtonOpen_clicked);
     connect(m_ui->pushButtonClipboard, &QPushButton::clicked, this,
             &UrlDialog::pushButtonClipboard_clicked);
+    connect(WebBrowser::instance(), &WebBrowser::failed, this, &UrlDialog::browserFailed);
 }
 
 UrlDialog::~UrlDialog()
@@ -66,8 +67,24 @@ void UrlDialog::pushButtonOpen_clicked()
     // reply cannot make the desktop open a local file or start another program.
     const QUrl url(m_ui->lineEditUrl->text(), QUrl::StrictMode);
     if (url.isValid() &&
-        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
-        QDesktopServices::openUrl(url);
+        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))) {
+        m_opened = url;
+        // No browser at once (the user has been told, and the address stays here), or later:
+        // then the dialog comes back with it.
+        if (!WebBrowser::open(url) || m_opened.isEmpty())
+            return;
+    }
     m_ui->lineEditUrl->clear();
     hide();
+}
+
+void UrlDialog::browserFailed(const QUrl& url)
+{
+    if (url != m_opened || m_opened.isEmpty())
+        return;
+    m_opened.clear();
+    setUrl(url.toString());
+    show();
+    raise();
+    activateWindow();
 }

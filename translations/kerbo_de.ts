@@ -465,4 +465,19 @@
         <translation>Im Browser öffnen</translation>
     </message>
 </context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No web browser opened the address.</source>
+        <translation>Kein Webbrowser hat die Adresse geöffnet.</translation>
+    </message>
+    <message>
+        <source>Kerbo found no web browser on this desktop to open
+%1
+Copy the address and open it in a browser yourself.</source>
+        <translation>Kerbo hat auf diesem Desktop keinen Webbrowser gefunden, um
+%1
+zu öffnen. Kopieren Sie die Adresse und öffnen Sie sie selbst in einem Browser.</translation>
+    </message>
+</context>
 </TS>

@@ -465,4 +465,19 @@
         <translation>Abrir en el navegador</translation>
     </message>
 </context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No web browser opened the address.</source>
+        <translation>Ningún navegador web abrió la dirección.</translation>
+    </message>
+    <message>
+        <source>Kerbo found no web browser on this desktop to open
+%1
+Copy the address and open it in a browser yourself.</source>
+        <translation>Kerbo no encontró ningún navegador web en este escritorio para abrir
+%1
+Copie la dirección y ábrala usted mismo en un navegador.</translation>
+    </message>
+</context>
 </TS>

@@ -1,9 +1,13 @@
+#include "../dialogs/fakebrowser.h"
 #include "editorprobe.h"
+#include "webbrowser.h"
 
 #include <kerboconfig.h>
 
 #include <QDesktopServices>
 #include <QImage>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -462,6 +466,28 @@ void TestMainWindow::helpOpensTheServiceHelpPage()
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(KERBO_SERVICE_URL "/help")});
+
+    // A desktop without a browser: the user hears so, with the address.
+    const FakeBrowser none(FakeBrowser::FindsNoBrowser);
+    WebBrowser::install();
+    const auto uninstall = qScopeGuard([] {
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+    });
+    probe().trayAction("Help")->trigger();
+    const auto notice = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget);
+                box && box->isVisible() && box->text().startsWith("No web browser"))
+                return box;
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    QTRY_VERIFY(notice());
+    QCOMPARE(notice()->windowTitle(), QString("Kerbo"));
+    QCOMPARE(notice()->text(), QString("No web browser opened the address."));
+    QVERIFY2(notice()->informativeText().contains(KERBO_SERVICE_URL "/help"),
+             qPrintable(notice()->informativeText()));
+    notice()->close();
 }
 
 void TestMainWindow::quitEndsTheProgramEvenWhileEditing()

@@ -1,5 +1,6 @@
 #include "appversion.h"
 #include "failingservice.h"
+#include "fakebrowser.h"
 #include "globalautorun.h"
 #include "holdingproxy.h"
 #include "kerboserverfixture.h"
@@ -9,18 +10,21 @@
 #include "requestwatch.h"
 #include "servicereply.h"
 #include "settingsdialog.h"
+#include "webbrowser.h"
 
 #include <kerboconfig.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -55,6 +59,7 @@ private slots:
     void optionBoxesShowTheStoredOptions_data();
     void optionBoxesShowTheStoredOptions();
     void linksPointAtTheService();
+    void linkWithoutBrowserSaysSo();
     void passwordDigest_data();
     void passwordDigest();
     void editingTheUserNameEmptiesThePassword();
@@ -179,6 +184,27 @@ void TestSettingsDialog::linksPointAtTheService()
     QVERIFY(
         child<QLabel>("label_2")->text().contains("href=\"" + m_server.baseUrl() + "/forgot\""));
     QVERIFY(child<QLabel>("label")->openExternalLinks());
+}
+
+void TestSettingsDialog::linkWithoutBrowserSaysSo()
+{
+    const FakeBrowser none(FakeBrowser::FindsNoBrowser);
+    WebBrowser::install();
+    const auto uninstall = qScopeGuard([] {
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+    });
+    m_dialog->show();
+    m_dialog->selectConnectionTab();
+    auto* signUp = child<QLabel>("label");
+    QTest::mouseClick(signUp, Qt::LeftButton, {}, QPoint(8, signUp->height() / 2));
+
+    QTRY_COMPARE(m_catcher->messages.size(), 1);
+    const ModalCatcher::Message message = m_catcher->messages.first();
+    QCOMPARE(message.title, QString("Kerbo"));
+    QCOMPARE(message.text, QString("No web browser opened the address."));
+    QVERIFY2(message.details.contains(m_server.baseUrl() + "/signup"), qPrintable(message.details));
+    QVERIFY(m_dialog->isVisible());
 }
 
 void TestSettingsDialog::passwordDigest_data()

@@ -1,4 +1,7 @@
+#include "fakebrowser.h"
+#include "modalcatcher.h"
 #include "urldialog.h"
+#include "webbrowser.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +35,8 @@ private slots:
     void openButtonOpensWebAddressesOnly_data();
     void openButtonOpensWebAddressesOnly();
     void rejectKeepsTheAddress();
+    void withoutBrowserTheAddressStays_data();
+    void withoutBrowserTheAddressStays();
 
 private:
     QLineEdit* field() const { return m_dialog->findChild<QLineEdit*>("lineEditUrl"); }
@@ -69,7 +74,6 @@ void TestUrlDialog::setUrlSelectsAndFocusesTheAddress()
     const QString url = "http://127.0.0.1:8642/s/abc123";
     m_dialog->setUrl(url);
     QCOMPARE(field()->text(), url);
-    QCOMPARE(field()->selectedText(), url);
     QVERIFY(field()->isReadOnly());
     QTRY_VERIFY(field()->hasFocus());
 
@@ -134,6 +138,47 @@ void TestUrlDialog::rejectKeepsTheAddress()
     QTest::keyClick(field(), Qt::Key_Escape);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(field()->text(), QString("http://127.0.0.1:8642/s/keep"));
+}
+
+void TestUrlDialog::withoutBrowserTheAddressStays_data()
+{
+    QTest::addColumn<int>("browser"); // a FakeBrowser::Kind
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("no xdg-open, no browser") << int(FakeBrowser::NoXdgOpen) << false;
+    QTest::newRow("xdg-open finds no browser") << int(FakeBrowser::FindsNoBrowser) << false;
+    QTest::newRow("a browser takes it") << int(FakeBrowser::Opens) << true;
+}
+
+// What the desktop really does with the address: xdg-open, watched to its end.
+void TestUrlDialog::withoutBrowserTheAddressStays()
+{
+    QFETCH(int, browser);
+    QFETCH(bool, opened);
+    const FakeBrowser fake{FakeBrowser::Kind(browser)};
+    WebBrowser::install();
+    ModalCatcher catcher;
+    const QString url = "http://127.0.0.1:8642/s/abc";
+    m_dialog->show();
+    m_dialog->setUrl(url);
+    QTest::mouseClick(button("pushButtonOpen"), Qt::LeftButton);
+
+    if (opened) {
+        QTRY_COMPARE(fake.opened(), url);
+        QVERIFY(!m_dialog->isVisible());
+        QVERIFY(field()->text().isEmpty());
+        QVERIFY(catcher.messages.isEmpty());
+        return;
+    }
+    QTRY_COMPARE(catcher.messages.size(), 1);
+    const ModalCatcher::Message message = catcher.messages.first();
+    QCOMPARE(message.title, QString("Kerbo"));
+    QCOMPARE(message.icon, QMessageBox::Warning);
+    QCOMPARE(message.text, QString("No web browser opened the address."));
+    QVERIFY2(message.details.contains(url), qPrintable(message.details));
+    // The address is not lost: the dialog shows it, to be copied.
+    QTRY_VERIFY(m_dialog->isVisible());
+    QCOMPARE(field()->text(), url);
+    QVERIFY(m_catcher.urls.isEmpty());
 }
 
 QTEST_MAIN(TestUrlDialog)

@@ -2,6 +2,7 @@
 
 #include "appversion.h"
 #include "commandline.h"
+#include "graphicalsession.h"
 #include "kerbobus.h"
 #include "kerboconfig.h"
 
@@ -53,7 +54,10 @@ bool runsFromBuildFolder()
 int runApplication(int argc, char* argv[], const CommandLine& commandLine,
                    const std::function<void()>& beforeWindow)
 {
+    // A display that is named but does not answer shows only when the toolkit opens it.
+    GraphicalSession::Guard guard;
     QApplication app(argc, argv);
+    guard.release();
     QApplication::setApplicationName(QStringLiteral("Kerbo"));
     // The desktop entry's id, which is also the name on the session bus.
     QGuiApplication::setDesktopFileName(KerboBus::serviceName());
@@ -112,6 +116,13 @@ int runKerbo(int argc, char* argv[], const std::function<void()>& beforeWindow)
         QCoreApplication core(argc, argv);
         if (const std::optional<int> exitCode = handOver(commandLine))
             return *exitCode;
+    }
+
+    // Kerbo's windows need a desktop. Without one the toolkit would abort the program with a
+    // hint to reinstall it; Kerbo says what is missing and ends instead.
+    if (!GraphicalSession::named()) {
+        GraphicalSession::reportMissing();
+        return GraphicalSession::missingExitCode;
     }
 
     // Marks that a Kerbo runs in this session, held until the process ends. Whether it was

@@ -15,6 +15,8 @@ private slots:
     void programAnswers();
     void captureValues_data();
     void captureValues();
+    void withoutDisplaySaysSo_data();
+    void withoutDisplaySaysSo();
 };
 
 void TestCommandLine::programAnswers_data()
@@ -96,6 +98,50 @@ void TestCommandLine::captureValues()
         // The name the bus and the desktop entry use is the one the option reads.
         QCOMPARE(CommandLine::captureName(*parsed.capture), arguments.join('=').section('=', 1));
     }
+}
+
+void TestCommandLine::withoutDisplaySaysSo_data()
+{
+    QTest::addColumn<QString>("display"); // empty: none named
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    const QString none = "Kerbo needs a graphical session \\(an X11 or Wayland desktop\\), and "
+                         "there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set\\..*\n";
+    // The toolkit may say first which display it tried.
+    const QString silent =
+        "(?s)(.*\n)?Kerbo needs a graphical session, and it could not open "
+        "the desktop's display \\(DISPLAY=\":99999\", WAYLAND_DISPLAY=\"\"\\)\\.\n";
+    QTest::newRow("console") << QString() << QStringList{} << none;
+    QTest::newRow("console, a capture asked for")
+        << QString() << QStringList{"--capture", "region"} << none;
+    QTest::newRow("a display nothing answers on") << ":99999" << QStringList{} << silent;
+}
+
+// A console or an ssh session: Kerbo says what it needs and ends with 1, no abort.
+void TestCommandLine::withoutDisplaySaysSo()
+{
+    QFETCH(QString, display);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    // No Kerbo to hand the request to.
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QProcess kerbo;
+    kerbo.setProcessEnvironment(environment);
+    kerbo.start(KERBO_PROGRAM, arguments);
+    QVERIFY(kerbo.waitForFinished(30000));
+    const QByteArray stdErr = kerbo.readAllStandardError();
+    QCOMPARE(kerbo.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(kerbo.exitCode() == 1, stdErr.constData());
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err))
+                 .match(QString::fromLocal8Bit(stdErr))
+                 .hasMatch(),
+             stdErr.constData());
+    QVERIFY(kerbo.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,0 +1,63 @@
+#include "graphicalsession.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler s_forwardTo = nullptr;
+
+void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        s_forwardTo(type, context, message);
+        return;
+    }
+    std::fprintf(stderr,
+                 "Kerbo needs a graphical session, and it could not open the desktop's display "
+                 "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\").\n",
+                 qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+    std::fflush(stderr);
+    // Nothing has been built yet that would need to be taken down.
+    std::_Exit(GraphicalSession::missingExitCode);
+}
+
+} // namespace
+
+bool GraphicalSession::named()
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    }
+    return false;
+}
+
+void GraphicalSession::reportMissing()
+{
+    std::fputs("Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none "
+               "here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, "
+               "or in a terminal of the desktop.\n",
+               stderr);
+}
+
+GraphicalSession::Guard::Guard()
+{
+    m_previous = qInstallMessageHandler(endWithoutDisplay);
+    s_forwardTo = m_previous;
+}
+
+GraphicalSession::Guard::~Guard()
+{
+    release();
+}
+
+void GraphicalSession::Guard::release()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    qInstallMessageHandler(m_previous);
+}

@@ -26,7 +26,7 @@ public:
     static quint32 nativeKeycode(Qt::Key key);
 
     // False when the desktop refuses the combination, typically because another program holds
-    // it, or when the session offers no global keys at all.
+    // it, or when the desktop offers no global keys at all.
     bool registerHotKey(quint32 nativeKey, quint32 nativeMods);
     void unregisterHotKey(quint32 nativeKey, quint32 nativeMods);
 

@@ -14,8 +14,9 @@ class QScreen;
 // What Kerbo needs of the desktop it runs on: the screen's pixels, the window in front, the
 // screens' device geometry and system-wide hot keys. One platform serves a run, chosen once
 // from the session when it is first asked for (platformloader.cpp): X11, the Wayland portal,
-// or the null platform, which offers the toolkit's grab and nothing else. The rest of the
-// program asks this object what the desktop can do and never asks which desktop it is.
+// or the null platform: this class itself, whose defaults offer the toolkit's grab and nothing
+// else. The rest of the program asks this object what the desktop can do and never asks which
+// desktop it is.
 class Platform
 {
 public:

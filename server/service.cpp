@@ -101,6 +101,13 @@ private:
 
 namespace {
 
+PngLimits pngLimits(const ServerLimits& limits)
+{
+    PngLimits png;
+    png.maxPixels = limits.maxPicturePixels;
+    return png;
+}
+
 ServiceConfig withHashThreads(ServiceConfig config)
 {
     config.threads.hashThreads = config.limits.hashThreads;
@@ -125,7 +132,8 @@ Service::Service(ServiceConfig config, Log& log)
     , m_authenticator(*m_store)
     , m_login(*m_store, m_hasher, m_lookupPool, m_hashPool, m_throttle, m_log)
     , m_groups(*m_store, m_authenticator)
-    , m_upload(*m_store, m_authenticator, m_uploadPool, PngValidator(), m_config.publicUrl, m_log)
+    , m_upload(*m_store, m_authenticator, m_uploadPool, PngValidator(pngLimits(m_config.limits)),
+               m_config.publicUrl, m_log)
     , m_version(m_layout.versions())
     , m_downloads(m_layout.downloads())
     , m_screenshots(*m_store)

@@ -70,6 +70,9 @@ public:
 
     int removedLeftovers() const { return m_removedLeftovers; }
 
+    // Runs `job` on a lookup thread; false when their queue is full.
+    bool postLookup(std::function<void()> job) { return m_lookupPool.post(std::move(job)); }
+
     static void addSecurityHeaders(HttpResponse& response);
     void logFailure(const std::string& path, const std::exception& e);
 

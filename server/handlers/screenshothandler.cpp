@@ -53,7 +53,7 @@ HttpResponse ScreenshotHandler::handle(const HttpRequest& request)
         HttpResponse r;
         r.contentType = "image/png";
         r.file = std::move(stored.file);
-        r.body = std::move(stored.bytes);
+        r.source = std::move(stored.pieces);
         // A stored picture never changes.
         r.headers.emplace_back("Cache-Control", "public, max-age=31536000, immutable");
         return r;

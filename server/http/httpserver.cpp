@@ -21,6 +21,7 @@ HttpServer::HttpServer(asio::io_context& ioc, std::vector<asio::io_context*> wor
     , m_log(log)
     , m_limits(limits)
     , m_bodyBudget(limits.maxBodyBytesInFlight, limits.maxUnauthenticatedBodyBytes)
+    , m_replyBudget(limits.maxReplyBytesInFlight, limits.maxReplyBytesInFlight)
 {}
 
 tcp::acceptor HttpServer::listen(asio::io_context& ioc, const tcp::endpoint& endpoint)

@@ -48,6 +48,8 @@ public:
     bool stopping() const { return m_stopping; }
 
     BodyBudget& bodyBudget() { return m_bodyBudget; }
+    // The memory of reply pieces read from the store (every share is "authenticated").
+    BodyBudget& replyBudget() { return m_replyBudget; }
 
     // A connection from a proxy on the loopback turned out to carry the requests of `to`: it
     // counts as one of that client's connections from now on. False, and nothing changed,
@@ -74,6 +76,7 @@ private:
     ServerLimits m_limits;
     std::atomic<bool> m_stopping{false};
     BodyBudget m_bodyBudget;
+    BodyBudget m_replyBudget;
     std::mutex m_mutex;
     std::map<HttpSession*, std::weak_ptr<HttpSession>> m_sessions;
     std::unordered_map<std::string, std::size_t> m_perAddress;

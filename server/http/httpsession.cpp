@@ -54,7 +54,32 @@ bool iequals(beast::string_view a, beast::string_view b)
 // The most a single read takes from the socket, and so the most a body grows by at a time.
 constexpr std::size_t kPieceBytes = 64u << 10;
 
+// What a reply sent in pieces holds at most: one piece of the store's (1 MiB), and its copy
+// while it is fetched.
+constexpr std::uint64_t kReplyPieceBytes = 2u << 20;
+
 } // namespace
+
+struct HttpSession::Streamed
+{
+    explicit Streamed(HttpServer& server)
+        : server(server)
+    {}
+    ~Streamed()
+    {
+        if (reserved) {
+            server.replyBudget().release(kReplyPieceBytes, true);
+        }
+    }
+
+    HttpServer& server;
+    bool reserved = false;
+    std::shared_ptr<BodySource> source;
+    http::response<http::buffer_body> message;
+    std::optional<http::response_serializer<http::buffer_body>> serializer;
+    std::string piece;
+    bool keepAlive = false;
+};
 
 HttpSession::HttpSession(asio::ip::tcp::socket&& socket, HttpServer& server, std::string peer)
     : m_server(server)
@@ -390,6 +415,20 @@ void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
         self->onWritten(ec, keepAlive, bodyUnread);
     };
 
+    if (response.source && !head) {
+        sendPieces(std::move(response), keepAlive);
+        return;
+    }
+    if (response.source) {
+        auto message =
+            std::make_shared<http::response<http::empty_body>>(http::status(response.status), 11);
+        applyHeaders(*message, response, keepAlive);
+        message->content_length(response.source->size());
+        m_pending = message;
+        logRequest(response.status, 0, response.logNote);
+        http::async_write(m_stream, *message, std::move(done));
+        return;
+    }
     if (!response.file.empty()) {
         http::file_body::value_type file;
         beast::error_code ec;
@@ -440,6 +479,86 @@ void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
     m_pending = message;
     logRequest(response.status, head ? 0 : size, response.logNote);
     http::async_write(m_stream, *message, std::move(done));
+}
+
+void HttpSession::sendPieces(HttpResponse response, bool keepAlive)
+{
+    auto streamed = std::make_shared<Streamed>(m_server);
+    streamed->reserved = m_server.replyBudget().reserve(kReplyPieceBytes, true);
+    if (!streamed->reserved) {
+        reply(m_server.service().busy(m_path), keepAlive, false);
+        return;
+    }
+    streamed->source = std::move(response.source);
+    streamed->keepAlive = keepAlive;
+    streamed->message = http::response<http::buffer_body>(http::status(response.status), 11);
+    applyHeaders(streamed->message, response, keepAlive);
+    streamed->message.content_length(streamed->source->size());
+    streamed->message.body().data = nullptr;
+    streamed->message.body().more = true;
+    streamed->serializer.emplace(streamed->message);
+    m_streamed = streamed;
+    logRequest(response.status, streamed->source->size(), response.logNote);
+    m_stream.expires_after(m_server.limits().writeTimeout);
+    http::async_write_header(m_stream, *streamed->serializer,
+                             [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                 if (ec) {
+                                     self->m_streamed.reset();
+                                     self->close();
+                                     return;
+                                 }
+                                 self->fetchPiece();
+                             });
+}
+
+void HttpSession::fetchPiece()
+{
+    // The store may keep the lookup thread waiting; this connection's thread goes on serving
+    // the others meanwhile.
+    auto self = shared_from_this();
+    auto source = m_streamed->source;
+    const bool queued = m_server.service().postLookup([self, source] {
+        std::optional<std::string> piece;
+        try {
+            piece = source->next();
+        } catch (const std::exception& e) {
+            self->m_server.log().write("cannot send " + self->m_path + ": " + e.what());
+        }
+        asio::post(self->m_stream.get_executor(), [self, piece = std::move(piece)]() mutable {
+            self->writePiece(std::move(piece));
+        });
+    });
+    if (!queued) {
+        writePiece(std::nullopt);
+    }
+}
+
+void HttpSession::writePiece(std::optional<std::string> piece)
+{
+    if (!piece) {
+        // The header has gone out: the client sees the body cut short.
+        m_streamed.reset();
+        m_busy = false;
+        close();
+        return;
+    }
+    Streamed& streamed = *m_streamed;
+    streamed.piece = std::move(*piece);
+    auto& body = streamed.message.body();
+    body.data = streamed.piece.empty() ? nullptr : streamed.piece.data();
+    body.size = streamed.piece.size();
+    body.more = !streamed.piece.empty();
+    m_stream.expires_after(m_server.limits().writeTimeout);
+    http::async_write(m_stream, *streamed.serializer,
+                      [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                          if (ec == http::error::need_buffer) {
+                              self->fetchPiece();
+                              return;
+                          }
+                          const bool keepAlive = self->m_streamed->keepAlive;
+                          self->m_streamed.reset();
+                          self->onWritten(ec, keepAlive, false);
+                      });
 }
 
 void HttpSession::onWritten(beast::error_code ec, bool keepAlive, bool bodyUnread)

@@ -45,6 +45,10 @@ private:
     Clock::time_point bodyDeadline();
     void reply(HttpResponse response, bool keepAlive, bool bodyUnread);
     void onWritten(boost::beast::error_code ec, bool keepAlive, bool bodyUnread);
+    // A reply whose body comes piece by piece from a BodySource.
+    void sendPieces(HttpResponse response, bool keepAlive);
+    void fetchPiece();
+    void writePiece(std::optional<std::string> piece);
     void drain();
     void close();
     void releaseBody();
@@ -72,6 +76,8 @@ private:
     std::uint64_t m_reservedBody = 0;
     bool m_reservedAuthenticated = false;
     std::unique_ptr<char[]> m_piece;
+    struct Streamed;
+    std::shared_ptr<Streamed> m_streamed;
 };
 
 } // namespace kerbo

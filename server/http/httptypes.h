@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,6 +29,20 @@ struct HttpRequest
     }
 };
 
+// A body sent piece by piece as the client takes it, so that only one piece is held at a time
+// (a picture kept in the database). next() may wait for the store: the connection calls it on
+// a lookup thread, never on its own.
+class BodySource
+{
+public:
+    virtual ~BodySource() = default;
+    // The whole body's length, sent ahead as Content-Length.
+    virtual std::uint64_t size() const = 0;
+    // The next piece; empty once the body is complete. Throws when the rest cannot be had
+    // (the connection is then closed, the body cut short).
+    virtual std::string next() = 0;
+};
+
 struct HttpResponse
 {
     int status = 200;
@@ -36,6 +51,8 @@ struct HttpResponse
     std::vector<std::pair<std::string, std::string>> headers;
     // When set, the file's content is sent in place of `body`.
     std::filesystem::path file;
+    // When set, its pieces are sent in place of `body`.
+    std::shared_ptr<BodySource> source;
     // A note for the access log (never a secret).
     std::string logNote;
 

@@ -22,11 +22,18 @@ struct ServerLimits
     std::uint64_t maxBodyBytesInFlight = 512ull << 20;
     // The part of it that requests whose sender is not yet known may hold, all together.
     std::uint64_t maxUnauthenticatedBodyBytes = 64ull << 20;
+    // Pieces of replies read from the store while they are sent (pictures kept in the
+    // database), all connections together; beyond it a picture request is told the service
+    // is busy.
+    std::uint64_t maxReplyBytesInFlight = 256ull << 20;
     // The whole form body of an upload, Base64 picture included.
     std::size_t maxUploadBytes = 64u << 20;
     // Bodies of every other request (forms, stray posts).
     std::size_t maxFormBytes = 64u << 10;
     std::size_t headerBytes = 16u << 10;
+    // Pixels of an uploaded picture, read from its header before anything is decoded: an
+    // 8K screen has 33 million.
+    std::uint64_t maxPicturePixels = 40'000'000;
 
     // From the connection's start or the previous reply until the whole header has arrived:
     // both the idle keep-alive wait and a client that sends its header slowly.

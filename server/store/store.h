@@ -1,5 +1,6 @@
 #pragma once
 
+#include "httptypes.h"
 #include "throttlerecords.h"
 
 #include <cstdint>
@@ -88,11 +89,11 @@ struct StoreRows
     std::vector<ScreenshotRecord> screenshots;
 };
 
-// A stored picture as it is sent: a file, or the bytes themselves.
+// A stored picture as it is sent: a file, or its pieces read one at a time.
 struct StoredPicture
 {
     std::filesystem::path file;
-    std::string bytes;
+    std::shared_ptr<BodySource> pieces;
     bool found = false;
 };
 

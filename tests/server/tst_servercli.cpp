@@ -85,6 +85,13 @@ void TestServerCli::wrongUse_data()
     QTest::newRow("bad public address")
         << QStringList{"serve", "--data", data, "--public-url", "ftp://x"} << QByteArray()
         << "must start with http:// or https://";
+    // Each limit takes only what the part of the service that uses it can.
+    QTest::newRow("header size beyond the parser")
+        << QStringList{"serve", "--data", data, "--limit", "header-size=4294967296"} << QByteArray()
+        << "the limit header-size needs a whole number of bytes from 1024 to 67108864";
+    QTest::newRow("more hash threads than a machine runs")
+        << QStringList{"serve", "--data", data, "--limit", "hash-threads=100000"} << QByteArray()
+        << "the limit hash-threads needs a whole number from 1 to 1024";
     QTest::newRow("duplicate account")
         << QStringList{"user", "add", "--data", data, "--email", "TAKEN@example.com"}
         << QByteArray("pw\n") << "already exists";

@@ -170,6 +170,8 @@ private slots:
     void loginThatCannotBeCheckedIsTakenBack();
     void pagesAnsweredWhileTheDatabaseStalls();
     void picturesServedWithinTheOpenFileLimit();
+    void slowReadersOfALargePictureHoldLittleMemory();
+    void lookupsAnsweredDuringACommit();
 
 private:
     void verifyServing();
@@ -252,6 +254,10 @@ void TestServerRobustness::uploadRefusals_data()
         << "The picture is not a valid PNG image";
     QTest::newRow("PNG claiming 100000 x 100000 pixels")
         << body(session, QString::fromLatin1(pngClaiming(100000, 100000).toBase64()), "0") << kAlice
+        << digest << "The picture is too large";
+    // 10000 x 10000 pixels compress to a few hundred KB but would cost a long decode.
+    QTest::newRow("PNG claiming 10000 x 10000 pixels")
+        << body(session, QString::fromLatin1(pngClaiming(10000, 10000).toBase64()), "0") << kAlice
         << digest << "The picture is too large";
     QTest::newRow("another account's group")
         << body(session, good, QString::number(m_bobGroup)) << kAlice << digest
@@ -999,7 +1005,8 @@ void TestServerRobustness::pagesAnsweredWhileTheDatabaseStalls()
     QList<QByteArray> otherReplies(2 * waiting);
     for (int i = 0; i < 2 * waiting; ++i) {
         others.push_back(openSocket(server.port(),
-                                    "GET /help HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+                                    "GET /help HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+                                    QStringLiteral("127.0.0.%1").arg(100 + i / 32)));
         QVERIFY(others.back());
     }
     QTRY_VERIFY_WITH_TIMEOUT(allAnswered(others, otherReplies, "</html>"), 20000);
@@ -1072,6 +1079,101 @@ void TestServerRobustness::picturesServedWithinTheOpenFileLimit()
     QVERIFY(served > 0);
     readers.clear();
     QCOMPARE(client.getRaw(path).body, picture);
+}
+
+void TestServerRobustness::slowReadersOfALargePictureHoldLittleMemory()
+{
+    // Readers that take a large picture slowly hold one piece of it each, not the whole.
+    KerboServerFixture server;
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    const QByteArray picture = TestPictures::png(TestPictures::noise(2900, 2400, 9));
+    QVERIFY(picture.size() > 20 * 1000 * 1000);
+    const auto upload = client.upload(kAlice, kPassword, session, picture);
+    const QString path = QUrl(upload.element("url")).path() + ".png";
+    QVERIFY2(path.size() > 5, upload.body.constData());
+    const qint64 before = peakMemoryBytes(server.processId());
+
+    constexpr int kReaders = 32;
+    std::vector<std::unique_ptr<QTcpSocket>> readers;
+    QList<QByteArray> heads(kReaders);
+    for (int i = 0; i < kReaders; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->setReadBufferSize(4096);
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        socket->connectToHost(QStringLiteral("127.0.0.1"), server.port());
+        QVERIFY(socket->waitForConnected(5000));
+        socket->write("GET " + path.toLatin1() + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        readers.push_back(std::move(socket));
+    }
+    // Every reader has its status line and the first bytes of the picture, and takes no more.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            bool all = true;
+            for (int i = 0; i < kReaders; ++i) {
+                heads[i] += readers[std::size_t(i)]->read(4096 - heads[i].size());
+                all = all && heads[i].contains("\x89PNG");
+            }
+            return all;
+        }(),
+        60000);
+    for (const QByteArray& head : std::as_const(heads)) {
+        QVERIFY2(head.startsWith("HTTP/1.1 200"), head.left(40).constData());
+    }
+    const qint64 peak = peakMemoryBytes(server.processId());
+    qInfo("peak resident memory: %lld MiB before the readers, %lld MiB with them", before >> 20,
+          peak >> 20);
+    QVERIFY2(peak - before < 128 * 1024 * 1024,
+             qPrintable(QStringLiteral("the readers took %1 MiB").arg((peak - before) >> 20)));
+
+    // A reader that takes it all gets it whole.
+    readers.clear();
+    QCOMPARE(client.getRaw(path).body, picture);
+}
+
+void TestServerRobustness::lookupsAnsweredDuringACommit()
+{
+    // While an upload's commit waits for a slow disk, pages and session checks are answered:
+    // they read the last commit through a connection of their own.
+    KerboServerFixture server;
+    if (server.usesPostgres()) {
+        QSKIP("each PostgreSQL connection reads on its own");
+    }
+    server.setFaults(true);
+    QVERIFY(server.addUser(kAlice, kPassword, 1));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    const QByteArray picture = TestPictures::png(TestPictures::noise(30, 20, 3));
+    const QString page =
+        QUrl(client.upload(kAlice, kPassword, session, picture).element("url")).path();
+    QVERIFY(!page.isEmpty());
+
+    server.setFault("hold-database-sync", true);
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(server.baseUrl() + "/api2/screenshot"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setRawHeader("Authorization", basicCredentials(kAlice));
+    QNetworkReply* pending = network.post(request, uploadForm(session, picture));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(server.faultDir() + "/database-sync-waiting"), 20000);
+
+    const QByteArray view =
+        ServiceClient::raw(server.port(), "GET " + page.toLatin1() +
+                                              " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    QVERIFY2(view.startsWith("HTTP/1.1 200"), view.left(100).constData());
+    const auto groups = client.get("/api2/groups", {{"sessionId", session}}, kAlice,
+                                   KerboServerFixture::passwordDigest(kPassword));
+    QVERIFY2(!groups.element("group").isNull(), groups.body.constData());
+    QVERIFY(!pending->isFinished());
+
+    server.setFault("hold-database-sync", false);
+    QTRY_VERIFY_WITH_TIMEOUT(pending->isFinished(), 20000);
+    ServiceClient::Reply stored;
+    stored.body = pending->readAll();
+    QVERIFY2(!stored.element("url").isEmpty(), stored.body.constData());
+    pending->deleteLater();
 }
 
 QTEST_GUILESS_MAIN(TestServerRobustness)

@@ -3,8 +3,9 @@
 // named by KERBO_FAULT_DIR:
 //   fail-large-alloc  mappings of 32 MiB or more fail with ENOMEM (a password hash's memory)
 //   fail-folder-sync  fsync of a folder fails with EIO
-//   hold-file-sync    fsync and fdatasync of files wait while it exists, and say so with a
-//                     file "file-sync-waiting" (a disk whose sync takes a long time)
+//   hold-database-sync  fsync and fdatasync of the SQLite database's files wait while it
+//                     exists, and say so with a file "database-sync-waiting" (a disk whose
+//                     sync takes a long time)
 #include <cerrno>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -38,17 +39,27 @@ bool isFolder(int fd)
     return ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-void holdFileSync()
+bool isDatabaseFile(int fd)
 {
-    if (!faultOn("hold-file-sync")) {
+    char target[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
+    return length > 0 &&
+           std::string(target, std::size_t(length)).find("kerbo.db") != std::string::npos;
+}
+
+void holdDatabaseSync(int fd)
+{
+    if (!faultOn("hold-database-sync") || !isDatabaseFile(fd)) {
         return;
     }
-    const std::string waiting = std::string(std::getenv("KERBO_FAULT_DIR")) + "/file-sync-waiting";
-    const int fd = ::open(waiting.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
+    const std::string waiting =
+        std::string(std::getenv("KERBO_FAULT_DIR")) + "/database-sync-waiting";
+    const int flag = ::open(waiting.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (flag >= 0) {
+        ::close(flag);
     }
-    while (faultOn("hold-file-sync")) {
+    while (faultOn("hold-database-sync")) {
         ::usleep(10000);
     }
 }
@@ -78,7 +89,7 @@ int fsync(int fd)
             return -1;
         }
     } else {
-        holdFileSync();
+        holdDatabaseSync(fd);
     }
     return real(fd);
 }
@@ -88,7 +99,7 @@ int fdatasync(int fd)
     using Sync = int (*)(int);
     static const Sync real = next<Sync>("fdatasync");
     if (!isFolder(fd)) {
-        holdFileSync();
+        holdDatabaseSync(fd);
     }
     return real(fd);
 }

@@ -239,6 +239,44 @@ private:
     std::string_view m_picture;
 };
 
+// A picture read from the database one piece at a time, as the client takes it.
+class PgPictureSource : public BodySource
+{
+public:
+    PgPictureSource(PgPool& pool, std::string id, std::int64_t size)
+        : m_pool(pool)
+        , m_id(std::move(id))
+        , m_size(static_cast<std::uint64_t>(size))
+    {}
+
+    std::uint64_t size() const override { return m_size; }
+
+    std::string next() override
+    {
+        if (m_sent >= m_size) {
+            return {};
+        }
+        auto db = m_pool.lease();
+        const auto row = db->exec("SELECT data FROM picture_chunks WHERE screenshot_id = $1 "
+                                  "AND seq = $2",
+                                  PgParams().add(m_id).add(std::int64_t(m_seq)), true);
+        if (row.rows() == 0 || row.bytes(0, 0).empty() ||
+            row.bytes(0, 0).size() > m_size - m_sent) {
+            throw StoreError("the pieces of picture " + m_id + " do not make up its size");
+        }
+        ++m_seq;
+        m_sent += row.bytes(0, 0).size();
+        return std::string(row.bytes(0, 0));
+    }
+
+private:
+    PgPool& m_pool;
+    std::string m_id;
+    std::uint64_t m_size;
+    std::uint64_t m_sent = 0;
+    int m_seq = 0;
+};
+
 } // namespace
 
 PostgresStore::PostgresStore(const std::string& conninfo,
@@ -436,16 +474,12 @@ StoredPicture PostgresStore::picture(const std::string& id)
         picture.found = true;
         return picture;
     }
-    // Piece by piece into the answer: the picture is in memory once.
     auto db = m_pool.lease();
     const auto size = db->exec("SELECT size FROM screenshots WHERE id = $1", PgParams().add(id));
     if (size.rows() == 0) {
         return picture;
     }
-    picture.bytes.reserve(static_cast<std::size_t>(size.integer(0, 0)));
-    db->stream("SELECT data FROM picture_chunks WHERE screenshot_id = $1 ORDER BY seq",
-               PgParams().add(id),
-               [&](const PgResult& row) { picture.bytes.append(row.bytes(0, 0)); });
+    picture.pieces = std::make_shared<PgPictureSource>(m_pool, id, size.integer(0, 0));
     picture.found = true;
     return picture;
 }

@@ -21,6 +21,7 @@ Account readAccount(const Statement& row)
 SqliteStore::SqliteStore(const std::filesystem::path& databaseFile,
                          const std::filesystem::path& picturesFolder)
     : m_db(databaseFile.string())
+    , m_reads(databaseFile.string())
     , m_files(picturesFolder)
     , m_commits([this](const std::vector<const ScreenshotRecord*>& rows) {
         // One sync of the folder makes the names of the batch's files durable before their
@@ -58,10 +59,10 @@ SqliteStore::addAccount(const std::string& email, const std::string& passwordHas
 std::optional<Account> SqliteStore::findAccount(std::string_view where,
                                                 const std::function<void(Statement&)>& bindKey)
 {
-    auto lock = m_db.lock();
-    auto query = m_db.prepare(std::string("SELECT id, email, password_hash, account_type FROM "
-                                          "accounts WHERE ") +
-                              std::string(where));
+    auto lock = m_reads.lock();
+    auto query = m_reads.prepare(std::string("SELECT id, email, password_hash, account_type FROM "
+                                             "accounts WHERE ") +
+                                 std::string(where));
     bindKey(query);
     if (!query.step()) {
         return std::nullopt;
@@ -105,9 +106,9 @@ std::int64_t SqliteStore::addGroup(std::int64_t accountId, const std::string& ti
 
 std::vector<UploadGroup> SqliteStore::groupsOf(std::int64_t accountId)
 {
-    auto lock = m_db.lock();
+    auto lock = m_reads.lock();
     auto query =
-        m_db.prepare("SELECT id, title FROM upload_groups WHERE account_id = ?1 ORDER BY id");
+        m_reads.prepare("SELECT id, title FROM upload_groups WHERE account_id = ?1 ORDER BY id");
     query.bind(1, accountId);
     std::vector<UploadGroup> groups;
     while (query.step()) {
@@ -118,8 +119,8 @@ std::vector<UploadGroup> SqliteStore::groupsOf(std::int64_t accountId)
 
 bool SqliteStore::groupBelongsTo(std::int64_t groupId, std::int64_t accountId)
 {
-    auto lock = m_db.lock();
-    auto query = m_db.prepare("SELECT 1 FROM upload_groups WHERE id = ?1 AND account_id = ?2");
+    auto lock = m_reads.lock();
+    auto query = m_reads.prepare("SELECT 1 FROM upload_groups WHERE id = ?1 AND account_id = ?2");
     query.bind(1, groupId).bind(2, accountId);
     return query.step();
 }
@@ -141,9 +142,9 @@ void SqliteStore::addSession(const std::string& tokenHash, std::int64_t accountI
 
 std::optional<SessionRecord> SqliteStore::session(const std::string& tokenHash, std::int64_t now)
 {
-    auto lock = m_db.lock();
-    auto query = m_db.prepare("SELECT account_id, credential_tag FROM sessions "
-                              "WHERE token_hash = ?1 AND expires_at > ?2");
+    auto lock = m_reads.lock();
+    auto query = m_reads.prepare("SELECT account_id, credential_tag FROM sessions "
+                                 "WHERE token_hash = ?1 AND expires_at > ?2");
     query.bindBlob(1, tokenHash).bind(2, now);
     if (!query.step()) {
         return std::nullopt;
@@ -179,9 +180,10 @@ std::unique_ptr<PictureDraft> SqliteStore::startPicture(const std::string& id,
 
 std::optional<ScreenshotRecord> SqliteStore::screenshot(const std::string& id)
 {
-    auto lock = m_db.lock();
-    auto query = m_db.prepare("SELECT id, account_id, group_id, title, description, width, height, "
-                              "size, created_at FROM screenshots WHERE id = ?1");
+    auto lock = m_reads.lock();
+    auto query =
+        m_reads.prepare("SELECT id, account_id, group_id, title, description, width, height, "
+                        "size, created_at FROM screenshots WHERE id = ?1");
     query.bind(1, id);
     if (!query.step()) {
         return std::nullopt;
@@ -209,8 +211,8 @@ StoredPicture SqliteStore::picture(const std::string& id)
 
 std::vector<std::string> SqliteStore::screenshotIds()
 {
-    auto lock = m_db.lock();
-    auto query = m_db.prepare("SELECT id FROM screenshots");
+    auto lock = m_reads.lock();
+    auto query = m_reads.prepare("SELECT id FROM screenshots");
     std::vector<std::string> ids;
     while (query.step()) {
         ids.push_back(query.text(0));

@@ -51,6 +51,9 @@ private:
                                        const std::function<void(Statement&)>& bindKey);
 
     Database m_db;
+    // Lookups go through a connection of their own: in WAL mode they read the last commit
+    // while m_db is held across the next one (a sync of the disk), so they never wait for it.
+    Database m_reads;
     PictureFiles m_files;
     MemoryThrottleRecords m_throttle;
     // Uploads that finish together share one transaction and one sync of the database.

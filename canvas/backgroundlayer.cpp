@@ -31,7 +31,6 @@ BackgroundLayer::BackgroundLayer(QWidget* canvas, const QPixmap& picture)
         m_pixmap = opaque;
     }
     m_drawnRect = PixelGrid::coveredRect(m_pixmap);
-    m_showOperations = true;
 }
 
 BackgroundLayer::~BackgroundLayer() = default;

@@ -2,8 +2,7 @@
 
 #include "layer.h"
 
-// The bottom layer: the captured screen. Operations paint their overlay (the crop shading)
-// right over it, under every annotation.
+// The bottom layer: the captured screen.
 class BackgroundLayer : public Layer
 {
 public:

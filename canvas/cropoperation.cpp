@@ -1,5 +1,6 @@
 #include "cropoperation.h"
 
+#include "handles.h"
 #include "pixelgrid.h"
 
 #include <QMouseEvent>
@@ -12,7 +13,6 @@
 
 CropOperation::CropOperation(QWidget* canvas)
     : Operation(canvas)
-    , m_handle(loadHandle())
 {}
 
 CropOperation::~CropOperation() = default;
@@ -20,6 +20,50 @@ CropOperation::~CropOperation() = default;
 void CropOperation::setRect(const QRect& rect)
 {
     m_rect = rect;
+    m_committed = current();
+}
+
+QPoint CropOperation::handlePoint(const QRect& rect, Handle handle)
+{
+    const int midX = (rect.left() + rect.right()) / 2;
+    const int midY = (rect.top() + rect.bottom()) / 2;
+    switch (handle) {
+    case TopLeft:
+        return rect.topLeft();
+    case Top:
+        return QPoint(midX, rect.top());
+    case TopRight:
+        return rect.topRight();
+    case Right:
+        return QPoint(rect.right(), midY);
+    case BottomRight:
+        return rect.bottomRight();
+    case Bottom:
+        return QPoint(midX, rect.bottom());
+    case BottomLeft:
+        return rect.bottomLeft();
+    case Left:
+        return QPoint(rect.left(), midY);
+    case NoHandle:
+        break;
+    }
+    return QPoint();
+}
+
+CropOperation::Handle CropOperation::handleAt(const QRect& rect, const QPoint& point)
+{
+    if (!isChosen(rect)) {
+        return NoHandle;
+    }
+    // The corners before the sides, and the bottom-right corner, the first handle a crop had,
+    // before all.
+    for (Handle handle : {BottomRight, TopLeft, TopRight, BottomLeft, Top, Right, Bottom, Left}) {
+        const QPoint p = handlePoint(rect, handle);
+        if (QRect(p - QPoint(10, 10), p + QPoint(9, 9)).contains(point)) {
+            return handle;
+        }
+    }
+    return NoHandle;
 }
 
 bool CropOperation::isOnGrip(const QRect& rect, const QPoint& point)
@@ -48,19 +92,25 @@ QRect CropOperation::keptOnCanvas(const QRect& rect) const
                  rect.size());
 }
 
-QImage CropOperation::loadHandle()
+Qt::CursorShape CropOperation::cursorFor(Handle handle)
 {
-    // A missing picture leaves the handle out; the border alone still shows the rectangle.
-    QImage handle(QStringLiteral(":/images/ui_resize.png"));
-    if (handle.isNull()) {
-        return handle;
+    switch (handle) {
+    case TopLeft:
+    case BottomRight:
+        return Qt::SizeFDiagCursor;
+    case TopRight:
+    case BottomLeft:
+        return Qt::SizeBDiagCursor;
+    case Top:
+    case Bottom:
+        return Qt::SizeVerCursor;
+    case Left:
+    case Right:
+        return Qt::SizeHorCursor;
+    case NoHandle:
+        break;
     }
-    handle = handle.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage alpha(QStringLiteral(":/images/ui_resize_a.png"));
-    if (!alpha.isNull()) {
-        handle.setAlphaChannel(alpha.scaled(handle.size()));
-    }
-    return handle;
+    return Qt::ArrowCursor;
 }
 
 void CropOperation::apply(QPixmap* picture)
@@ -79,26 +129,54 @@ void CropOperation::apply(QPixmap* picture)
 void CropOperation::paint(QPixmap* target, QRect rect)
 {
     const QPoint offset = rect.topLeft();
-    // What counts as no rectangle leaves the whole picture shaded.
+    // What counts as no rectangle leaves the whole picture dimmed.
     const QRect crop = isChosen(m_rect) ? m_rect.translated(-offset) : QRect();
 
     QPainter painter(target);
-    // Shading everything but the crop rectangle gives the same pixels as shading all and
-    // restoring the inside, without copying the target.
     const QRect whole = PixelGrid::coveredRect(*target);
     painter.setClipRegion(QRegion(whole) - QRegion(crop));
-    painter.setOpacity(0.6);
-    painter.fillRect(whole, QBrush(Qt::gray, Qt::SolidPattern));
+    // Black, so that a dark desktop looks dimmed rather than washed grey.
+    painter.setOpacity(ShadeOpacity);
+    painter.fillRect(whole, QBrush(Qt::black, Qt::SolidPattern));
     painter.setClipping(false);
     painter.setOpacity(1.0);
-
-    if (isActive() && isChosen(m_rect) && m_handle.width() <= m_rect.right() - m_rect.left() &&
-        m_handle.height() <= m_rect.bottom() - m_rect.top()) {
-        painter.setPen(QPen(Qt::blue));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(crop.topLeft(), QPoint(crop.right() - 1, crop.bottom() - 1)));
-        painter.drawImage(QPoint(crop.right() - 9, crop.bottom() - 9), m_handle);
+    if (crop.isNull()) {
+        return;
     }
+    // The border on the rectangle's outermost pixels, under every tool, so that the user sees
+    // what will be kept.
+    painter.setPen(QPen(Qt::blue));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(crop.topLeft(), QPoint(crop.right() - 1, crop.bottom() - 1)));
+    if (isActive()) {
+        for (int h = TopLeft; h < NoHandle; ++h) {
+            Handles::paint(&painter, handlePoint(crop, Handle(h)));
+        }
+    }
+}
+
+QRect CropOperation::resized(const QPoint& pos) const
+{
+    const QPoint d = pos - m_pressPos;
+    int left = m_startRect.left();
+    int top = m_startRect.top();
+    int right = m_startRect.right();
+    int bottom = m_startRect.bottom();
+    const int h = m_handle;
+    // The opposite side stays; no side goes nearer to it than the smallest crop allows.
+    if (h == TopLeft || h == Left || h == BottomLeft) {
+        left = std::min(left + d.x(), right - MinimumSize + 1);
+    }
+    if (h == TopRight || h == Right || h == BottomRight) {
+        right = std::max(right + d.x(), left + MinimumSize - 1);
+    }
+    if (h == TopLeft || h == Top || h == TopRight) {
+        top = std::min(top + d.y(), bottom - MinimumSize + 1);
+    }
+    if (h == BottomLeft || h == Bottom || h == BottomRight) {
+        bottom = std::max(bottom + d.y(), top + MinimumSize - 1);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void CropOperation::mousePressEvent(QMouseEvent* event)
@@ -107,22 +185,23 @@ void CropOperation::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint pos = event->position().toPoint();
-    if (isOnGrip(m_rect, pos)) {
+    m_handle = handleAt(m_rect, pos);
+    if (m_handle != NoHandle) {
         m_mode = Resizing;
-        m_canvas->setCursor(Qt::SizeFDiagCursor);
+        m_canvas->setCursor(cursorFor(m_handle));
     } else {
-        if (m_rect.contains(pos)) {
-            m_mode = Moving;
-        }
+        m_mode = m_rect.contains(pos) ? Moving : None;
         m_canvas->setCursor(Qt::ArrowCursor);
     }
     // Without a rectangle (none yet, or a click that left one without area) the press starts
-    // a new one.
+    // a new one, from its top-left corner.
     if (!isChosen(m_rect)) {
         m_mode = Resizing;
+        m_handle = BottomRight;
         m_rect = QRect(pos, QSize(0, 0));
     }
     m_pressPos = pos;
+    m_startRect = m_rect;
     m_startSize = m_rect.size();
     m_lastPos = pos;
     m_dragging = true;
@@ -131,8 +210,9 @@ void CropOperation::mousePressEvent(QMouseEvent* event)
 void CropOperation::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    if (isOnGrip(m_rect, pos)) {
-        m_canvas->setCursor(Qt::SizeFDiagCursor);
+    const Handle over = handleAt(m_rect, pos);
+    if (over != NoHandle) {
+        m_canvas->setCursor(cursorFor(over));
     } else if (m_rect.isValid() && m_rect.contains(pos)) {
         m_canvas->setCursor(Qt::SizeAllCursor);
     } else {
@@ -148,17 +228,31 @@ void CropOperation::mouseMoveEvent(QMouseEvent* event)
         m_rect = keptOnCanvas(m_rect.translated(pos - m_lastPos));
         m_lastPos = pos;
     } else if (m_mode == Resizing) {
-        // Anchored at the top-left: dragging past it never inverts the rectangle.
-        const int width = std::max(MinimumSize, pos.x() + m_startSize.width() - m_pressPos.x());
-        const int height = std::max(MinimumSize, pos.y() + m_startSize.height() - m_pressPos.y());
-        m_rect.setSize(QSize(width, height));
+        if (m_startRect.isEmpty()) {
+            // A new rectangle: anchored at the press, never inverted.
+            m_rect.setSize(QSize(std::max(MinimumSize, pos.x() - m_pressPos.x()),
+                                 std::max(MinimumSize, pos.y() - m_pressPos.y())));
+        } else {
+            m_rect = resized(pos);
+        }
     }
-    emit s_repainted(old.united(m_rect));
+    // The handles stick out of the rectangle by half their size.
+    const int m = Handles::Size;
+    emit s_repainted(old.united(m_rect).adjusted(-m, -m, m, m));
 }
 
 void CropOperation::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !isEnabled() || !isActive()) {
+        return;
+    }
+    finishGesture();
+    emit s_repainted(canvasRect());
+}
+
+void CropOperation::finishGesture()
+{
+    if (!m_dragging) {
         return;
     }
     m_mode = None;
@@ -167,6 +261,40 @@ void CropOperation::mouseReleaseEvent(QMouseEvent* event)
     if (!isChosen(m_rect)) {
         m_rect = QRect();
     }
+    record(m_committed);
+}
+
+void CropOperation::record(const CommandCrop::Crop& before)
+{
+    const CommandCrop::Crop after = current();
+    if (after == before) {
+        return;
+    }
+    m_committed = after;
+    emit s_commandexecuted(new CommandCrop(this, before, after));
+}
+
+void CropOperation::cancel()
+{
+    finishGesture();
+    // A crop only entered, with nothing chosen, goes back to what was before it.
+    const CommandCrop::Crop before = isEnabled() && isChosen(m_rect) ? current() : m_committed;
+    disable();
+    // The next crop starts afresh rather than bringing the cancelled rectangle back.
+    m_rect = QRect();
+    record(before);
+}
+
+void CropOperation::restore(const CommandCrop::Crop& crop)
+{
+    m_rect = crop.rect;
+    // In crop mode the crop stays in force, so that the user can choose again.
+    if (crop.enabled || isActive()) {
+        enable();
+    } else {
+        disable();
+    }
+    m_committed = crop;
     emit s_repainted(canvasRect());
 }
 
@@ -178,10 +306,9 @@ void CropOperation::activate()
 
 void CropOperation::deactivate()
 {
-    // Leaving crop mode in the middle of a drag ends the drag, so that no later move without
-    // a button goes on resizing the rectangle.
-    m_mode = None;
-    m_dragging = false;
+    // Leaving crop mode in the middle of a drag ends the drag, as its release would, so that
+    // no later move without a button goes on resizing the rectangle.
+    finishGesture();
     Operation::deactivate();
     emit s_repainted(canvasRect());
 }

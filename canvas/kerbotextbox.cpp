@@ -18,6 +18,8 @@ KerboTextBox::KerboTextBox(QWidget* parent)
     setMouseTracking(true);
     m_closeButton->setGeometry(QRect(pos(), QSize(0, 0)));
     m_closeButton->setFlat(true);
+    // A click on it must not first take the keyboard from the note, which would put it away.
+    m_closeButton->setFocusPolicy(Qt::NoFocus);
     const QIcon icon(QStringLiteral(":/images/delete-icon.png"));
     if (icon.availableSizes().isEmpty()) {
         // Without its picture the button would be an invisible flat square.
@@ -30,6 +32,7 @@ KerboTextBox::KerboTextBox(QWidget* parent)
     connect(m_closeButton, &QPushButton::clicked, this, &KerboTextBox::sl_m_closeButton_clicked);
     // Only typing grows the note: a re-wrap after the user's own resize does not undo it.
     connect(m_edit->document(), &QTextDocument::contentsChanged, this, &KerboTextBox::fitToText);
+    connect(m_edit, &KPlainTextEdit::left, this, &KerboTextBox::s_left);
     emit s_created(this);
 }
 
@@ -83,8 +86,12 @@ void KerboTextBox::fitToText()
 
 void KerboTextBox::renderForPicture(QPaintDevice* target, const QPoint& offset)
 {
+    // Neither the grip nor the text cursor belongs in the picture.
     m_edit->setGripShown(false);
+    const int cursorWidth = m_edit->cursorWidth();
+    m_edit->setCursorWidth(0);
     render(target, offset, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    m_edit->setCursorWidth(cursorWidth);
     m_edit->setGripShown(true);
 }
 

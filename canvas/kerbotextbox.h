@@ -37,6 +37,8 @@ signals:
     void s_deleted(KerboTextBox* tb);
     void s_moved(KerboTextBox* tb, QPoint oldPos, QPoint newPos);
     void s_resized(KerboTextBox* tb, QSize oldSize, QSize newSize);
+    // The keyboard went from the note to another place in the editor.
+    void s_left();
 
 public slots:
     void sl_m_closeButton_clicked();

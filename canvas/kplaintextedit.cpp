@@ -1,5 +1,6 @@
 #include "kplaintextedit.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -47,6 +48,14 @@ void KPlainTextEdit::paintEvent(QPaintEvent* event)
     const QPoint corner = viewport()->rect().bottomRight();
     for (const int k : {3, 6, 9}) {
         painter.drawLine(corner - QPoint(k, 0), corner - QPoint(0, k));
+    }
+}
+
+void KPlainTextEdit::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        emit left();
     }
 }
 

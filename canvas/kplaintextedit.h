@@ -17,12 +17,17 @@ public:
 
     static constexpr QRgb BorderColour = 0xffffc400;
 
+signals:
+    // The keyboard went elsewhere within the window (not: the window lost the focus).
+    void left();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Draws the resize grip over the bottom-right corner.
     void paintEvent(QPaintEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool m_gripShown = true;

@@ -50,13 +50,6 @@ QString Layer::layerName() const
 void Layer::paint(QPixmap* target, QRect rect)
 {
     paintPart(target, m_pixmap, rect, m_drawnRect);
-    if (!m_finalRender && m_showOperations) {
-        for (Operation* operation : *m_operations) {
-            if (operation->isEnabled()) {
-                operation->paint(target, rect);
-            }
-        }
-    }
     if (m_innerLayer) {
         m_innerLayer->paint(target, rect);
     }
@@ -88,21 +81,6 @@ void Layer::clearPixmap()
     m_drawnRect = QRect();
 }
 
-QPixmap& Layer::drawingPixmap(const QRect& area)
-{
-    if (m_pixmap.isNull()) {
-        clearPixmap();
-    }
-    m_drawnRect |= area;
-    return m_pixmap;
-}
-
-void Layer::releasePixmap()
-{
-    m_pixmap = QPixmap();
-    m_drawnRect = QRect();
-}
-
 QRect Layer::canvasRect() const
 {
     return QRect(0, 0, m_canvas->width(), m_canvas->height());
@@ -119,3 +97,5 @@ void Layer::keyPressEvent(QKeyEvent*) {}
 void Layer::keyReleaseEvent(QKeyEvent*) {}
 
 void Layer::prepareRender() {}
+
+void Layer::paintPreview(QPainter*) const {}

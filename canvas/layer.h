@@ -7,17 +7,17 @@
 
 #include "operation.h"
 
+class AnnotationList;
 class Command;
 class QKeyEvent;
+class QPainter;
 class QMouseEvent;
 class QWidget;
 
-// One picture of the canvas stack (transparent where nothing is drawn) and the link to the
-// layer above it. Painting the bottom layer paints the whole stack.
-//
-// Drawing layers allocate their canvas-size pixmap on first use, so a tool the user never
-// picks costs no memory, and remember which part of it they have drawn on, so that composing
-// the stack skips the transparent rest.
+// One layer of the canvas: the background layer holds the captured screen; each drawing layer
+// is the tool for its kind of annotation. A drawing layer turns the mouse into annotations on
+// the canvas's one list (so that they lie in the order they were drawn, whatever their kind)
+// and reports each finished one as a command; it has no picture of its own.
 class Layer : public QObject
 {
     Q_OBJECT
@@ -46,8 +46,13 @@ public:
     virtual void keyReleaseEvent(QKeyEvent* event);
     // Called on every layer just before the stack is flattened into the final picture.
     virtual void prepareRender();
+    // What the tool shows while the mouse is at work (the figure being dragged open), painted
+    // above the annotations; `painter` works in canvas pixels.
+    virtual void paintPreview(QPainter* painter) const;
 
-    void setFinalRender(bool finalRender) { m_finalRender = finalRender; }
+    // The list the layer's annotations go on; set by the canvas with every new picture.
+    void setAnnotations(AnnotationList* annotations) { m_annotations = annotations; }
+
     // Device pixels per canvas pixel of the layer's picture: the grabbed screen's, so that what
     // is drawn in canvas (logical) coordinates lands on the screen's own pixel grid.
     void setPixelRatio(qreal ratio) { m_pixelRatio = ratio; }
@@ -60,11 +65,6 @@ signals:
 
 protected:
     QRect canvasRect() const;
-    // m_pixmap, about to be drawn on within `area`; made a transparent canvas-size picture
-    // first if the layer has none yet.
-    QPixmap& drawingPixmap(const QRect& area);
-    // Drops the picture: the layer shows nothing until it draws again.
-    void releasePixmap();
     // Paints the part `rect` of `source` over the whole of `target`, leaving out what lies
     // outside `drawn`. Both rectangles are in canvas pixels, whatever the pictures' ratios.
     static void paintPart(QPixmap* target, const QPixmap& source, const QRect& rect,
@@ -76,8 +76,7 @@ protected:
     Layer* m_innerLayer = nullptr;
     QList<Operation*>* m_operations;
     QWidget* m_canvas;
+    AnnotationList* m_annotations = nullptr;
     bool m_drawing = false;
-    bool m_showOperations = false;
-    bool m_finalRender = false;
     qreal m_pixelRatio = 1.0;
 };

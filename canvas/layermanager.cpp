@@ -1,9 +1,11 @@
 #include "layermanager.h"
 
+#include "annotationlist.h"
 #include "backgroundlayer.h"
 #include "command.h"
 #include "lineslayer.h"
 #include "penlayer.h"
+#include "selecttool.h"
 #include "shapelayer.h"
 #include "textlayer.h"
 #include "undoredo.h"
@@ -37,6 +39,11 @@ void LayerManager::deleteLayers()
 {
     qDeleteAll(m_layers);
     m_layers.clear();
+    // The notes' widgets go while the canvas they sit on still exists.
+    delete m_annotations;
+    m_annotations = nullptr;
+    m_selectTool = nullptr;
+    m_rightDrag = false;
     m_backgroundLayer = nullptr;
     m_linesLayer = nullptr;
     m_penLayer = nullptr;
@@ -55,8 +62,8 @@ void LayerManager::resetLayers()
 void LayerManager::resetLayers(const QPixmap& picture)
 {
     finishGesture();
-    deleteLayers();
     m_undoRedo->clear();
+    deleteLayers();
     resetOperations();
 
     m_backgroundLayer = new BackgroundLayer(this, picture);
@@ -64,15 +71,17 @@ void LayerManager::resetLayers(const QPixmap& picture)
     m_shapeLayer = new ShapeLayer(this);
     m_textLayer = new TextLayer(this);
     m_penLayer = new PenLayer(this);
+    m_selectTool = new SelectTool(this);
+    m_annotations = new AnnotationList(this, m_backgroundLayer->pixelRatio());
+    connect(m_annotations, &AnnotationList::changed, this, &LayerManager::sl_repainted);
+    connect(m_annotations, &AnnotationList::changed, m_selectTool,
+            &SelectTool::sl_annotationsChanged);
 
-    m_backgroundLayer->setInnerLayer(m_penLayer);
-    m_penLayer->setInnerLayer(m_linesLayer);
-    m_linesLayer->setInnerLayer(m_shapeLayer);
-    m_shapeLayer->setInnerLayer(m_textLayer);
-
-    m_layers = {m_backgroundLayer, m_penLayer, m_linesLayer, m_shapeLayer, m_textLayer};
+    m_layers = {m_backgroundLayer, m_penLayer,  m_linesLayer,
+                m_shapeLayer,      m_textLayer, m_selectTool};
     for (Layer* layer : std::as_const(m_layers)) {
         layer->setPixelRatio(m_backgroundLayer->pixelRatio());
+        layer->setAnnotations(m_annotations);
         connect(layer, &Layer::s_repainted, this, &LayerManager::sl_repainted);
         connect(layer, &Layer::s_commandexecuted, this, &LayerManager::sl_commandexecuted);
         layer->operations()->append(m_cropOperation);
@@ -85,8 +94,8 @@ void LayerManager::resetLayers(const QPixmap& picture)
 void LayerManager::releaseLayers()
 {
     finishGesture();
-    deleteLayers();
     m_undoRedo->clear();
+    deleteLayers();
     deleteOperations();
     m_resultPixmap = QPixmap();
     update();
@@ -108,6 +117,8 @@ void LayerManager::resetOperations()
     m_cropOperation = new CropOperation(this);
     m_cropOperation->setRect(QRect(0, 0, width(), height()));
     connect(m_cropOperation, &Operation::s_repainted, this, &LayerManager::sl_repainted);
+    connect(m_cropOperation, &CropOperation::s_commandexecuted, this,
+            &LayerManager::sl_commandexecuted);
     m_operations.append(m_cropOperation);
 }
 
@@ -127,6 +138,9 @@ void LayerManager::setState(State state)
         return;
     }
     m_cropOperation->deactivate();
+    if (state != Select && m_selectTool) {
+        m_selectTool->select(nullptr);
+    }
     switch (state) {
     case Pen:
         setCursor(QCursor(Qt::ArrowCursor));
@@ -141,9 +155,7 @@ void LayerManager::setState(State state)
         break;
     case CropCancel:
         setCursor(QCursor(Qt::ArrowCursor));
-        m_cropOperation->disable();
-        // The next crop starts afresh rather than bringing the cancelled rectangle back.
-        m_cropOperation->setRect(QRect());
+        m_cropOperation->cancel();
         break;
     case Line:
         setCursor(QCursor(Qt::ArrowCursor));
@@ -152,6 +164,10 @@ void LayerManager::setState(State state)
     case Shape:
         setCursor(QCursor(Qt::ArrowCursor));
         m_currentLayer = m_shapeLayer;
+        break;
+    case Select:
+        setCursor(QCursor(Qt::ArrowCursor));
+        m_currentLayer = m_selectTool;
         break;
     }
     // No update() on top: the crop operation has just repainted the whole canvas at once, and
@@ -176,13 +192,36 @@ void LayerManager::finishGesture()
     if (m_textLayer) {
         m_textLayer->finishNoteDrags();
     }
-    if (!m_currentLayer || !m_currentLayer->isDrawing()) {
-        return;
+    if (m_cropOperation) {
+        m_cropOperation->finishGesture();
     }
+    m_rightDrag = false;
     const QPointF pos = mapFromGlobal(QCursor::pos());
     QMouseEvent release(QEvent::MouseButtonRelease, pos, mapToGlobal(pos), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    m_currentLayer->mouseReleaseEvent(&release);
+    for (Layer* layer : {static_cast<Layer*>(m_selectTool), m_currentLayer}) {
+        if (layer && layer->isDrawing()) {
+            layer->mouseReleaseEvent(&release);
+        }
+    }
+}
+
+void LayerManager::closeNotes()
+{
+    if (m_textLayer) {
+        m_textLayer->closeNotes();
+    }
+}
+
+Annotation* LayerManager::selected() const
+{
+    return m_selectTool ? m_selectTool->selected() : nullptr;
+}
+
+bool LayerManager::removeSelected()
+{
+    finishGesture();
+    return m_selectTool && m_selectTool->removeSelected();
 }
 
 QPixmap LayerManager::resultPixmap()
@@ -198,14 +237,20 @@ QPixmap LayerManager::resultPixmap()
     m_resultPixmap = QPixmap(std::min(screen.width(), qCeil(width() * ratio)),
                              std::min(screen.height(), qCeil(height() * ratio)));
     m_resultPixmap.setDevicePixelRatio(ratio);
-    for (Layer* layer = m_rootLayer; layer; layer = layer->innerLayer()) {
+    for (Layer* layer : std::as_const(m_layers)) {
         layer->prepareRender();
-        layer->setFinalRender(true);
     }
-    m_rootLayer->paint(&m_resultPixmap, QRect(0, 0, width(), height()));
-    // The picture is taken without side effects: the canvas looks and edits as before.
-    for (Layer* layer = m_rootLayer; layer; layer = layer->innerLayer()) {
-        layer->setFinalRender(false);
+    const QRect whole(0, 0, width(), height());
+    m_backgroundLayer->paint(&m_resultPixmap, whole);
+    {
+        QPainter painter(&m_resultPixmap);
+        // The picture the editor shows, pixel for pixel; a note still open is not in it yet,
+        // so then every annotation is painted in its place.
+        if (m_annotations->hasLive()) {
+            m_annotations->paintAll(&painter);
+        } else {
+            m_annotations->paint(&painter, whole);
+        }
     }
     for (Operation* operation : std::as_const(m_operations)) {
         if (operation->isEnabled()) {
@@ -230,12 +275,28 @@ bool LayerManager::cropTakesMouse() const
     return m_cropOperation && m_cropOperation->isActive();
 }
 
+Layer* LayerManager::toolFor(Qt::MouseButton button) const
+{
+    return button == Qt::RightButton || m_rightDrag ? m_selectTool : m_currentLayer;
+}
+
 void LayerManager::mousePressEvent(QMouseEvent* event)
 {
     if (cropTakesMouse()) {
         m_cropOperation->mousePressEvent(event);
-    } else if (m_currentLayer) {
-        m_currentLayer->mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::RightButton) {
+        if (m_currentLayer && m_currentLayer->isDrawing()) {
+            return;
+        }
+        m_rightDrag = true;
+    } else if (event->button() == Qt::LeftButton && m_currentLayer != m_selectTool &&
+               m_selectTool) {
+        m_selectTool->select(nullptr);
+    }
+    if (Layer* tool = toolFor(event->button())) {
+        tool->mousePressEvent(event);
     }
 }
 
@@ -243,6 +304,14 @@ void LayerManager::mouseReleaseEvent(QMouseEvent* event)
 {
     if (cropTakesMouse()) {
         m_cropOperation->mouseReleaseEvent(event);
+        return;
+    }
+    if (m_rightDrag) {
+        // Only the right button's own release ends what it began.
+        if (event->button() == Qt::RightButton) {
+            m_rightDrag = false;
+            m_selectTool->mouseReleaseEvent(event);
+        }
     } else if (m_currentLayer) {
         m_currentLayer->mouseReleaseEvent(event);
     }
@@ -252,13 +321,16 @@ void LayerManager::mouseMoveEvent(QMouseEvent* event)
 {
     if (cropTakesMouse()) {
         m_cropOperation->mouseMoveEvent(event);
-    } else if (m_currentLayer) {
-        m_currentLayer->mouseMoveEvent(event);
+    } else if (Layer* tool = toolFor(Qt::NoButton)) {
+        tool->mouseMoveEvent(event);
     }
 }
 
 void LayerManager::keyPressEvent(QKeyEvent* event)
 {
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && removeSelected()) {
+        return;
+    }
     if (m_currentLayer) {
         m_currentLayer->keyPressEvent(event);
     }
@@ -280,7 +352,24 @@ void LayerManager::paintEvent(QPaintEvent* event)
     const qreal ratio = m_rootLayer->pixelRatio();
     QPixmap buffer(qCeil(r.width() * ratio), qCeil(r.height() * ratio));
     buffer.setDevicePixelRatio(ratio);
-    m_rootLayer->paint(&buffer, r);
+    m_backgroundLayer->paint(&buffer, r);
+    {
+        QPainter painter(&buffer);
+        painter.translate(-r.topLeft());
+        m_annotations->paint(&painter, r);
+        if (m_currentLayer && m_currentLayer != m_selectTool) {
+            m_currentLayer->paintPreview(&painter);
+        }
+    }
+    // The crop dims everything outside it, the annotations included.
+    if (m_cropOperation && m_cropOperation->isEnabled()) {
+        m_cropOperation->paint(&buffer, r);
+    }
+    if (m_selectTool && m_selectTool->selected()) {
+        QPainter painter(&buffer);
+        painter.translate(-r.topLeft());
+        m_selectTool->paintPreview(&painter);
+    }
     QPainter painter(this);
     if (painter.isActive()) {
         painter.setOpacity(1.0);

@@ -6,26 +6,30 @@
 
 #include "cropoperation.h"
 
+class Annotation;
+class AnnotationList;
 class BackgroundLayer;
 class Command;
 class Layer;
 class LinesLayer;
 class Operation;
 class PenLayer;
+class SelectTool;
 class ShapeLayer;
 class TextLayer;
 class UndoRedo;
 
-// The annotation canvas: a stack of layers over the captured screen, the crop operation and
-// the edit history. It routes the mouse to the current tool, repaints only what changed, and
-// flattens everything into the final picture.
+// The annotation canvas: the captured screen, the annotations on it in the order they were
+// drawn, the crop operation and the edit history. It routes the mouse to the current tool (the
+// right button selects and moves annotations whatever the tool), repaints only what changed,
+// and flattens everything into the final picture.
 class LayerManager : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(State state READ state WRITE setState)
     Q_PROPERTY(CropOperation* cropOperation READ cropOperation)
 public:
-    enum State { Pen = 0, Text = 1, Crop = 2, CropCancel = 3, Line = 4, Shape = 5 };
+    enum State { Pen = 0, Text = 1, Crop = 2, CropCancel = 3, Line = 4, Shape = 5, Select = 6 };
     Q_ENUM(State)
 
     explicit LayerManager(QWidget* parent = nullptr);
@@ -52,10 +56,18 @@ public:
     // shows nothing and takes no input until the next resetLayers().
     void releaseLayers();
 
-    // The layers in paint order, bottom first; empty before the first resetLayers().
+    // The background layer first, then the tools; empty before the first resetLayers().
     const QList<Layer*>& layers() const { return m_layers; }
     Layer* currentLayer() const { return m_currentLayer; }
     UndoRedo* history() const { return m_undoRedo; }
+    // The annotations of the picture, in drawing order; null before the first resetLayers().
+    AnnotationList* annotations() const { return m_annotations; }
+    // The annotation whose handles show, or null.
+    Annotation* selected() const;
+    // Removes the selected annotation as one step; returns whether there was one.
+    bool removeSelected();
+    // Puts away the note being typed in (one left empty is removed, as one step).
+    void closeNotes();
 
 public slots:
     void sl_repainted(QRect rec);
@@ -77,6 +89,8 @@ private:
     // picture ever meets a half-drawn figure.
     void finishGesture();
     bool cropTakesMouse() const;
+    // The tool a mouse event of this button goes to.
+    Layer* toolFor(Qt::MouseButton button) const;
 
     State m_state = Pen;
     QPixmap m_resultPixmap;
@@ -85,6 +99,10 @@ private:
     PenLayer* m_penLayer = nullptr;
     ShapeLayer* m_shapeLayer = nullptr;
     TextLayer* m_textLayer = nullptr;
+    SelectTool* m_selectTool = nullptr;
+    AnnotationList* m_annotations = nullptr;
+    // The right button is held: its moves go to the select tool.
+    bool m_rightDrag = false;
     Layer* m_currentLayer = nullptr;
     Layer* m_rootLayer = nullptr;
     QList<Layer*> m_layers;

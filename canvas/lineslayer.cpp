@@ -1,18 +1,13 @@
 #include "lineslayer.h"
 
-#include "commanddrawline.h"
+#include "arrowannotation.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-namespace {
-// Room for the arrowhead and the pen's width around the rectangle spanned by the shaft.
-constexpr int ArrowMargin = 30;
-} // namespace
-
 LinesLayer::LinesLayer(QWidget* canvas)
-    : DragLayer(canvas, ArrowMargin)
+    : DragLayer(canvas, ArrowAnnotation::margin(ArrowWidth))
 {}
 
 LinesLayer::~LinesLayer() = default;
@@ -22,27 +17,9 @@ QString LinesLayer::layerName() const
     return QStringLiteral("LinesLayer");
 }
 
-QPen LinesLayer::arrowPen()
-{
-    return QPen(QBrush(Qt::red, Qt::SolidPattern), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
-}
-
-void LinesLayer::drawLine(const QLine& line)
-{
-    drawFinished(line);
-}
-
-void LinesLayer::redrawLines()
-{
-    redrawAll();
-}
-
 void LinesLayer::drawFigure(QPainter* painter, const QLine& line) const
 {
-    painter->setPen(arrowPen());
-    painter->setBrush(Qt::NoBrush);
-    painter->drawLine(line);
-    drawArrowHead(painter, line);
+    ArrowAnnotation::paintArrow(painter, line, arrowColour(), ArrowWidth);
 }
 
 QPolygon LinesLayer::arrowHead(const QLine& line)
@@ -61,16 +38,16 @@ QPolygon LinesLayer::arrowHead(const QLine& line)
     return head;
 }
 
-void LinesLayer::drawArrowHead(QPainter* painter, const QLine& line)
+void LinesLayer::drawArrowHead(QPainter* painter, const QLine& line, const QColor& colour)
 {
     const QPolygon head = arrowHead(line);
     const QPointF points[3] = {head.point(0), head.point(1), head.point(2)};
-    painter->setBrush(QBrush(Qt::red, Qt::SolidPattern));
-    painter->setPen(QPen(QBrush(Qt::red), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    painter->setBrush(QBrush(colour, Qt::SolidPattern));
+    painter->setPen(QPen(QBrush(colour), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
     painter->drawPolygon(points, 3, Qt::OddEvenFill);
 }
 
-Command* LinesLayer::createCommand(const QLine& line)
+Annotation* LinesLayer::createAnnotation(const QLine& line) const
 {
-    return new CommandDrawLine(this, line);
+    return new ArrowAnnotation(arrowColour(), ArrowWidth, line);
 }

@@ -2,10 +2,10 @@
 
 #include "draglayer.h"
 
-#include <QPen>
+#include <QColor>
 #include <QPolygon>
 
-// Straight red arrows from the tail (point 1) to the head (point 2).
+// The arrow tool: straight red arrows from the tail (point 1) to the head (point 2).
 class LinesLayer : public DragLayer
 {
     Q_OBJECT
@@ -15,14 +15,14 @@ public:
 
     QString layerName() const override;
 
-    void drawLine(const QLine& line);
-    void redrawLines();
-    static void drawArrowHead(QPainter* painter, const QLine& line);
+    static void drawArrowHead(QPainter* painter, const QLine& line, const QColor& colour);
     // The arrowhead's tip and its two base corners, in this order.
     static QPolygon arrowHead(const QLine& line);
-    static QPen arrowPen();
+
+    static QColor arrowColour() { return Qt::red; }
+    static constexpr qreal ArrowWidth = 5.0;
 
 protected:
     void drawFigure(QPainter* painter, const QLine& line) const override;
-    Command* createCommand(const QLine& line) override;
+    Annotation* createAnnotation(const QLine& line) const override;
 };

@@ -1,18 +1,11 @@
 #include "shapelayer.h"
 
-#include "commanddrawshape.h"
-
-#include <QPainter>
+#include "rectangleannotation.h"
 
 #include <algorithm>
 
-namespace {
-// Room for half the pen's width and its antialiasing around the rectangle.
-constexpr int ShapeMargin = 10;
-} // namespace
-
 ShapeLayer::ShapeLayer(QWidget* canvas)
-    : DragLayer(canvas, ShapeMargin)
+    : DragLayer(canvas, RectangleAnnotation::margin(ShapeWidth))
 {}
 
 ShapeLayer::~ShapeLayer() = default;
@@ -22,36 +15,18 @@ QString ShapeLayer::layerName() const
     return QStringLiteral("ShapeLayer");
 }
 
-QPen ShapeLayer::shapePen()
-{
-    return QPen(QBrush(Qt::red, Qt::SolidPattern), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
-}
-
 QRect ShapeLayer::shapeRect(const QLine& line)
 {
     return QRect(QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
                  QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2())));
 }
 
-void ShapeLayer::drawShape(const QLine& line)
-{
-    drawFinished(line);
-}
-
-void ShapeLayer::redrawShapes()
-{
-    redrawAll();
-}
-
 void ShapeLayer::drawFigure(QPainter* painter, const QLine& line) const
 {
-    const QRect rect = shapeRect(line);
-    painter->setPen(shapePen());
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRects(&rect, 1);
+    RectangleAnnotation::paintRectangle(painter, shapeRect(line), shapeColour(), ShapeWidth);
 }
 
-Command* ShapeLayer::createCommand(const QLine& line)
+Annotation* ShapeLayer::createAnnotation(const QLine& line) const
 {
-    return new CommandDrawShape(this, line);
+    return new RectangleAnnotation(shapeColour(), ShapeWidth, line);
 }

@@ -2,10 +2,10 @@
 
 #include "draglayer.h"
 
-#include <QPen>
+#include <QColor>
 
-// Red rectangle outlines; each line is a rectangle's diagonal, from the corner where the button
-// went down to the one where it came up.
+// The rectangle tool: red outlines; each line is a rectangle's diagonal, from the corner where
+// the button went down to the one where it came up.
 class ShapeLayer : public DragLayer
 {
     Q_OBJECT
@@ -15,13 +15,13 @@ public:
 
     QString layerName() const override;
 
-    void drawShape(const QLine& line);
-    void redrawShapes();
     // The rectangle a diagonal stands for, whichever way it was dragged.
     static QRect shapeRect(const QLine& line);
-    static QPen shapePen();
+
+    static QColor shapeColour() { return Qt::red; }
+    static constexpr qreal ShapeWidth = 5.0;
 
 protected:
     void drawFigure(QPainter* painter, const QLine& line) const override;
-    Command* createCommand(const QLine& line) override;
+    Annotation* createAnnotation(const QLine& line) const override;
 };

@@ -1,12 +1,14 @@
 #include "textlayer.h"
 
-#include "commandcreatetext.h"
-#include "commanddeletetext.h"
-#include "commandmovetext.h"
-#include "commandresizetext.h"
+#include "annotationlist.h"
+#include "commandaddannotation.h"
+#include "commandremoveannotation.h"
+#include "commandreshape.h"
 #include "kerbotextbox.h"
 #include "kplaintextedit.h"
+#include "noteannotation.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -14,13 +16,11 @@
 
 TextLayer::TextLayer(QWidget* canvas)
     : Layer(canvas)
-    , m_controls(new QList<QWidget*>)
 {}
 
 TextLayer::~TextLayer()
 {
-    qDeleteAll(m_notes);
-    delete m_controls;
+    delete m_newNote;
 }
 
 QString TextLayer::layerName() const
@@ -30,20 +30,20 @@ QString TextLayer::layerName() const
 
 void TextLayer::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton || !m_annotations) {
         return;
     }
     m_startPos = event->position().toPoint();
-    auto* note = new KerboTextBox(m_canvas);
-    note->resize(0, 0);
-    note->move(m_startPos);
-    note->show();
-    connect(note, &KerboTextBox::s_moved, this, &TextLayer::sl_moved);
-    connect(note, &KerboTextBox::s_resized, this, &TextLayer::sl_resized);
-    connect(note, &KerboTextBox::s_deleted, this, &TextLayer::sl_deleted);
-    m_notes.append(note);
-    m_controls->append(note);
-    m_newNote = note;
+    Annotation* hit = m_annotations->itemAt(m_startPos);
+    if (hit && hit->kind() == Annotation::Kind::Note) {
+        openNote(static_cast<NoteAnnotation*>(hit));
+        return;
+    }
+    auto* box = new KerboTextBox(m_canvas);
+    box->resize(0, 0);
+    box->move(m_startPos);
+    box->show();
+    m_newNote = box;
     m_drawing = true;
 }
 
@@ -62,50 +62,100 @@ void TextLayer::mouseReleaseEvent(QMouseEvent*)
     if (!m_drawing) {
         return;
     }
-    KerboTextBox* note = std::exchange(m_newNote, nullptr);
-    note->resize(std::max(MinimumNoteSize, note->width()),
-                 std::max(MinimumNoteSize, note->height()));
-    note->move(placedOnCanvas(note->geometry()));
-    note->setMouseTracking(true);
-    note->updateCloseButton();
-    // The user opened the note to write in it.
-    note->edit()->setFocus();
+    KerboTextBox* box = std::exchange(m_newNote, nullptr);
     m_drawing = false;
-    emit s_commandexecuted(new CommandCreateText(this, note));
+    box->resize(std::max(MinimumNoteSize, box->width()), std::max(MinimumNoteSize, box->height()));
+    box->move(placedOnCanvas(box->geometry()));
+    box->setMouseTracking(true);
+    auto* note = new NoteAnnotation(box);
+    watch(note);
+    m_annotations->insert(note);
+    emit s_commandexecuted(new CommandAddAnnotation(m_annotations, note));
+    // The user opened the note to write in it.
+    openNote(note);
 }
 
-void TextLayer::paint(QPixmap* target, QRect rect)
+void TextLayer::watch(NoteAnnotation* note)
 {
-    Layer::paint(target, rect);
-    if (!m_finalRender) {
+    KerboTextBox* box = note->box();
+    connect(box, &KerboTextBox::s_moved, this, [this, note](KerboTextBox*, QPoint from, QPoint) {
+        const QRect now = note->rect();
+        const QRect before(from, now.size());
+        emit s_commandexecuted(
+            new CommandReshape(m_annotations, note,
+                               QPolygon({before.topLeft(), before.bottomRight()}), note->points()));
+    });
+    connect(box, &KerboTextBox::s_resized, this, [this, note](KerboTextBox*, QSize from, QSize) {
+        const QRect before(note->rect().topLeft(), from);
+        emit s_commandexecuted(
+            new CommandReshape(m_annotations, note,
+                               QPolygon({before.topLeft(), before.bottomRight()}), note->points()));
+    });
+    connect(box, &KerboTextBox::s_deleted, this, [this, note](KerboTextBox*) {
+        if (m_annotations->contains(note)) {
+            emit s_commandexecuted(new CommandRemoveAnnotation(m_annotations, note));
+            m_canvas->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    connect(box, &KerboTextBox::s_left, this, [this, note] { closeNote(note); });
+}
+
+void TextLayer::openNote(NoteAnnotation* note)
+{
+    for (Annotation* other : m_annotations->items()) {
+        if (other != note && other->kind() == Annotation::Kind::Note) {
+            closeNote(static_cast<NoteAnnotation*>(other));
+        }
+    }
+    const bool wasOpen = note->isOpen();
+    note->open();
+    if (wasOpen) {
         return;
     }
-    // Straight into the final picture rather than through a canvas-size picture of this
-    // layer: the result is the same, without the memory and the extra pass. The close buttons
-    // are not children of the notes and stay out.
-    for (QWidget* note : std::as_const(*m_controls)) {
-        static_cast<KerboTextBox*>(note)->renderForPicture(target, note->pos() - rect.topLeft());
+    // Taken out of the annotations' picture: the widget shows it now.
+    m_annotations->refresh(note->reach());
+}
+
+void TextLayer::closeNote(NoteAnnotation* note)
+{
+    if (!note->isOpen() || !m_annotations->contains(note)) {
+        return;
+    }
+    note->box()->finishDrag();
+    const bool hadFocus = note->box()->isAncestorOf(QApplication::focusWidget());
+    note->close();
+    if (note->box()->edit()->toPlainText().trimmed().isEmpty()) {
+        emit s_commandexecuted(new CommandRemoveAnnotation(m_annotations, note));
+    } else {
+        m_annotations->refresh(note->reach());
+    }
+    if (hadFocus) {
+        m_canvas->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void TextLayer::showNote(KerboTextBox* note)
+void TextLayer::closeNotes()
 {
-    m_controls->append(note);
-    note->show();
-    note->updateCloseButton();
-}
-
-void TextLayer::hideNote(KerboTextBox* note)
-{
-    note->hide();
-    note->updateCloseButton();
-    m_controls->removeOne(note);
+    if (!m_annotations) {
+        return;
+    }
+    const QList<Annotation*> items = m_annotations->items();
+    for (Annotation* annotation : items) {
+        if (annotation->kind() == Annotation::Kind::Note) {
+            closeNote(static_cast<NoteAnnotation*>(annotation));
+        }
+    }
 }
 
 void TextLayer::finishNoteDrags()
 {
-    for (KerboTextBox* note : std::as_const(m_notes)) {
-        note->finishDrag();
+    if (!m_annotations) {
+        return;
+    }
+    for (Annotation* annotation : m_annotations->items()) {
+        if (annotation->kind() == Annotation::Kind::Note) {
+            static_cast<NoteAnnotation*>(annotation)->box()->finishDrag();
+        }
     }
 }
 
@@ -122,20 +172,4 @@ QPoint TextLayer::placedOnCanvas(const QRect& note) const
     return note.topLeft() +
            QPoint(shift(whole.left(), whole.right(), canvas.left(), canvas.right()),
                   shift(whole.top(), whole.bottom(), canvas.top(), canvas.bottom()));
-}
-
-void TextLayer::sl_moved(KerboTextBox* tb, QPoint oldPos, QPoint newPos)
-{
-    emit s_commandexecuted(new CommandMoveText(this, tb, oldPos, newPos));
-}
-
-void TextLayer::sl_resized(KerboTextBox* tb, QSize oldSize, QSize newSize)
-{
-    emit s_commandexecuted(new CommandResizeText(this, tb, oldSize, newSize));
-}
-
-void TextLayer::sl_deleted(KerboTextBox* tb)
-{
-    m_controls->removeOne(tb);
-    emit s_commandexecuted(new CommandDeleteText(this, tb));
 }

@@ -1,12 +1,13 @@
 #include "editorprobe.h"
 
+#include "annotationlist.h"
 #include "backgroundlayer.h"
 #include "cropoperation.h"
 #include "globalkeys.h"
 #include "kerbotextbox.h"
 #include "kplaintextedit.h"
+#include "noteannotation.h"
 #include "platform.h"
-#include "textlayer.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -52,7 +53,8 @@ private:
     void run(const QStringList& steps);
     void mouse(QEvent::Type type, QPoint pos, Qt::KeyboardModifiers modifiers = {});
     EditorProbe probe() const { return EditorProbe(m_window.get()); }
-    TextLayer* textLayer() const { return static_cast<TextLayer*>(probe().canvas()->layers()[4]); }
+    // Whether the note is on the picture.
+    bool listed(const KerboTextBox* note) const;
     KerboTextBox* lastNote() const;
     // What the editor window shows, as painted so far: the offscreen display keeps it in the
     // window's backing store, which nothing repaints behind the test's back.
@@ -116,6 +118,14 @@ KerboTextBox* TestEditorKeepsWork::lastNote() const
 {
     const QList<KerboTextBox*> notes = probe().canvas()->findChildren<KerboTextBox*>();
     return notes.isEmpty() ? nullptr : notes.last();
+}
+
+bool TestEditorKeepsWork::listed(const KerboTextBox* note) const
+{
+    for (Annotation* a : probe().canvas()->annotations()->items())
+        if (a->kind() == Annotation::Kind::Note && static_cast<NoteAnnotation*>(a)->box() == note)
+            return true;
+    return false;
 }
 
 QImage TestEditorKeepsWork::painted() const
@@ -356,7 +366,7 @@ void TestEditorKeepsWork::notesKeepWhatWasWritten()
     if (!rect.isNull())
         QCOMPARE(note->geometry(), rect);
     QCOMPARE(note->isVisible(), shown);
-    QCOMPARE(textLayer()->controls()->contains(note), shown);
+    QCOMPARE(listed(note), shown);
     const UndoRedo* history = probe().canvas()->history();
     QCOMPARE(history->undoCount(), undo);
     QCOMPARE(history->redoCount(), redo);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "annotation.h"
+#include "annotationlist.h"
 #include "backgroundlayer.h"
 #include "layer.h"
 #include "layermanager.h"
@@ -8,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QtTest>
 
@@ -93,18 +96,47 @@ public:
 
     static bool isRed(const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
 
+    // The annotations of one kind on the picture, in drawing order.
+    QList<Annotation*> items(Annotation::Kind kind) const
+    {
+        QList<Annotation*> found;
+        for (Annotation* a : canvas->annotations()->items()) {
+            if (a->kind() == kind) {
+                found.append(a);
+            }
+        }
+        return found;
+    }
+    QList<QPolygon> pointsOf(Annotation::Kind kind) const
+    {
+        QList<QPolygon> points;
+        for (Annotation* a : items(kind)) {
+            points.append(a->points());
+        }
+        return points;
+    }
+    // The two-point annotations of one kind (arrows, rectangles) as lines.
+    QList<QLine> linesOf(Annotation::Kind kind) const
+    {
+        QList<QLine> lines;
+        for (const QPolygon& p : pointsOf(kind)) {
+            lines.append(QLine(p.point(0), p.point(1)));
+        }
+        return lines;
+    }
+    // The canvas's picture of its annotations, transparent where there are none.
+    QImage annotationsPicture() const
+    {
+        QImage image(Size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        canvas->annotations()->paint(&painter, QRect(QPoint(0, 0), Size));
+        return image;
+    }
+    int alphaAt(QPoint p) const { return annotationsPicture().pixelColor(p).alpha(); }
+
     std::unique_ptr<LayerManager> canvas;
     // The screen the canvas was given.
     QPixmap picture;
     static inline Qt::MouseButtons heldButtons = Qt::NoButton;
 };
-
-// The picture of one layer; a layer that has drawn nothing has no picture and reads as clear.
-inline int alphaAt(const Layer* layer, QPoint p)
-{
-    const QPixmap pixmap = layer->pixmap();
-    if (pixmap.isNull()) {
-        return 0;
-    }
-    return pixmap.toImage().pixelColor(p).alpha();
-}

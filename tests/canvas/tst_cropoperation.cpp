@@ -13,8 +13,8 @@ private slots:
     void pressOnTheGripResizesInsideMovesElsewhereNothing_data();
     void pressOnTheGripResizesInsideMovesElsewhereNothing();
     void resultIsTheInsideOfTheBorder();
-    void shadingLiesUnderEveryAnnotationAndNeverInTheResult();
-    void borderAndHandleShowOnlyInCropMode();
+    void shadingDimsEveryAnnotationAndIsNeverInTheResult();
+    void borderShowsUnderEveryToolHandlesInCropMode();
     void cancelledCropGivesTheWholeCanvas();
     void noRectangleGivesNoPicture();
     void rectangleOffTheCanvasKeepsOnlyWhatIsOnIt();
@@ -35,8 +35,8 @@ private:
     }
     static bool isShadedWhite(const QColor& c)
     {
-        // Gray at 0.6 over white.
-        return qAbs(c.red() - 198) <= 3 && qAbs(c.green() - 198) <= 3 && qAbs(c.blue() - 200) <= 3;
+        // Black at 0.55 over white.
+        return qAbs(c.red() - 115) <= 3 && qAbs(c.green() - 115) <= 3 && qAbs(c.blue() - 115) <= 3;
     }
     static void cropDrag(CanvasFixture& f, QPoint from, QPoint to)
     {
@@ -65,7 +65,7 @@ void TestCropOperation::pressOnTheGripResizesInsideMovesElsewhereNothing_data()
     QTest::newRow("inside moves") << QPoint(150, 150) << QPoint(170, 140)
                                   << QRect(120, 90, 200, 100);
     QTest::newRow("on the edge moves")
-        << QPoint(100, 100) << QPoint(90, 110) << QRect(90, 110, 200, 100);
+        << QPoint(150, 100) << QPoint(140, 110) << QRect(90, 110, 200, 100);
     QTest::newRow("grip inside resizes")
         << QPoint(289, 189) << QPoint(339, 219) << QRect(100, 100, 250, 130);
     QTest::newRow("grip outside resizes")
@@ -101,7 +101,7 @@ void TestCropOperation::resultIsTheInsideOfTheBorder()
     QCOMPARE(result.pixel(197, 97), screen.pixel(298, 148));
 }
 
-void TestCropOperation::shadingLiesUnderEveryAnnotationAndNeverInTheResult()
+void TestCropOperation::shadingDimsEveryAnnotationAndIsNeverInTheResult()
 {
     CanvasFixture f;
     cropDrag(f, {200, 200}, {600, 400});
@@ -119,10 +119,13 @@ void TestCropOperation::shadingLiesUnderEveryAnnotationAndNeverInTheResult()
     const QImage screen = f.screen();
     QVERIFY(isShadedWhite(screen.pixelColor(50, 50)));
     QCOMPARE(screen.pixelColor(400, 220), QColor(Qt::white));
+    // Outside the crop the annotations are dimmed as the screen is; inside they are not.
     for (const QPoint& outside : {QPoint(150, 250), QPoint(150, 300), QPoint(100, 360)}) {
-        QVERIFY2(CanvasFixture::isRed(screen.pixelColor(outside)),
-                 qPrintable(screen.pixelColor(outside).name()));
+        const QColor c = screen.pixelColor(outside);
+        QVERIFY2(qAbs(c.red() - 115) <= 3 && c.green() < 10 && c.blue() < 10, qPrintable(c.name()));
     }
+    QVERIFY(CanvasFixture::isRed(screen.pixelColor(250, 250)));
+    // The note being typed in floats above it all.
     QCOMPARE(screen.pixelColor(200, 480), QColor(Qt::yellow));
 
     const QImage result = f.result();
@@ -136,7 +139,7 @@ void TestCropOperation::shadingLiesUnderEveryAnnotationAndNeverInTheResult()
     }
 }
 
-void TestCropOperation::borderAndHandleShowOnlyInCropMode()
+void TestCropOperation::borderShowsUnderEveryToolHandlesInCropMode()
 {
     CanvasFixture f;
     f.canvas->setState(LayerManager::Crop);
@@ -144,14 +147,21 @@ void TestCropOperation::borderAndHandleShowOnlyInCropMode()
     QVERIFY(isShadedWhite(f.screen().pixelColor(400, 300)));
     f.drag({200, 200}, {400, 300});
     QImage screen = f.screen();
-    QCOMPARE(screen.pixelColor(200, 250), QColor(Qt::blue));
-    QCOMPARE(screen.pixelColor(399, 250), QColor(Qt::blue));
-    QVERIFY(screen.pixelColor(395, 295) != QColor(Qt::white));
+    QCOMPARE(screen.pixelColor(200, 220), QColor(Qt::blue));
+    QCOMPARE(screen.pixelColor(399, 220), QColor(Qt::blue));
+    // Eight handles: the corners and the middles of the sides.
+    for (const QPoint& handle :
+         {QPoint(200, 200), QPoint(299, 200), QPoint(399, 200), QPoint(399, 249), QPoint(399, 299),
+          QPoint(299, 299), QPoint(200, 299), QPoint(200, 249)}) {
+        QVERIFY(screen.pixelColor(handle + QPoint(-4, -4)) != QColor(Qt::white));
+        QCOMPARE(screen.pixelColor(handle + QPoint(-2, 2)), QColor(Qt::white));
+    }
     QCOMPARE(screen.pixelColor(380, 280), QColor(Qt::white));
 
     f.canvas->setState(LayerManager::Pen);
     screen = f.screen();
-    QCOMPARE(screen.pixelColor(200, 250), QColor(Qt::white));
+    QCOMPARE(screen.pixelColor(200, 220), QColor(Qt::blue));
+    QCOMPARE(screen.pixelColor(200, 249), QColor(Qt::blue));
     QCOMPARE(screen.pixelColor(395, 295), QColor(Qt::white));
     QVERIFY(isShadedWhite(screen.pixelColor(100, 100)));
 }
@@ -197,7 +207,8 @@ void TestCropOperation::windowRectangleIsKeptEvenAtTheCorner()
     f.canvas->setState(LayerManager::Crop);
     f.canvas->setState(LayerManager::Pen);
     QVERIFY(isShadedWhite(f.screen().pixelColor(50, 50)));
-    QCOMPARE(f.screen().pixelColor(100, 150), QColor(Qt::white));
+    QCOMPARE(f.screen().pixelColor(100, 150), QColor(Qt::blue));
+    QCOMPARE(f.screen().pixelColor(101, 150), QColor(Qt::white));
     QCOMPARE(f.result().size(), QSize(298, 198));
 
     CanvasFixture corner;

@@ -64,13 +64,12 @@ void TestLayerManager::stackIsBuiltInPaintOrder()
     CanvasFixture f;
     const QList<Layer*>& layers = f.canvas->layers();
     QStringList names;
-    for (Layer* layer = layers.first(); layer; layer = layer->innerLayer()) {
+    for (Layer* layer : layers) {
         names.append(layer->layerName());
         QCOMPARE(*layer->operations(), QList<Operation*>({f.canvas->cropOperation()}));
     }
-    QCOMPARE(names,
-             QStringList({"BackgroudLayer", "PenLayer", "LinesLayer", "ShapeLayer", "TextLayer"}));
-    QCOMPARE(layers.size(), 5);
+    QCOMPARE(names, QStringList({"BackgroudLayer", "PenLayer", "LinesLayer", "ShapeLayer",
+                                 "TextLayer", "SelectTool"}));
     QCOMPARE(f.canvas->currentLayer(), layers[1]);
     QVERIFY(!f.canvas->cropOperation()->isEnabled());
     QVERIFY(!f.canvas->cropOperation()->isActive());
@@ -234,12 +233,11 @@ void TestLayerManager::stepDuringADragEndsTheDragFirst()
     f.canvas->undo();
     CanvasFixture::move(canvas, {250, 350});
     CanvasFixture::release(canvas, {250, 350});
-    auto* lines = static_cast<LinesLayer*>(f.canvas->layers()[2]);
-    QCOMPARE(*lines->lines(), QList<QLine>({QLine(100, 100, 200, 100)}));
+    QCOMPARE(f.linesOf(Annotation::Kind::Arrow), QList<QLine>({QLine(100, 100, 200, 100)}));
     QCOMPARE(f.canvas->history()->undoCount(), 1);
     QCOMPARE(f.canvas->history()->redoCount(), 1);
     f.canvas->redo();
-    QCOMPARE(lines->lines()->size(), 2);
+    QCOMPARE(f.linesOf(Annotation::Kind::Arrow).size(), 2);
 
     f.canvas->setState(LayerManager::Pen);
     CanvasFixture::press(canvas, {100, 500});
@@ -247,9 +245,8 @@ void TestLayerManager::stepDuringADragEndsTheDragFirst()
     f.canvas->undo();
     CanvasFixture::move(canvas, {300, 500});
     CanvasFixture::release(canvas, {300, 500});
-    auto* pen = static_cast<PenLayer*>(f.canvas->layers()[1]);
-    QVERIFY(pen->segments()->isEmpty());
-    QCOMPARE(alphaAt(pen, {250, 500}), 0);
+    QVERIFY(f.pointsOf(Annotation::Kind::Pen).isEmpty());
+    QCOMPARE(f.alphaAt({250, 500}), 0);
     QCOMPARE(f.canvas->history()->undoCount(), 2);
 }
 
@@ -263,12 +260,11 @@ void TestLayerManager::toolChangeDuringADragFinishesTheFigure()
     f.canvas->setState(LayerManager::Pen);
     CanvasFixture::move(canvas, {300, 300});
     CanvasFixture::release(canvas, {300, 300});
-    auto* shapes = static_cast<ShapeLayer*>(f.canvas->layers()[3]);
-    QCOMPARE(*shapes->lines(), QList<QLine>({QLine(100, 100, 200, 200)}));
+    QCOMPARE(f.linesOf(Annotation::Kind::Rectangle), QList<QLine>({QLine(100, 100, 200, 200)}));
     QCOMPARE(f.canvas->history()->undoCount(), 1);
     f.canvas->setState(LayerManager::Shape);
     CanvasFixture::move(canvas, {400, 400});
-    QCOMPARE(*shapes->lines(), QList<QLine>({QLine(100, 100, 200, 200)}));
+    QCOMPARE(f.linesOf(Annotation::Kind::Rectangle), QList<QLine>({QLine(100, 100, 200, 200)}));
 }
 
 void TestLayerManager::resultLeavesTheEditorAsItWas()

@@ -15,10 +15,7 @@ private slots:
     void clickDrawsNothing();
 
 private:
-    static LinesLayer* lines(CanvasFixture& f)
-    {
-        return static_cast<LinesLayer*>(f.canvas->layers()[2]);
-    }
+    static QList<QLine> lines(CanvasFixture& f) { return f.linesOf(Annotation::Kind::Arrow); }
 };
 
 void TestLinesLayer::arrowHeadVertices_data()
@@ -46,20 +43,19 @@ void TestLinesLayer::arrowIsOneStep()
     CanvasFixture f;
     f.canvas->setState(LayerManager::Line);
     f.drag({100, 100}, {{150, 130}, {200, 100}});
-    LinesLayer* layer = lines(f);
-    QCOMPARE(*layer->lines(), QList<QLine>({QLine(100, 100, 200, 100)}));
+    QCOMPARE(lines(f), QList<QLine>({QLine(100, 100, 200, 100)}));
     QCOMPARE(f.canvas->history()->undoCount(), 1);
     // Shaft and head, which reaches beyond the end of the shaft.
     QVERIFY(CanvasFixture::isRed(f.result().pixelColor(150, 100)));
     QVERIFY(CanvasFixture::isRed(f.result().pixelColor(206, 100)));
-    QCOMPARE(alphaAt(layer, {150, 130}), 0);
+    QCOMPARE(f.alphaAt({150, 130}), 0);
 
     f.canvas->undo();
-    QVERIFY(layer->lines()->isEmpty());
+    QVERIFY(lines(f).isEmpty());
     QCOMPARE(f.result().pixelColor(150, 100), QColor(Qt::white));
 
     f.canvas->redo();
-    QCOMPARE(*layer->lines(), QList<QLine>({QLine(100, 100, 200, 100)}));
+    QCOMPARE(lines(f), QList<QLine>({QLine(100, 100, 200, 100)}));
     QVERIFY(CanvasFixture::isRed(f.result().pixelColor(206, 100)));
 }
 
@@ -71,14 +67,14 @@ void TestLinesLayer::dragShowsTheArrowBeforeItIsDrawn()
     CanvasFixture::press(canvas, {100, 300});
     CanvasFixture::move(canvas, {400, 300});
     QVERIFY(CanvasFixture::isRed(f.screen().pixelColor(250, 300)));
-    QCOMPARE(alphaAt(lines(f), {250, 300}), 0);
+    QCOMPARE(f.alphaAt({250, 300}), 0);
 
     // The arrow follows the mouse: its old place is clear again.
     CanvasFixture::move(canvas, {400, 500});
     QCOMPARE(f.screen().pixelColor(350, 300), QColor(Qt::white));
 
     CanvasFixture::release(canvas, {400, 500});
-    QCOMPARE(alphaAt(lines(f), {250, 400}), 255);
+    QCOMPARE(f.alphaAt({250, 400}), 255);
     QVERIFY(CanvasFixture::isRed(f.screen().pixelColor(250, 400)));
 }
 
@@ -88,7 +84,7 @@ void TestLinesLayer::clickDrawsNothing()
     f.canvas->setState(LayerManager::Line);
     CanvasFixture::press(f.canvas.get(), {300, 300});
     CanvasFixture::release(f.canvas.get(), {300, 300});
-    QVERIFY(lines(f)->lines()->isEmpty());
+    QVERIFY(lines(f).isEmpty());
     QCOMPARE(f.canvas->history()->undoCount(), 0);
     QCOMPARE(f.result().pixelColor(0, 0), QColor(Qt::white));
     QCOMPARE(f.result().pixelColor(300, 300), QColor(Qt::white));

@@ -12,12 +12,12 @@ private slots:
     void shiftKeepsTheStrokeOnItsRow_data();
     void shiftKeepsTheStrokeOnItsRow();
     void onlyTheLeftButtonStartsAStroke();
-    void clickRecordsAPointThatDrawsNothing();
+    void clickDrawsADotOfThePensWidth();
     void undoAndRedoGiveThePictureAsDrawn();
     void longSegmentIsDrawnWhole();
 
 private:
-    static PenLayer* pen(CanvasFixture& f) { return static_cast<PenLayer*>(f.canvas->layers()[1]); }
+    static QList<QPolygon> strokes(CanvasFixture& f) { return f.pointsOf(Annotation::Kind::Pen); }
 };
 
 void TestPenLayer::strokeIsOneStep()
@@ -25,21 +25,19 @@ void TestPenLayer::strokeIsOneStep()
     CanvasFixture f;
     f.canvas->setState(LayerManager::Pen);
     f.drag({100, 100}, {{120, 110}, {140, 120}, {160, 130}});
-    PenLayer* layer = pen(f);
-    QCOMPARE(layer->segments()->size(), 1);
-    QCOMPARE(layer->segments()->first(),
-             QList<QPoint>({{100, 100}, {120, 110}, {140, 120}, {160, 130}}));
-    QCOMPARE(alphaAt(layer, {140, 120}), 255);
+    QCOMPARE(strokes(f),
+             QList<QPolygon>({QPolygon({{100, 100}, {120, 110}, {140, 120}, {160, 130}})}));
+    QCOMPARE(f.alphaAt({140, 120}), 255);
     QVERIFY(CanvasFixture::isRed(f.result().pixelColor(140, 120)));
 
     f.canvas->undo();
-    QVERIFY(layer->segments()->isEmpty());
-    QCOMPARE(alphaAt(layer, {140, 120}), 0);
+    QVERIFY(strokes(f).isEmpty());
+    QCOMPARE(f.alphaAt({140, 120}), 0);
     QCOMPARE(f.result().pixelColor(140, 120), QColor(Qt::white));
 
     f.canvas->redo();
-    QCOMPARE(layer->segments()->size(), 1);
-    QCOMPARE(alphaAt(layer, {140, 120}), 255);
+    QCOMPARE(strokes(f).size(), 1);
+    QCOMPARE(f.alphaAt({140, 120}), 255);
     QCOMPARE(f.canvas->history()->undoCount(), 1);
 }
 
@@ -59,11 +57,10 @@ void TestPenLayer::shiftKeepsTheStrokeOnItsRow()
     QFETCH(bool, horizontal);
     CanvasFixture f;
     f.drag({100, 200}, {{150, 260}, {200, 320}}, modifiers);
-    PenLayer* layer = pen(f);
-    QCOMPARE(alphaAt(layer, {200, 200}) == 255, horizontal);
-    QCOMPARE(alphaAt(layer, {200, 320}) == 255, !horizontal);
-    // The recorded points are where the mouse went, whatever the band.
-    QCOMPARE(layer->segments()->first().last(), QPoint(200, 320));
+    QCOMPARE(f.alphaAt({200, 200}) == 255, horizontal);
+    QCOMPARE(f.alphaAt({200, 320}) == 255, !horizontal);
+    // The stroke's points are where it was drawn: on the band's row.
+    QCOMPARE(strokes(f).first().last(), horizontal ? QPoint(200, 200) : QPoint(200, 320));
 }
 
 void TestPenLayer::onlyTheLeftButtonStartsAStroke()
@@ -73,7 +70,7 @@ void TestPenLayer::onlyTheLeftButtonStartsAStroke()
     CanvasFixture::press(canvas, {50, 50}, Qt::RightButton);
     CanvasFixture::move(canvas, {90, 90});
     CanvasFixture::release(canvas, {90, 90}, Qt::RightButton);
-    QVERIFY(pen(f)->segments()->isEmpty());
+    QVERIFY(strokes(f).isEmpty());
     QCOMPARE(f.canvas->history()->undoCount(), 0);
 
     // Any button's release ends a stroke begun with the left one.
@@ -81,43 +78,44 @@ void TestPenLayer::onlyTheLeftButtonStartsAStroke()
     CanvasFixture::move(canvas, {90, 90});
     CanvasFixture::release(canvas, {90, 90}, Qt::RightButton);
     CanvasFixture::move(canvas, {300, 300});
-    QCOMPARE(pen(f)->segments()->first().size(), 2);
+    QCOMPARE(strokes(f).first().size(), 2);
     QCOMPARE(f.canvas->history()->undoCount(), 1);
 }
 
-void TestPenLayer::clickRecordsAPointThatDrawsNothing()
+void TestPenLayer::clickDrawsADotOfThePensWidth()
 {
     CanvasFixture f;
     CanvasFixture::press(f.canvas.get(), {300, 300});
     CanvasFixture::release(f.canvas.get(), {300, 300});
-    QCOMPARE(pen(f)->segments()->first(), QList<QPoint>({{300, 300}}));
+    QCOMPARE(strokes(f), QList<QPolygon>({QPolygon({{300, 300}})}));
     QCOMPARE(f.canvas->history()->undoCount(), 1);
-    QCOMPARE(alphaAt(pen(f), {300, 300}), 0);
+    // A round dot five pixels across.
+    const QImage result = f.result();
+    for (const QPoint& p : {QPoint(300, 300), QPoint(299, 300), QPoint(301, 300), QPoint(300, 301)})
+        QVERIFY2(CanvasFixture::isRed(result.pixelColor(p)),
+                 qPrintable(result.pixelColor(p).name()));
+    for (const QPoint& p : {QPoint(304, 300), QPoint(300, 304), QPoint(303, 303)})
+        QCOMPARE(result.pixelColor(p), QColor(Qt::white));
 
-    // Drawn again, the click still draws nothing, as it did.
+    // Drawn again after an undo and a redo, the dot is the same.
+    const QImage picture = f.annotationsPicture();
     f.drag({100, 100}, {150, 100});
     f.canvas->undo();
+    f.canvas->undo();
+    QCOMPARE(f.alphaAt({300, 300}), 0);
     f.canvas->redo();
-    f.canvas->undo();
-    QCOMPARE(alphaAt(pen(f), {300, 300}), 0);
-    f.canvas->undo();
-    QVERIFY(pen(f)->segments()->isEmpty());
+    QCOMPARE(f.annotationsPicture(), picture);
 }
 
-// Strokes across the whole canvas, over each other, some with Shift: more than the layer
-// keeps for undo, so that the older ones are undone by drawing the rest again.
+// Strokes across the whole canvas, over each other, some with Shift: each undo and redo draws
+// again only where its stroke lay, from the strokes that reach there.
 void TestPenLayer::undoAndRedoGiveThePictureAsDrawn()
 {
-    PenLayer::setUndoMemory(16 << 20);
-    const auto restore = qScopeGuard([] { PenLayer::setUndoMemory(PenLayer::DefaultUndoMemory); });
     CanvasFixture f;
-    const auto picture = [&f] {
-        const QPixmap pixmap = pen(f)->pixmap();
-        return pixmap.isNull() ? QImage() : pixmap.toImage();
-    };
+    const auto picture = [&f] { return f.annotationsPicture(); };
     QList<QImage> drawn{picture()};
-    constexpr int strokes = 30;
-    for (int s = 0; s < strokes; ++s) {
+    constexpr int count = 30;
+    for (int s = 0; s < count; ++s) {
         const Qt::KeyboardModifiers modifiers = s % 3 == 0 ? Qt::ShiftModifier : Qt::NoModifier;
         CanvasFixture::press(f.canvas.get(), {5 + s, 20 + 9 * s}, Qt::LeftButton, modifiers);
         for (int i = 1; i <= 20; ++i)
@@ -125,26 +123,26 @@ void TestPenLayer::undoAndRedoGiveThePictureAsDrawn()
         CanvasFixture::release(f.canvas.get(), {780, 300});
         drawn << picture();
     }
-    for (int s = strokes; s > 0; --s) {
+    for (int s = count; s > 0; --s) {
         QCOMPARE(picture(), drawn[s]);
         f.canvas->undo();
     }
-    QVERIFY(pen(f)->segments()->isEmpty());
-    QCOMPARE(alphaAt(pen(f), {400, 300}), 0);
-    for (int s = 1; s <= strokes; ++s) {
+    QVERIFY(strokes(f).isEmpty());
+    QCOMPARE(f.alphaAt({400, 300}), 0);
+    for (int s = 1; s <= count; ++s) {
         f.canvas->redo();
         QCOMPARE(picture(), drawn[s]);
     }
     // Undone again after the redo, straight from what the redo kept.
     f.canvas->undo();
-    QCOMPARE(picture(), drawn[strokes - 1]);
+    QCOMPARE(picture(), drawn[count - 1]);
 }
 
 void TestPenLayer::longSegmentIsDrawnWhole()
 {
     CanvasFixture f;
     f.drag({100, 400}, {700, 400});
-    QCOMPARE(alphaAt(pen(f), {400, 400}), 255);
+    QCOMPARE(f.alphaAt({400, 400}), 255);
 }
 
 QTEST_MAIN(TestPenLayer)

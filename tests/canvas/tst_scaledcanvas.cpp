@@ -121,14 +121,14 @@ private slots:
         QCOMPARE(result.pixel(device(300), device(320)), f.screen.pixel(device(300), device(320)));
     }
 
-    // Undo puts back the pen layer's own pixels, every device pixel of them.
+    // Undo puts back the picture's own pixels, every device pixel of them.
     void penUndoGivesThePictureBefore_data() { ratios_data(); }
     void penUndoGivesThePictureBefore()
     {
         QFETCH(qreal, ratio);
         ScaledCanvas f(ratio);
         f.canvas->setState(LayerManager::Pen);
-        const auto pen = [&f] { return f.canvas->layers()[1]->pixmap().toImage(); };
+        const auto pen = [&f] { return f.canvas->resultPixmap().toImage(); };
         f.drag({101, 100}, {{203, 151}, {305, 99}});
         const QImage first = pen();
         f.drag({150, 60}, {{151, 170}, {260, 171}});
@@ -145,8 +145,7 @@ private slots:
         ScaledCanvas f(2.0);
         f.canvas->setState(LayerManager::Text);
         f.drag({300, 200}, {{500, 300}});
-        auto* note = qobject_cast<KerboTextBox*>(
-            static_cast<TextLayer*>(f.canvas->layers().last())->controls()->last());
+        auto* note = f.canvas->findChild<KerboTextBox*>();
         QVERIFY(note);
         QCOMPARE(note->geometry(), QRect(300, 200, 200, 100));
         const QImage result = f.result();

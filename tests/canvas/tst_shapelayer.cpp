@@ -16,10 +16,7 @@ private slots:
     void clickDrawsNothing();
 
 private:
-    static ShapeLayer* shapes(CanvasFixture& f)
-    {
-        return static_cast<ShapeLayer*>(f.canvas->layers()[3]);
-    }
+    static QList<QLine> shapes(CanvasFixture& f) { return f.linesOf(Annotation::Kind::Rectangle); }
 };
 
 void TestShapeLayer::anyDragDirectionGivesTheSameRectangle_data()
@@ -44,7 +41,7 @@ void TestShapeLayer::anyDragDirectionGivesTheSameRectangle()
     CanvasFixture f;
     f.canvas->setState(LayerManager::Shape);
     f.drag(from, to);
-    QCOMPARE(*shapes(f)->lines(), QList<QLine>({QLine(from, to)}));
+    QCOMPARE(shapes(f), QList<QLine>({QLine(from, to)}));
     QCOMPARE(f.result(), reference.result());
 }
 
@@ -77,14 +74,13 @@ void TestShapeLayer::undoAndRedoTakeOnlyTheNewest()
     f.canvas->setState(LayerManager::Shape);
     f.drag({100, 100}, {200, 200});
     f.drag({400, 100}, {500, 200});
-    ShapeLayer* layer = shapes(f);
     f.canvas->undo();
-    QCOMPARE(*layer->lines(), QList<QLine>({QLine(100, 100, 200, 200)}));
-    QCOMPARE(alphaAt(layer, {100, 150}), 255);
-    QCOMPARE(alphaAt(layer, {400, 150}), 0);
+    QCOMPARE(shapes(f), QList<QLine>({QLine(100, 100, 200, 200)}));
+    QCOMPARE(f.alphaAt({100, 150}), 255);
+    QCOMPARE(f.alphaAt({400, 150}), 0);
     f.canvas->redo();
-    QCOMPARE(layer->lines()->size(), 2);
-    QCOMPARE(alphaAt(layer, {400, 150}), 255);
+    QCOMPARE(shapes(f).size(), 2);
+    QCOMPARE(f.alphaAt({400, 150}), 255);
 }
 
 void TestShapeLayer::clickDrawsNothing()
@@ -93,7 +89,7 @@ void TestShapeLayer::clickDrawsNothing()
     f.canvas->setState(LayerManager::Shape);
     CanvasFixture::press(f.canvas.get(), {300, 300});
     CanvasFixture::release(f.canvas.get(), {300, 300});
-    QVERIFY(shapes(f)->lines()->isEmpty());
+    QVERIFY(shapes(f).isEmpty());
     QCOMPARE(f.canvas->history()->undoCount(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "kerbotextbox.h"
 #include "kplaintextedit.h"
+#include "noteannotation.h"
 #include "textlayer.h"
 #include "undoredo.h"
 
@@ -25,15 +26,19 @@ private slots:
     void finalPictureHoldsTheShownNotesOverEverything();
 
 private:
-    static TextLayer* text(CanvasFixture& f)
+    // The notes on the picture, in drawing order.
+    static QList<KerboTextBox*> notes(CanvasFixture& f)
     {
-        return static_cast<TextLayer*>(f.canvas->layers()[4]);
+        QList<KerboTextBox*> boxes;
+        for (Annotation* a : f.items(Annotation::Kind::Note))
+            boxes.append(static_cast<NoteAnnotation*>(a)->box());
+        return boxes;
     }
     static KerboTextBox* createNote(CanvasFixture& f, QPoint at, QPoint to)
     {
         f.canvas->setState(LayerManager::Text);
         f.drag(at, to);
-        return static_cast<KerboTextBox*>(text(f)->controls()->last());
+        return notes(f).last();
     }
     // Sends the mouse to the widget a user would hit at `p` (note coordinates): the text area
     // over most of the note, which leaves the mouse to the note.
@@ -81,7 +86,7 @@ void TestTextLayer::creationDragNeverGoesBelowFifteen()
     f.canvas->setState(LayerManager::Text);
     CanvasFixture::press(f.canvas.get(), {300, 300});
     CanvasFixture::move(f.canvas.get(), {250, 200});
-    auto* note = text(f)->controls()->last();
+    auto* note = f.canvas->findChild<KerboTextBox*>();
     QCOMPARE(note->size(), QSize(15, 15));
     CanvasFixture::move(f.canvas.get(), {340, 305});
     QCOMPARE(note->size(), QSize(40, 15));
@@ -97,11 +102,14 @@ void TestTextLayer::creationIsOneStep()
     f.canvas->undo();
     QVERIFY(note->isHidden());
     QVERIFY(note->closeButton()->isHidden());
-    QVERIFY(text(f)->controls()->isEmpty());
+    QVERIFY(notes(f).isEmpty());
+    QCOMPARE(f.result().pixelColor(200, 200), QColor(Qt::white));
+    // Back, put away: painted in its place among the annotations.
     f.canvas->redo();
-    QVERIFY(note->isVisible());
-    QVERIFY(note->closeButton()->isVisible());
-    QCOMPARE(*text(f)->controls(), QList<QWidget*>({note}));
+    QCOMPARE(notes(f), QList<KerboTextBox*>({note}));
+    QVERIFY(note->isHidden());
+    QCOMPARE(f.screen().pixelColor(200, 200), QColor(Qt::yellow));
+    QCOMPARE(f.result().pixelColor(200, 200), QColor(Qt::yellow));
 }
 
 void TestTextLayer::pressOnTheCornerResizesElsewhereMoves_data()
@@ -183,14 +191,13 @@ void TestTextLayer::closeButtonDeletesAndUndoBringsItBack()
     note->closeButton()->click();
     QVERIFY(note->isHidden());
     QVERIFY(note->closeButton()->isHidden());
-    QVERIFY(text(f)->controls()->isEmpty());
+    QVERIFY(notes(f).isEmpty());
     QCOMPARE(f.result().pixelColor(200, 150), QColor(Qt::white));
 
     f.canvas->undo();
-    QVERIFY(note->isVisible());
-    QVERIFY(note->closeButton()->isVisible());
+    QCOMPARE(notes(f), QList<KerboTextBox*>({note}));
     QCOMPARE(note->geometry(), QRect(100, 100, 200, 100));
-    QCOMPARE(note->closeButton()->geometry(), QRect(284, 84, 31, 31));
+    QCOMPARE(f.screen().pixelColor(200, 150), QColor(Qt::yellow));
     QCOMPARE(f.result().pixelColor(200, 150), QColor(Qt::yellow));
 
     f.canvas->redo();

@@ -21,8 +21,9 @@ void TestWithoutImages::cropShowsItsBorderWithoutTheHandle()
     f.canvas->setState(LayerManager::Crop);
     f.drag({200, 200}, {400, 300});
     const QImage screen = f.screen();
-    QCOMPARE(screen.pixelColor(200, 250), QColor(Qt::blue));
-    QCOMPARE(screen.pixelColor(395, 295), QColor(Qt::white));
+    QCOMPARE(screen.pixelColor(200, 220), QColor(Qt::blue));
+    // The handles are drawn, not pictures.
+    QVERIFY(screen.pixelColor(395, 295) != QColor(Qt::white));
     QCOMPARE(f.result().size(), QSize(198, 98));
 }
 
@@ -31,8 +32,7 @@ void TestWithoutImages::noteCloseButtonIsStillVisibleAndWorks()
     CanvasFixture f;
     f.canvas->setState(LayerManager::Text);
     f.drag({100, 100}, {300, 200});
-    auto* note = static_cast<KerboTextBox*>(
-        static_cast<TextLayer*>(f.canvas->layers()[4])->controls()->last());
+    auto* note = f.canvas->findChild<KerboTextBox*>();
     QVERIFY(!note->closeButton()->text().isEmpty());
     note->closeButton()->click();
     QVERIFY(note->isHidden());

@@ -264,7 +264,7 @@ void CropOperation::finishGesture()
     record(m_committed);
 }
 
-void CropOperation::record(const CommandCrop::Crop& before)
+void CropOperation::record(CommandCrop::Crop before)
 {
     const CommandCrop::Crop after = current();
     if (after == before) {

@@ -61,7 +61,8 @@ private:
 
     QRect keptOnCanvas(const QRect& rect) const;
     QRect resized(const QPoint& pos) const;
-    void record(const CommandCrop::Crop& before);
+    // By value: `before` is often m_committed itself, which the step changes.
+    void record(CommandCrop::Crop before);
     static Qt::CursorShape cursorFor(Handle handle);
 
     QRect m_rect;

@@ -3,6 +3,7 @@
 #include "cropoperation.h"
 #include "kerbotextbox.h"
 #include "textlayer.h"
+#include "undoredo.h"
 
 class TestCropOperation : public QObject
 {
@@ -20,6 +21,10 @@ private slots:
     void rectangleOffTheCanvasKeepsOnlyWhatIsOnIt();
     void windowRectangleIsKeptEvenAtTheCorner();
     void leavingCropModeEndsTheDrag();
+    void eachHandleResizesItsSides_data();
+    void eachHandleResizesItsSides();
+    void cropChangesAreSteps_data();
+    void cropChangesAreSteps();
 
 private:
     // Every pixel tells where it is, so that a cut-out shows where it came from.
@@ -228,6 +233,105 @@ void TestCropOperation::leavingCropModeEndsTheDrag()
     f.canvas->setState(LayerManager::Crop);
     CanvasFixture::move(f.canvas.get(), {500, 500});
     QCOMPARE(f.canvas->cropOperation()->rect(), QRect(100, 100, 100, 100));
+}
+
+void TestCropOperation::eachHandleResizesItsSides_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRect>("rect");
+    // The rectangle 100,100 to 299,199, each handle dragged by 20,10 (and one past the far side).
+    QTest::newRow("top left") << QPoint(100, 100) << QPoint(120, 110)
+                              << QRect(QPoint(120, 110), QPoint(299, 199));
+    QTest::newRow("top") << QPoint(199, 100) << QPoint(219, 110)
+                         << QRect(QPoint(100, 110), QPoint(299, 199));
+    QTest::newRow("top right") << QPoint(299, 100) << QPoint(319, 110)
+                               << QRect(QPoint(100, 110), QPoint(319, 199));
+    QTest::newRow("right") << QPoint(299, 149) << QPoint(319, 159)
+                           << QRect(QPoint(100, 100), QPoint(319, 199));
+    QTest::newRow("bottom") << QPoint(199, 199) << QPoint(219, 209)
+                            << QRect(QPoint(100, 100), QPoint(299, 209));
+    QTest::newRow("bottom left") << QPoint(100, 199) << QPoint(120, 209)
+                                 << QRect(QPoint(120, 100), QPoint(299, 209));
+    QTest::newRow("left") << QPoint(100, 149) << QPoint(120, 159)
+                          << QRect(QPoint(120, 100), QPoint(299, 199));
+    QTest::newRow("left stops at fifteen")
+        << QPoint(100, 149) << QPoint(500, 149) << QRect(QPoint(285, 100), QPoint(299, 199));
+    QTest::newRow("top stops at fifteen")
+        << QPoint(199, 100) << QPoint(199, 500) << QRect(QPoint(100, 185), QPoint(299, 199));
+}
+
+void TestCropOperation::eachHandleResizesItsSides()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, to);
+    QFETCH(QRect, rect);
+    CanvasFixture f;
+    f.canvas->setCropRect(QRect(100, 100, 200, 100));
+    cropDrag(f, press, to);
+    QCOMPARE(f.canvas->cropOperation()->rect(), rect);
+    QCOMPARE(f.result().size(), rect.size() - QSize(2, 2));
+}
+
+void TestCropOperation::cropChangesAreSteps_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QRect>("before");
+    QTest::addColumn<bool>("enabledBefore");
+    QTest::addColumn<QRect>("after");
+    QTest::addColumn<bool>("enabledAfter");
+    // A full-screen capture (no crop) or a window's (its rectangle in force).
+    QTest::newRow("made") << QStringList{"crop", "drag 100 100 300 200", "pen"} << QRect() << false
+                          << QRect(100, 100, 200, 100) << true;
+    QTest::newRow("moved") << QStringList{"window", "crop", "drag 150 150 170 160"}
+                           << QRect(100, 100, 200, 100) << true << QRect(120, 110, 200, 100)
+                           << true;
+    QTest::newRow("resized") << QStringList{"window", "crop", "drag 100 100 90 80"}
+                             << QRect(100, 100, 200, 100) << true
+                             << QRect(QPoint(90, 80), QPoint(299, 199)) << true;
+    QTest::newRow("cancelled") << QStringList{"window", "cancel"} << QRect(100, 100, 200, 100)
+                               << true << QRect() << false;
+}
+
+void TestCropOperation::cropChangesAreSteps()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QRect, before);
+    QFETCH(bool, enabledBefore);
+    QFETCH(QRect, after);
+    QFETCH(bool, enabledAfter);
+    CanvasFixture f;
+    for (const QString& step : steps) {
+        const QStringList w = step.split(' ');
+        if (w[0] == "window") {
+            f.canvas->setCropRect(QRect(100, 100, 200, 100));
+            f.canvas->setState(LayerManager::Crop);
+            f.canvas->setState(LayerManager::Pen);
+        } else if (w[0] == "crop") {
+            f.canvas->setState(LayerManager::Crop);
+        } else if (w[0] == "pen") {
+            f.canvas->setState(LayerManager::Pen);
+        } else if (w[0] == "cancel") {
+            f.canvas->setState(LayerManager::CropCancel);
+            f.canvas->setState(LayerManager::Pen);
+        } else if (w[0] == "drag") {
+            f.drag({w[1].toInt(), w[2].toInt()}, {w[3].toInt(), w[4].toInt()});
+        }
+    }
+    const CropOperation* crop = f.canvas->cropOperation();
+    QCOMPARE(f.canvas->history()->undoCount(), 1);
+    QCOMPARE(crop->rect(), after);
+    QCOMPARE(crop->isEnabled(), enabledAfter);
+    const QSize resultAfter = f.result().size();
+
+    f.canvas->undo();
+    QCOMPARE(crop->rect(), before);
+    QCOMPARE(crop->isEnabled(), enabledBefore);
+    QCOMPARE(f.result().size(), enabledBefore ? before.size() - QSize(2, 2) : CanvasFixture::Size);
+    f.canvas->redo();
+    QCOMPARE(crop->rect(), after);
+    QCOMPARE(crop->isEnabled(), enabledAfter);
+    QCOMPARE(f.result().size(), resultAfter);
 }
 
 QTEST_MAIN(TestCropOperation)

@@ -66,7 +66,7 @@ public:
     Annotation* selected() const;
     // Removes the selected annotation as one step; returns whether there was one.
     bool removeSelected();
-    // Puts away the note being typed in (one left empty is removed, as one step).
+    // Puts away the note being typed in (one emptied of its text is removed, as one step).
     void closeNotes();
 
 public slots:

@@ -10,7 +10,16 @@
 NoteAnnotation::NoteAnnotation(KerboTextBox* box)
     : Annotation(Kind::Note, QColor(Qt::yellow), 2, QPolygon())
     , m_box(box)
-{}
+{
+    QObject::connect(box->edit(), &QPlainTextEdit::textChanged, box, [this] {
+        m_hadText = m_hadText || !m_box->edit()->toPlainText().trimmed().isEmpty();
+    });
+}
+
+bool NoteAnnotation::isEmptied() const
+{
+    return m_hadText && m_box->edit()->toPlainText().trimmed().isEmpty();
+}
 
 NoteAnnotation::~NoteAnnotation()
 {

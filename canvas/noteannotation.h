@@ -22,6 +22,8 @@ public:
     void open();
     void close();
     bool isOpen() const;
+    // Whether the note once held text and holds none now: such a note goes when it is left.
+    bool isEmptied() const;
 
     QPolygon points() const override;
     void setPoints(const QPolygon& points) override;
@@ -34,4 +36,5 @@ public:
 
 private:
     KerboTextBox* m_box;
+    bool m_hadText = false;
 };

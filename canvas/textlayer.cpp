@@ -124,7 +124,7 @@ void TextLayer::closeNote(NoteAnnotation* note)
     note->box()->finishDrag();
     const bool hadFocus = note->box()->isAncestorOf(QApplication::focusWidget());
     note->close();
-    if (note->box()->edit()->toPlainText().trimmed().isEmpty()) {
+    if (note->isEmptied()) {
         emit s_commandexecuted(new CommandRemoveAnnotation(m_annotations, note));
     } else {
         m_annotations->refresh(note->reach());

@@ -10,7 +10,7 @@ class NoteAnnotation;
 
 // The note tool: a press opens a new yellow text note, or opens the note under it again to be
 // typed in. An open note is a live widget above the canvas; once the keyboard leaves it, it is
-// put away and painted among the other annotations, and a note left empty is removed.
+// put away and painted among the other annotations, and a note emptied of its text is removed.
 class TextLayer : public Layer
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
 
     // Opens a note for typing; closes every other one.
     void openNote(NoteAnnotation* note);
-    // Puts every open note away (an empty one is removed, as one step).
+    // Puts every open note away (one emptied of its text is removed, as one step).
     void closeNotes();
     // Ends a note's move or resize that is still in progress, as its release would.
     void finishNoteDrags();

@@ -1,7 +1,7 @@
 // Measures, on the primary screen of the display it runs on: one pen mouse move with its
 // repaint, one arrow-drag move, resetLayers(), resultPixmap() with a few annotations, the
-// process's peak memory with the editor in use, and the undo and redo of a pen stroke drawn
-// after 2,000 others.
+// process's peak memory with the editor in use, and with 2,000 strokes on the picture: the undo
+// and redo of the newest, a selected stroke dragged with the select tool, and resultPixmap().
 
 #include "layermanager.h"
 
@@ -166,6 +166,18 @@ int main(int argc, char** argv)
     const double undo = perCall(steps, [&](int) { canvas.undo(); });
     const double redo = perCall(steps, [&](int) { canvas.redo(); });
 
+    // An older stroke, from the middle of the list, selected and dragged about.
+    canvas.setState(LayerManager::Select);
+    const QPoint grab = pathPoint(size, (strokes / 2) * 37) + QPoint(6, 3);
+    send(&canvas, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    const double selectMove = perCall(moves / 4, [&](int i) {
+        send(&canvas, QEvent::MouseMove, grab + QPoint(i % 200, (i / 2) % 120), Qt::LeftButton);
+    });
+    send(&canvas, QEvent::MouseButtonRelease, grab + QPoint(40, 40), Qt::NoButton);
+    const bool selected = canvas.selected() != nullptr;
+    QSize manySize;
+    const double manyResult = perCall(10, [&](int) { manySize = canvas.resultPixmap().size(); });
+
     std::printf("screen                      %dx%d\n", size.width(), size.height());
     std::printf("pen mouse move + repaint    %8.1f us\n", penMove);
     std::printf("arrow drag move + repaint   %8.1f us\n", arrowMove);
@@ -180,5 +192,9 @@ int main(int argc, char** argv)
     std::printf("pen undo, %d strokes drawn %8.1f us\n", strokes, undo);
     std::printf("pen redo, %d strokes drawn %8.1f us\n", strokes, redo);
     std::printf("  resident with the strokes %8.1f MiB\n", strokesKiB / 1024.0);
+    std::printf("select-move, %d strokes %s %8.1f us\n", strokes, selected ? "  " : "??",
+                selectMove);
+    std::printf("resultPixmap(), %d strokes %7.1f us (%dx%d)\n", strokes, manyResult,
+                manySize.width(), manySize.height());
     return 0;
 }

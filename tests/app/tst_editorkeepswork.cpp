@@ -365,8 +365,11 @@ void TestEditorKeepsWork::notesKeepWhatWasWritten()
     QVERIFY(note);
     if (!rect.isNull())
         QCOMPARE(note->geometry(), rect);
-    QCOMPARE(note->isVisible(), shown);
+    // Open or put away, a note on the picture shows where it lies.
     QCOMPARE(listed(note), shown);
+    if (shown)
+        QCOMPARE(probe().canvas()->grab().toImage().pixelColor(note->geometry().center()),
+                 QColor(Qt::yellow));
     const UndoRedo* history = probe().canvas()->history();
     QCOMPARE(history->undoCount(), undo);
     QCOMPARE(history->redoCount(), redo);

@@ -136,6 +136,7 @@ QPushButton* EditorWindow::toolButton(LayerManager::State state) const
     case LayerManager::Crop:
         return m_ui->cropBtn;
     case LayerManager::CropCancel:
+    case LayerManager::Select:
         break;
     }
     return nullptr;

@@ -99,7 +99,7 @@ int main(int argc, char** argv)
 
     const double reset = perCall(20, [&](int) { canvas.resetLayers(); });
     const long resetKiB = statusKiB("VmRSS:");
-    const double grab =
+    const double screenGrab =
         perCall(20, [](int) { QGuiApplication::primaryScreen()->grabWindow(0).size(); });
     canvas.setCropRect(QRect());
     canvas.setState(LayerManager::Pen);
@@ -183,7 +183,7 @@ int main(int argc, char** argv)
     std::printf("arrow drag move + repaint   %8.1f us\n", arrowMove);
     std::printf("tool change (full repaint)  %8.1f us\n", toolChange);
     std::printf("resetLayers()               %8.1f us\n", reset);
-    std::printf("  of which the X screen grab %7.1f us\n", grab);
+    std::printf("  of which the X screen grab %7.1f us\n", screenGrab);
     std::printf("resultPixmap() (%dx%d)   %8.1f us\n", resultSize.width(), resultSize.height(),
                 result);
     std::printf("peak memory (VmHWM)         %8.1f MiB\n", peakKiB / 1024.0);

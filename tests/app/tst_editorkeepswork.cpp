@@ -319,9 +319,10 @@ void TestEditorKeepsWork::notesKeepWhatWasWritten_data()
         << QStringList{"screen",       "text",   create,   "press 150 150",
                        "move 200 250", "ctrl+d", "ctrl+z", "release 200 250"}
         << created << true << 1 << 1 << false << false;
+    // Put away when the pen took over, the note opens again under the note tool's click.
     QTest::newRow("a click to type keeps the redo")
-        << QStringList{"screen", "text",         create, "pen", "drag 400 400 500 450",
-                       "ctrl+z", "click 150 150"}
+        << QStringList{"screen", "text", create,         "pen", "drag 400 400 500 450",
+                       "ctrl+z", "text", "click 150 150"}
         << created << true << 1 << 1 << false << false;
     QTest::newRow("grows with its text")
         << QStringList{"screen", "text", "click 100 100", "type WWW||||||||WWW"} << QRect() << true

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Kerbo's own version number (the build option KERBO_APP_VERSION): what --version prints, what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "freememory.h"
 
 // Any header of the C library tells which one it is.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where `cmake --install` puts things. Kerbo and Updater live side by side in one directory of
 # their own, because the Updater writes new files next to itself and starts Kerbo from there;
 # the PATH gets a `kerbo` command that leads to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens.h"
 #include "x11connection.h"
 #include "x11platform.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture under images/ from the drawings under src/ (and kerbo.svg).
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick. Run it after changing a drawing and
 # commit the rendered files with it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the test and run scripts: starts a private X server with a window manager and
 # a system tray, a private session bus and an unlocked keyring, all torn down by
 # kerbo_env_stop. Nothing here touches the user's own desktop, bus or keyring.

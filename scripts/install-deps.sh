@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Kerbo needs to build, run and test.
 # Only what is missing is installed; runs apt-get as root or through sudo.
 set -euo pipefail

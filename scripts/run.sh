@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/run.sh [--display :N]
 #
 # Installs what is missing, builds Kerbo and kerbo-server, starts the local service with a demo

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Kerbo with warnings as errors, starts a private X server,
 # session bus and keyring, and runs every test label.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # isolate.sh LABEL PROGRAM [ARGS...]: runs one test program with private home folders.
 set -euo pipefail
 label=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # own-display.sh WIDTHxHEIGHT [--monitors SPEC] [--dpi N] [--no-tray] [--own-bus] -- PROGRAM [ARGS...]
 #
 # Runs one desktop test on an X server of its own, with the screen layout it is about (several

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures, on the primary screen of the display it runs on: one pen mouse move with its
 // repaint, one arrow-drag move, resetLayers(), resultPixmap() with a few annotations, the
 // process's peak memory with the editor in use, and with 2,000 strokes on the picture: the undo

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the canvas benchmark on private Xvfb screens of 1920x1080 and 3840x2160.
 # Usage: bench/canvas/run.sh [build-dir]   (default build/bench, configured as Release)
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares resident Kerbo with Flameshot's resident daemon at 1920x1080 and 3840x2160, each on a
 # private Xvfb screen with openbox and a tray: start to tray icon, first and warm captures, and
 # the memory idle, with the editor open and idle again after the captures (see hotkeypaint.cpp);

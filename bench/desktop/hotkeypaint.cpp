@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares, on the X display in $DISPLAY, resident Kerbo with Flameshot's resident daemon, the
 // way a user meets both: each program is started, sits in the tray, and is asked for captures.
 // Per run and program: the time from the start to the tray icon; the capture time, from

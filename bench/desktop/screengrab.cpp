@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long one grab of the primary screen takes, Kerbo's shared-memory grab against the
 // toolkit's, on the X display in $DISPLAY.
 //

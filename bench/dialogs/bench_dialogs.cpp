@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long the upload dialog takes to show a finished capture (the preview) and to
 // save it through Save as, for screen-sized pictures with screen-like content.
 #include "screenshotfile.h"

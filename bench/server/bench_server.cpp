@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures kerbo-server under upload load: a 1920x1080 screenshot-like PNG posted by 1, 8 and
 // 32 concurrent clients (each on its own keep-alive connection), the uploads per second, the
 // median and 99th-percentile latency, and the service's peak memory. A last row runs the 8

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times each stage of an upload (PNG encoding, Base64, form encoding, sending) for screenshots
 // of a full HD and a 4K desktop, and prints the bytes that go over the wire.
 //

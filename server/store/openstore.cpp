@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "openstore.h"
 
 #include "datalayout.h"

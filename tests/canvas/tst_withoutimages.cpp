@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas built without its embedded pictures: every tool still works and shows itself.
 
 #include "canvasfixture.h"

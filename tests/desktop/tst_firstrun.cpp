@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "globalautorun.h"
 #include "kerbosettings.h"
 #include "mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kerbo as the journey and Wayland tests run it: the real program, with two differences. The
 // service's address comes from the first argument, so the test's own server answers without a
 // rebuild; and with a second argument, every picture the editor hands to the upload dialog is

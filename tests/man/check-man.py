@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """check-man.py PAGE PROGRAM NAME [COMMAND ...]
 
 Fails unless the rendered manual PAGE says everything that `NAME [COMMAND] --help` prints: each

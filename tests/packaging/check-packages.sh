@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-packages.sh BUILD: makes the kerbo and kerbo-server packages from the built tree BUILD,
 # checks them with lintian, unpacks them into a temporary root and runs the programs from
 # there, and validates the installed metainfo, desktop entry and service unit.
@@ -124,9 +125,18 @@ CONF
 KERBO_ROOT=$root dbus-run-session --config-file="$work/bus/session.conf" -- \
   bash "$(dirname "$0")/check-activation.sh"
 
+step "licence"
+for package in kerbo kerbo-server; do
+  copyright=$root/usr/share/doc/$package/copyright
+  grep -qx 'License: GPL-3+' "$copyright" && grep -q '/usr/share/common-licenses/GPL-3' "$copyright" ||
+    fail "$package's copyright file does not give the GPL-3.0-or-later"
+done
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$root/usr/share/metainfo/org.kerbo.Kerbo.metainfo.xml" || fail "the metainfo's licence is not the GPL"
+
 step "desktop entry and metainfo"
 desktop-file-validate "$root/usr/share/applications/org.kerbo.Kerbo.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.kerbo.Kerbo.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.kerbo.Kerbo.metainfo.xml"
 # The metainfo and the desktop entry it launches, as a software centre reads them.
 appstreamcli validate-tree --no-net "$root"
 

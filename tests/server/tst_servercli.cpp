@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kerbo-server's command line: every command works without a terminal, and every wrong use
 // ends with a clear message and a non-zero exit.
 #include "kerboserverfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two kerbo-server processes on one PostgreSQL database, as behind a load balancer: what one
 // decides holds for the other. The uploads are tried with the pictures in the database and in
 // a data folder both servers share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The protocol Kerbo speaks, against the real kerbo-server: every request with the reply
 // elements the client reads, pictures stored and served back, texts in any language.
 #include "kerboserverfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a hostile or unlucky world does to kerbo-server: bad uploads, paths that climb out of
 // their folder, many clients at once, password guessing, and a kill in the middle of uploads.
 #include "kerboserverfixture.h"

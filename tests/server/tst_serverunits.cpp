@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of kerbo-server whose faults would be hard to see from outside: text encodings,
 // strict decoding, picture checks and the log-in throttle's clock.
 #include "codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the machine a test cannot make otherwise, preloaded into kerbo-server
 // (KerboServerFixture::setFaults). Each is on while a file of its name exists in the folder
 // named by KERBO_FAULT_DIR:

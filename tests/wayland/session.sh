@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # session.sh PROGRAM [ARGS...]: runs one test program in a Wayland session of its own: a
 # headless sway with one output, PipeWire, and a private session bus on which the desktop portal
 # (xdg-desktop-portal with its wlroots backend) starts when it is first asked. isolate.sh runs

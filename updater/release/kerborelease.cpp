@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kerbo-release keygen | sign | publish: see usage() below.
 #include "updatesignature.h"
 

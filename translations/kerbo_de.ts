@@ -8,7 +8,7 @@
         <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
     </message>
     <message>
-        <source>Update may went wrong, please download setup from the website to ensure everything is fine.</source>
+        <source>Update may have gone wrong, please download setup from the website to ensure everything is fine.</source>
         <translation>Die Aktualisierung ist möglicherweise fehlgeschlagen. Bitte laden Sie das Installationsprogramm von der Website herunter, damit alles in Ordnung ist.</translation>
     </message>
 </context>

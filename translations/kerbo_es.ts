@@ -8,7 +8,7 @@
         <translation>Se ha producido un error inesperado</translation>
     </message>
     <message>
-        <source>Update may went wrong, please download setup from the website to ensure everything is fine.</source>
+        <source>Update may have gone wrong, please download setup from the website to ensure everything is fine.</source>
         <translation>Es posible que la actualización haya fallado; descargue el instalador desde el sitio web para asegurarse de que todo está bien.</translation>
     </message>
 </context>

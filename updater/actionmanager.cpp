@@ -35,7 +35,7 @@ bool guarded(const std::function<void()>& work)
         qDebug() << "FATAL";
     } catch (...) {
         QMessageBox::warning(nullptr, ActionManager::tr("An unexpected error occurred"),
-                             ActionManager::tr("Update may went wrong, please download setup "
+                             ActionManager::tr("Update may have gone wrong, please download setup "
                                                "from the website to ensure everything is fine."),
                              QMessageBox::Ok);
     }
@@ -219,12 +219,12 @@ void ActionManager::receive()
     }
 }
 
-void ActionManager::slotDownloadProcess(qint64 recieved, qint64 total)
+void ActionManager::slotDownloadProcess(qint64 received, qint64 total)
 {
     if (total < 1 || m_downloadCount < 1)
         return;
     // Each download owns an equal whole-number share of the bar.
-    const double done = double(recieved) / double(total) + m_downloadsDone;
+    const double done = double(received) / double(total) + m_downloadsDone;
     emit signalProgress(int(done * (100 / m_downloadCount)));
 }
 

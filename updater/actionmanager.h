@@ -48,12 +48,12 @@ public:
 signals:
     void signalDownloadFailed(int code);
     void signalMkdirFailed();
-    void signalProgress(int precent);
+    void signalProgress(int percent);
     void signalProcessEnd();
 
 public slots:
     void slotDownloadFinished(QNetworkReply* data);
-    void slotDownloadProcess(qint64 recieved, qint64 total);
+    void slotDownloadProcess(qint64 received, qint64 total);
 
 private:
     enum class ActionType { None, Download, Mkdir, Option, RmOption };

@@ -89,10 +89,10 @@ void MainWindow::onGetUpdateXml(QString response)
     m_actionManager->start();
 }
 
-void MainWindow::onProgress(int precent)
+void MainWindow::onProgress(int percent)
 {
-    if (precent >= 0 && precent <= 100)
-        ui->progressBar->setValue(precent);
+    if (percent >= 0 && percent <= 100)
+        ui->progressBar->setValue(percent);
 }
 
 void MainWindow::onProcessEnd()

@@ -32,7 +32,7 @@ protected:
 private slots:
     void onGetCurrentVersion(QString response);
     void onGetUpdateXml(QString response);
-    void onProgress(int precent);
+    void onProgress(int percent);
     void onProcessEnd();
     void onDownloadFailed(int code);
 

@@ -16,7 +16,7 @@ packages=(
   librsvg2-bin python3 imagemagick trayer curl libqt6svg6
   libglib2.0-bin x11-xkb-utils
   e2fsprogs
-  scdoc file lintian desktop-file-utils appstream systemd
+  scdoc file lintian desktop-file-utils appstream systemd zsh fish
   qt6-wayland
   sway pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim wtype
 )

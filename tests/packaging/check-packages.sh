@@ -125,6 +125,9 @@ CONF
 KERBO_ROOT=$root dbus-run-session --config-file="$work/bus/session.conf" -- \
   bash "$(dirname "$0")/check-activation.sh"
 
+step "shell completions"
+"$(dirname "$0")/check-completions.sh" "$root"
+
 step "licence"
 for package in kerbo kerbo-server; do
   copyright=$root/usr/share/doc/$package/copyright

@@ -24,6 +24,8 @@ QMessageBox* Notice::create(QMessageBox::Icon icon, const QString& headline, con
         int longest = 0;
         for (const QString& line : details.split(QLatin1Char('\n')))
             longest = qMax(longest, label->fontMetrics().horizontalAdvance(line));
+        // Room for the label's own margins, or the last word of the line wraps.
+        longest += label->fontMetrics().averageCharWidth() * 2;
         label->setMinimumWidth(qMin(longest, label->fontMetrics().averageCharWidth() * 50));
     }
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -36,7 +36,13 @@ MainWindow::MainWindow(QWidget* parent)
     m_uploadDialog = new UploadDialog;
     // The capture is over once the dialog has let go of its picture.
     connect(m_uploadDialog, &UploadDialog::screenshotReleased, this, &FreeMemory::returnToSystem);
+    connect(m_uploadDialog, &UploadDialog::passwordNeeded, this, [this] {
+        showSettings();
+        m_settingsDialog->askForPassword();
+    });
     m_settingsDialog = new SettingsDialog;
+    connect(m_settingsDialog, &SettingsDialog::accountAccepted, m_uploadDialog,
+            &UploadDialog::resumeAfterSignIn);
     m_service = KerboService::instance();
     m_capture = new CaptureCore(this, m_uploadDialog, m_settingsDialog, this);
     registerHotKeys();

@@ -67,6 +67,12 @@ void SettingsDialog::selectConnectionTab()
     m_ui->tabWidget->setCurrentIndex(0);
 }
 
+void SettingsDialog::askForPassword()
+{
+    selectConnectionTab();
+    m_ui->lineEditPassword->setFocus(Qt::OtherFocusReason);
+}
+
 QString SettingsDialog::passwordDigest(const QString& typed)
 {
     return QString::fromLatin1(
@@ -201,6 +207,7 @@ void SettingsDialog::loginsuccess()
     Notice::show(QMessageBox::Information, tr("Your account has been accepted."), details);
     if (m_ui)
         applyAbout();
+    emit accountAccepted();
 }
 
 void SettingsDialog::loginfail(const QString& message)
@@ -253,6 +260,11 @@ void SettingsDialog::applyAbout()
     m_ui->labelAboutVersion->setText(tr("Version %1").arg(QString::fromLatin1(appVersionText())));
     m_ui->labelAboutService->setText(tr("Service: %1").arg(m_service->baseUrl()));
     const QString user = m_settings->username();
-    m_ui->labelAboutAccount->setText(user.isEmpty() ? tr("No account signed in")
-                                                    : tr("Signed in as %1").arg(user));
+    if (user.isEmpty())
+        m_ui->labelAboutAccount->setText(tr("No account signed in"));
+    else if (m_settings->passwordGone())
+        m_ui->labelAboutAccount->setText(
+            tr("Not signed in: the password of %1 is needed again").arg(user));
+    else
+        m_ui->labelAboutAccount->setText(tr("Signed in as %1").arg(user));
 }

@@ -28,6 +28,14 @@ public:
     void ensureBuilt();
 
     void selectConnectionTab();
+    // The Connection tab with the password field ready for typing: the stored one is gone.
+    void askForPassword();
+
+signals:
+    // The account was checked and stored.
+    void accountAccepted();
+
+public:
     void setVisible(bool visible) override;
 
     // What is stored and sent in place of the password: the MD5 of its Latin-1 bytes (characters

@@ -115,7 +115,8 @@ void UploadDialog::startUpload()
     ensureBuilt();
     m_ui->uploadBtn->setEnabled(false);
     setGroupsShown(false);
-    if (!checkPicture(tr("There is nothing to upload: the picture is empty.")))
+    if (!checkPicture(tr("There is nothing to upload: the picture is empty.")) ||
+        !passwordAtHand(false))
         return;
 
     ServiceReply* reply = await(m_service->login(m_settings->username(), m_settings->password()));
@@ -134,6 +135,8 @@ void UploadDialog::quickUpload()
         auto_logged();
         return;
     }
+    if (!passwordAtHand(true))
+        return;
     setControlsEnabled(false);
     m_ui->uploadBtn->setEnabled(false);
     ServiceReply* reply = await(m_service->login(m_settings->username(), m_settings->password()));
@@ -379,6 +382,35 @@ void UploadDialog::startPosting(int groupId)
     connect(reply, &ServiceReply::postprogress, this, &UploadDialog::postprogress);
     connect(reply, &ServiceReply::notposted, this, &UploadDialog::notposted);
     connect(reply, &ServiceReply::posted, this, &UploadDialog::posted);
+}
+
+bool UploadDialog::passwordAtHand(bool quick)
+{
+    if (!m_settings->passwordGone())
+        return true;
+    // A log-in now could only fail, as if the user had typed a wrong password.
+    m_waiting = quick ? Waiting::QuickUpload : Waiting::StartUpload;
+    setControlsEnabled(true);
+    m_ui->uploadBtn->setEnabled(false);
+    emit passwordNeeded();
+    Notice::show(QMessageBox::Warning, tr("Kerbo no longer has your password."),
+                 tr("The keyring holds no password for %1 any more: a new keyring, or the entry "
+                    "was removed. Enter the password again in the settings; the picture waits "
+                    "here and goes up once the account is accepted.")
+                     .arg(m_settings->username()));
+    return false;
+}
+
+void UploadDialog::resumeAfterSignIn()
+{
+    const Waiting waiting = m_waiting;
+    m_waiting = Waiting::Nothing;
+    if (waiting == Waiting::Nothing || !isVisible() || m_screenshot.isNull())
+        return;
+    if (waiting == Waiting::QuickUpload)
+        quickUpload();
+    else
+        startUpload();
 }
 
 bool UploadDialog::checkPicture(const QString& nothingText)

@@ -43,12 +43,18 @@ public:
 
     UrlDialog* urlDialog();
 
+    // The account was signed in again in the settings: an upload that waited for the password
+    // goes on.
+    void resumeAfterSignIn();
+
     void setVisible(bool visible) override;
 
 signals:
     // The dialog has gone (after the upload, or closed) and dropped its picture: nothing of
     // the capture is left in it.
     void screenshotReleased();
+    // The stored password is gone: the user has to type it again in the settings.
+    void passwordNeeded();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -82,6 +88,9 @@ private:
     // A region capture ended before a rectangle was dragged gives the null picture: tells the
     // user instead of sending, saving or copying nothing.
     bool checkPicture(const QString& nothingText);
+    // False when the keyring no longer holds the account's password: the user is told, the
+    // settings are asked for, and the flow waits for resumeAfterSignIn().
+    bool passwordAtHand(bool quick);
 
     QList<Group> m_groups;
     KerboService* m_service;
@@ -90,4 +99,7 @@ private:
     Ui::UploadDialog* m_ui = nullptr;
     QPixmap m_screenshot;
     QPointer<ServiceReply> m_pending;
+    // The flow that waits for the password to be typed again.
+    enum class Waiting { Nothing, StartUpload, QuickUpload };
+    Waiting m_waiting = Waiting::Nothing;
 };

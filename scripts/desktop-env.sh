@@ -98,11 +98,12 @@ kerbo_env_split_screen() {
 }
 
 # kerbo_env_start_bus: exports KERBO_TEST_DBUS, with an unlocked gnome-keyring on it whose
-# keyrings live in a throw-away home.
+# keyrings live in a throw-away home, or in KERBO_ENV_KEYRING_HOME when that is set: a keyring
+# kept there is opened again by the next start, with what it holds.
 kerbo_env_start_bus() {
   # The bus hands its environment to every service it starts on demand (a second keyring
   # daemon among them), so it too sees only throw-away folders, never the user's own.
-  local home="$kerbo_env_root/keyring-home"
+  local home="${KERBO_ENV_KEYRING_HOME:-$kerbo_env_root/keyring-home}"
   local runtime="$kerbo_env_root/keyring-runtime"
   mkdir -p "$home/.local/share" "$home/.config" "$home/.cache" "$runtime"
   chmod 700 "$runtime"
@@ -113,7 +114,8 @@ kerbo_env_start_bus() {
   export KERBO_TEST_DBUS=$(echo "$out" | sed -n 1p)
   kerbo_env_pids+=($(echo "$out" | sed -n 2p))
   # In the foreground the daemon is our child, so it can be stopped with the rest; it reads the
-  # password that unlocks its fresh login keyring from standard input.
+  # password that unlocks its login keyring (made with it at the first start) from standard
+  # input.
   printf 'kerbo-test' | env "${private_env[@]}" DBUS_SESSION_BUS_ADDRESS="$KERBO_TEST_DBUS" \
     gnome-keyring-daemon --foreground --unlock --components=secrets \
     >"$kerbo_env_root/keyring.log" 2>&1 &

@@ -129,7 +129,11 @@ if [ -n "$private_display" ] || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPL
   source scripts/desktop-env.sh
   kerbo_env_init
   KERBO_ENV_DISPLAY=$private_display kerbo_env_start_x 1920x1080
-  kerbo_env_start_bus
+  # The private keyring stays beside the service's data, so the password Kerbo keeps there is
+  # there again at the next run.
+  mkdir -p "$data/keyring"
+  chmod 700 "$data/keyring"
+  KERBO_ENV_KEYRING_HOME="$data/keyring" kerbo_env_start_bus
   export DISPLAY=$KERBO_TEST_DISPLAY
   unset WAYLAND_DISPLAY
   export DBUS_SESSION_BUS_ADDRESS=$KERBO_TEST_DBUS

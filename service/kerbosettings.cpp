@@ -121,6 +121,20 @@ bool KerboSettings::passwordLost() const
     return stored(s_notKeptKey) == QLatin1String("true") && password().isEmpty();
 }
 
+bool KerboSettings::passwordGone() const
+{
+    if (username().isEmpty())
+        return false;
+    if (passwordLost())
+        return true;
+    const std::optional<QString> secretKey = secretKeyOf(stored(s_passwordKey));
+    if (!secretKey)
+        return false;
+    bool missing = false;
+    SecretStore::read(*secretKey, &missing);
+    return missing;
+}
+
 void KerboSettings::protectLegacyPassword()
 {
     const QString value = stored(s_passwordKey);

@@ -41,8 +41,13 @@ public:
     // know it.
     bool passwordInMemoryOnly() const { return m_unstoredPassword.has_value(); }
     // True when an earlier run had the account's digest in memory only, so it is gone now: the
-    // user has to type the password again.
+    // user has to type the password again. Reads nothing from the secret store.
     bool passwordLost() const;
+    // True when the password of the stored account is gone: lost as above, or the secret store
+    // answers that it no longer holds the digest the settings point at (a new keyring, or the
+    // entry removed). Asks the secret store; a store that cannot be reached is not taken as an
+    // answer.
+    bool passwordGone() const;
     QString autostart() const;
     void setAutostart(const QString& text);
     QString autoupdate() const;

@@ -16,7 +16,8 @@ bool s_unreachable = false;
 
 // Starts job and waits for it. The job deletes itself when it finishes, also after a timeout
 // has given up on it, so nothing here refers to it once the wait is over.
-bool run(QKeychain::Job* job, const std::function<void(QKeychain::Job*)>& onSuccess = {})
+bool run(QKeychain::Job* job, const std::function<void(QKeychain::Job*)>& onSuccess = {},
+         QKeychain::Error* error = nullptr)
 {
     if (s_unreachable) {
         delete job;
@@ -31,6 +32,8 @@ bool run(QKeychain::Job* job, const std::function<void(QKeychain::Job*)>& onSucc
     QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
         finished = true;
         succeeded = done->error() == QKeychain::NoError;
+        if (error)
+            *error = done->error();
         if (succeeded && onSuccess)
             onSuccess(done);
         loop.quit();
@@ -45,14 +48,20 @@ bool run(QKeychain::Job* job, const std::function<void(QKeychain::Job*)>& onSucc
 }
 } // namespace
 
-std::optional<QString> SecretStore::read(const QString& key)
+std::optional<QString> SecretStore::read(const QString& key, bool* missing)
 {
     auto* job = new QKeychain::ReadPasswordJob(s_service);
     job->setKey(key);
     std::optional<QString> secret;
-    run(job, [&secret](QKeychain::Job* done) {
-        secret = static_cast<QKeychain::ReadPasswordJob*>(done)->textData();
-    });
+    QKeychain::Error error = QKeychain::OtherError;
+    run(
+        job,
+        [&secret](QKeychain::Job* done) {
+            secret = static_cast<QKeychain::ReadPasswordJob*>(done)->textData();
+        },
+        &error);
+    if (missing)
+        *missing = error == QKeychain::EntryNotFound;
     return secret;
 }
 

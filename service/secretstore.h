@@ -12,8 +12,10 @@
 class SecretStore
 {
 public:
-    // The secret under key; nullopt when the store holds none or cannot be reached.
-    static std::optional<QString> read(const QString& key);
+    // The secret under key; nullopt when the store holds none or cannot be reached. missing,
+    // when given, tells the two apart: true when the store answered that it holds no such
+    // secret (a new keyring, or the entry removed).
+    static std::optional<QString> read(const QString& key, bool* missing = nullptr);
     // False when the store refused or cannot be reached: nothing was stored.
     static bool write(const QString& key, const QString& secret);
     static void remove(const QString& key);

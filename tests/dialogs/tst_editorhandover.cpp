@@ -12,6 +12,8 @@
 #include "urldialog.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTest>
+#include <QUuid>
 
 #include <memory>
 
@@ -40,6 +43,9 @@ private slots:
     void escapeLogsInFirst();
     void shiftEscapeWithSessionUploadsAtOnce();
     void hotKeyWaitsWhileSaveAsIsOpen();
+    // Uploads: after the tests that count uploads from the start.
+    void passwordGoneFromTheKeyringAsksForIt_data();
+    void passwordGoneFromTheKeyringAsksForIt();
 
 private:
     void startEditor();
@@ -128,6 +134,67 @@ void TestEditorHandover::startWithoutPasswordAsksForIt()
     QVERIFY(settings->isVisible());
     QCOMPARE(settings->findChild<QTabWidget*>("tabWidget")->currentIndex(), 0);
     QCOMPARE(settings->findChild<QLineEdit*>("lineEditUsername")->text(), user);
+}
+
+void TestEditorHandover::passwordGoneFromTheKeyringAsksForIt_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("Shift+Escape") << true;
+}
+
+// A run on a new keyring (as the run command's private display had): the settings name the
+// account and point at a keyring entry that the keyring does not hold.
+void TestEditorHandover::passwordGoneFromTheKeyringAsksForIt()
+{
+    QFETCH(bool, quick);
+    startEditor();
+    KerboService::instance()->logOut();
+    KerboSettings::instance()->setUsername(user);
+    QSettings("Kerbo", "Kerbo")
+        .setValue("Password", "secret-service:Password-" + QUuid::createUuid().toString());
+    ModalCatcher catcher;
+    // Without a tray here, Kerbo's notice of how to reach it comes too: not counted.
+    const auto told = [&catcher] {
+        QList<ModalCatcher::Message> messages;
+        for (const ModalCatcher::Message& message : catcher.messages)
+            if (message.text != QLatin1String("Kerbo is running"))
+                messages << message;
+        return messages;
+    };
+    RequestWatch probe;
+    probe.arm();
+    captureScreen();
+    QTest::keyClick(m_window->findChild<QWidget*>("layerManager"), Qt::Key_Escape,
+                    quick ? Qt::ShiftModifier : Qt::NoModifier);
+
+    // Said so, and no log-in that could only fail as a wrong password.
+    QTRY_COMPARE(told().size(), 1);
+    QCOMPARE(told().first().title, QString("Kerbo"));
+    QCOMPARE(told().first().icon, QMessageBox::Warning);
+    QCOMPARE(told().first().text, QString("Kerbo no longer has your password."));
+    QVERIFY2(told().first().details.contains(user), qPrintable(told().first().details));
+    QCOMPARE(probe.loginSinceArmed(), QString("no login"));
+    auto* upload = window<UploadDialog>();
+    QVERIFY(upload->isVisible());
+    QVERIFY(!upload->findChild<QPushButton*>("uploadBtn")->isEnabled());
+    auto* settings = window<SettingsDialog>();
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->findChild<QTabWidget*>("tabWidget")->currentIndex(), 0);
+    QCOMPARE(settings->findChild<QLabel*>("labelAboutAccount")->text(),
+             QString("Not signed in: the password of %1 is needed again").arg(user));
+
+    // The password typed again: the picture waiting in the upload dialog goes on.
+    settings->findChild<QLineEdit*>("lineEditPassword")->setText(password);
+    settings->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QTRY_COMPARE(told().size(), 2);
+    QCOMPARE(told().last().text, QString("Your account has been accepted."));
+    QCOMPARE(KerboSettings::instance()->password(), SettingsDialog::passwordDigest(password));
+    if (quick)
+        QTRY_VERIFY(upload->urlDialog()->isVisible());
+    else
+        QTRY_VERIFY(upload->findChild<QPushButton*>("uploadBtn")->isEnabled());
+    QCOMPARE(told().size(), 2);
 }
 
 void TestEditorHandover::settingsEntryShowsTheDialog()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
+#include <boost/asio/ip/address.hpp>
+
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <stdexcept>
@@ -12,7 +15,7 @@ namespace {
 const char* const kServeHelp =
     "Usage: kerbo-server serve --data DIR [--database URL [--pictures database|data]]\n"
     "                          [--listen ADDR:PORT] [--public-url URL] [--no-signup]\n"
-    "                          [--limit NAME=VALUE]...\n"
+    "                          [--trusted-proxy ADDR]... [--limit NAME=VALUE]...\n"
     "\n"
     "Serves the Kerbo web service until SIGINT or SIGTERM, then finishes the requests in\n"
     "flight and exits.\n"
@@ -27,6 +30,9 @@ const char* const kServeHelp =
     "  --public-url URL    what screenshot addresses start with, e.g. https://shots.example.com\n"
     "                      (default http:// + the listen address)\n"
     "  --no-signup         turns the sign-up page off, for a team that hands out accounts itself\n"
+    "  --trusted-proxy ADDR\n"
+    "                      a reverse proxy whose X-Forwarded-For names the client (may be\n"
+    "                      given again; 127.0.0.1 and ::1 are always trusted)\n"
     "  --limit NAME=VALUE  changes one of the service's limits (may be given again for others):\n";
 
 const char* const kUserAddHelp =
@@ -65,7 +71,8 @@ bool isHelp(const std::string& arg)
 // a newline.
 Options readOptions(const std::vector<std::string>& args, std::size_t first,
                     const std::vector<std::string>& allowed, const std::string& command,
-                    const std::vector<std::string>& flags = {}, const std::string& repeatable = {})
+                    const std::vector<std::string>& flags = {},
+                    const std::vector<std::string>& repeatable = {})
 {
     Options options;
     for (std::size_t i = first; i < args.size(); ++i) {
@@ -102,7 +109,8 @@ Options readOptions(const std::vector<std::string>& args, std::size_t first,
             }
             value = args[++i];
         }
-        if (options.count(name) && name == repeatable) {
+        if (options.count(name) &&
+            std::find(repeatable.begin(), repeatable.end(), name) != repeatable.end()) {
             options[name] += '\n' + value;
             continue;
         }
@@ -232,6 +240,28 @@ ServerLimits parseLimits(const std::string& lines)
     return limits;
 }
 
+// The IP addresses of a repeated option, one a line.
+std::vector<std::string> addresses(const std::string& lines, const std::string& option)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= lines.size()) {
+        std::size_t end = lines.find('\n', start);
+        if (end == std::string::npos) {
+            end = lines.size();
+        }
+        const std::string item = lines.substr(start, end - start);
+        boost::system::error_code ec;
+        const auto address = boost::asio::ip::make_address(item, ec);
+        if (ec) {
+            throw CommandLineError(option + " needs an IP address, not '" + item + "'");
+        }
+        out.push_back(address.to_string());
+        start = end + 1;
+    }
+    return out;
+}
+
 bool wantsHelp(const std::vector<std::string>& args, std::size_t first)
 {
     for (std::size_t i = first; i < args.size(); ++i) {
@@ -280,9 +310,10 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
         if (wantsHelp(args, 1)) {
             return help(serveHelp());
         }
-        const Options o = readOptions(
-            args, 1, {"--data", "--database", "--pictures", "--listen", "--public-url", "--limit"},
-            "serve", {"--no-signup"}, "--limit");
+        const Options o = readOptions(args, 1,
+                                      {"--data", "--database", "--pictures", "--listen",
+                                       "--public-url", "--limit", "--trusted-proxy"},
+                                      "serve", {"--no-signup"}, {"--limit", "--trusted-proxy"});
         inv.command = Invocation::Command::Serve;
         inv.signup = o.count("--no-signup") == 0;
         if (o.count("--limit")) {
@@ -305,6 +336,9 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
         }
         if (o.count("--public-url")) {
             inv.publicUrl = trimmedUrl(o.at("--public-url"));
+        }
+        if (o.count("--trusted-proxy")) {
+            inv.trustedProxies = addresses(o.at("--trusted-proxy"), "--trusted-proxy");
         }
         return inv;
     }

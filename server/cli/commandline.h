@@ -23,6 +23,8 @@ struct Invocation
     unsigned short listenPort = 8642;
     std::string publicUrl; // empty: http:// + the listen address
     bool signup = true;
+    // Proxies besides the loopback whose X-Forwarded-For is believed.
+    std::vector<std::string> trustedProxies;
     ServerLimits limits;
     std::string email;
     std::string title;

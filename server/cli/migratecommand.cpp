@@ -40,6 +40,16 @@ int runMigrate(const Invocation& inv, std::ostream& out, std::ostream& err)
         err << "kerbo-server: there is no kerbo-server data in " << inv.dataDir << '\n';
         return 1;
     }
+    std::string lockError;
+    const auto alone = FolderLock::take(layout, FolderLock::Mode::Alone, lockError);
+    if (!alone) {
+        err << "kerbo-server: "
+            << (lockError.empty() ? "a kerbo-server is serving " + inv.dataDir +
+                                        ": stop it first, so that no upload is left out"
+                                  : "cannot lock " + layout.lock().string() + ": " + lockError)
+            << '\n';
+        return 1;
+    }
     try {
         SqliteStore source(layout.database(), layout.pictures());
         PostgresStore target(inv.databaseUrl, {}, 1);

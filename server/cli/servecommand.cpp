@@ -2,6 +2,7 @@
 #include "servecommand.h"
 
 #include "commandline.h"
+#include "datalayout.h"
 #include "httpserver.h"
 #include "log.h"
 #include "service.h"
@@ -127,7 +128,17 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
     config.threads = threads;
     config.signup = inv.signup;
     std::unique_ptr<Service> service;
+    std::unique_ptr<FolderLock> serving;
     try {
+        // Held until the process ends: a migration waits for every server to stop.
+        const DataLayout layout(inv.dataDir);
+        layout.create();
+        std::string lockError;
+        serving = FolderLock::take(layout, FolderLock::Mode::Shared, lockError);
+        if (!serving) {
+            throw std::runtime_error(lockError.empty() ? "a migration is copying it"
+                                                       : "cannot lock it: " + lockError);
+        }
         service = std::make_unique<Service>(config, log);
     } catch (const std::exception& e) {
         err << "kerbo-server: cannot open the data folder " << inv.dataDir << ": " << e.what()
@@ -140,6 +151,11 @@ int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
     }
 
     HttpServer server(ioc, workerPointers, std::move(acceptor), *service, log, config.limits);
+    std::vector<asio::ip::address> proxies;
+    for (const std::string& proxy : inv.trustedProxies) {
+        proxies.push_back(asio::ip::make_address(proxy));
+    }
+    server.setProxyTrust(ProxyTrust(std::move(proxies)));
     server.start();
     log.write("kerbo-server listening on " + urlOf(bound) + " (screenshot addresses start with " +
               config.publicUrl + ", data in " + inv.dataDir + ")");

@@ -2,6 +2,7 @@
 #include "loginhandler.h"
 
 #include "apireply.h"
+#include "clientaddress.h"
 #include "codec.h"
 #include "formdata.h"
 #include "log.h"
@@ -23,8 +24,11 @@ void LoginHandler::handle(const HttpRequest& request, Responder respond)
         respond(apiMessage(messages::kMalformed));
         return;
     }
-    Attempt attempt{
-        fields->value("email"), codec::asciiLower(fields->value("password")), request.peer, {}};
+    Attempt attempt{fields->value("email"),
+                    codec::asciiLower(fields->value("password")),
+                    request.peer,
+                    {},
+                    addressKey(request.peer)};
     if (attempt.email.empty() || attempt.digest.empty()) {
         respond(apiMessage(messages::kWrongLogin));
         return;
@@ -38,14 +42,14 @@ void LoginHandler::handle(const HttpRequest& request, Responder respond)
 
 void LoginHandler::admit(const Attempt& attempt, const Responder& respond)
 {
-    if (const long wait = m_throttle.admit(attempt.accountKey, attempt.peer); wait > 0) {
+    if (const long wait = m_throttle.admit(attempt.accountKey, attempt.peerKey); wait > 0) {
         std::string text = messages::kTooManyLogins;
         text.replace(text.find("%1"), 2, std::to_string(wait));
         respond(apiMessage(text));
         return;
     }
     if (!m_hashes.post([this, attempt, respond] { respond(check(attempt)); })) {
-        m_throttle.cancelled(attempt.accountKey, attempt.peer);
+        m_throttle.cancelled(attempt.accountKey, attempt.peerKey);
         respond(apiMessage(messages::kBusy));
     }
 }
@@ -58,7 +62,7 @@ HttpResponse LoginHandler::check(const Attempt& attempt)
         // The attempt was never decided: it must not count against anyone.
         m_log.write("log-in of " + attempt.email + " could not be checked: " + e.what());
         try {
-            m_throttle.cancelled(attempt.accountKey, attempt.peer);
+            m_throttle.cancelled(attempt.accountKey, attempt.peerKey);
         } catch (const std::exception& again) {
             m_log.write(std::string("cannot take the log-in attempt back: ") + again.what());
         }
@@ -75,11 +79,11 @@ HttpResponse LoginHandler::checkPassword(const Attempt& attempt)
     if (verdict == PasswordHasher::Verdict::OutOfMemory) {
         m_log.write("log-in of " + attempt.email +
                     " could not be checked: out of memory for the password hash");
-        m_throttle.cancelled(attempt.accountKey, attempt.peer);
+        m_throttle.cancelled(attempt.accountKey, attempt.peerKey);
         return apiMessage(messages::kBusy);
     }
     if (verdict != PasswordHasher::Verdict::Match) {
-        m_throttle.failed(attempt.accountKey, attempt.peer);
+        m_throttle.failed(attempt.accountKey, attempt.peerKey);
         m_log.write("log-in refused for " + attempt.email + " from " + attempt.peer);
         return apiMessage(messages::kWrongLogin);
     }
@@ -90,7 +94,7 @@ HttpResponse LoginHandler::checkPassword(const Attempt& attempt)
                        SessionCrypto::credentialTag(token, attempt.email, attempt.digest), now,
                        now + std::chrono::seconds(kSessionLifetime).count());
     // Counted as a success only once the session exists: a failure before is taken back.
-    m_throttle.succeeded(attempt.accountKey, attempt.peer);
+    m_throttle.succeeded(attempt.accountKey, attempt.peerKey);
     HttpResponse response = HttpResponse::xml(XmlWriter("response")
                                                   .element("login", SessionCrypto::tokenText(token))
                                                   .element("accountType", account->accountType)

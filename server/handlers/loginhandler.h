@@ -41,6 +41,8 @@ private:
         std::string digest;
         std::string peer;
         std::string accountKey;
+        // The peer as the throttle counts it (an IPv6 network as one).
+        std::string peerKey;
     };
 
     void admit(const Attempt& attempt, const Responder& respond);

@@ -3,6 +3,7 @@
 
 #include "accountmanager.h"
 #include "apireply.h"
+#include "clientaddress.h"
 #include "formdata.h"
 #include "htmlpage.h"
 #include "log.h"
@@ -65,7 +66,7 @@ void SignupHandler::submit(const HttpRequest& request, Responder respond)
         respond(formPage(200, email, "The two passwords differ."));
         return;
     }
-    if (!m_limiter.admit(request.peer)) {
+    if (!m_limiter.admit(addressKey(request.peer))) {
         respond(formPage(429, email,
                          "Too many accounts were made from your address. Please try again "
                          "later."));

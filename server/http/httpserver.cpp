@@ -60,7 +60,7 @@ void HttpServer::accept()
             const auto remote = socket.remote_endpoint(endpointError);
             const std::string address = endpointError ? "unknown" : remote.address().to_string();
             auto session = std::make_shared<HttpSession>(std::move(socket), *this, address);
-            if (admit(session, address)) {
+            if (admit(session, addressKey(address))) {
                 session->run();
             } else {
                 // Over a cap the connection is refused at once rather than queued, so a

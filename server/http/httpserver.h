@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bodybudget.h"
+#include "clientaddress.h"
 #include "serverlimits.h"
 
 #include <boost/asio/io_context.hpp>
@@ -49,12 +50,14 @@ public:
     bool stopping() const { return m_stopping; }
 
     BodyBudget& bodyBudget() { return m_bodyBudget; }
+    const ProxyTrust& proxyTrust() const { return m_proxyTrust; }
+    void setProxyTrust(ProxyTrust trust) { m_proxyTrust = std::move(trust); }
     // The memory of reply pieces read from the store (every share is "authenticated").
     BodyBudget& replyBudget() { return m_replyBudget; }
 
-    // A connection from a proxy on the loopback turned out to carry the requests of `to`: it
-    // counts as one of that client's connections from now on. False, and nothing changed,
-    // when `to` already has as many as it may.
+    // A connection from a trusted proxy turned out to carry the requests of `to` (an
+    // addressKey()): it counts as one of that client's connections from now on. False, and nothing
+    // changed, when `to` already has as many as it may.
     bool moveConnection(const std::string& from, const std::string& to);
     void sessionEnded(HttpSession* session, const std::string& address);
 
@@ -77,6 +80,7 @@ private:
     ServerLimits m_limits;
     std::atomic<bool> m_stopping{false};
     BodyBudget m_bodyBudget;
+    ProxyTrust m_proxyTrust;
     BodyBudget m_replyBudget;
     std::mutex m_mutex;
     std::map<HttpSession*, std::weak_ptr<HttpSession>> m_sessions;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "httpsession.h"
 
+#include "clientaddress.h"
 #include "httpserver.h"
 #include "log.h"
 #include "service.h"
@@ -9,6 +10,8 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 
+#include <cstdio>
+#include <ctime>
 #include <limits>
 
 namespace kerbo {
@@ -19,32 +22,51 @@ namespace http = beast::http;
 
 namespace {
 
+// The Date header's form: "Sun, 06 Nov 1994 08:49:37 GMT".
+std::string httpDate()
+{
+    static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[utc.tm_wday],
+                  utc.tm_mday, kMonths[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min,
+                  utc.tm_sec);
+    return text;
+}
+
+// A request target in absolute form ("http://host/path?query", which HTTP/1.1 servers must
+// take) as the origin form the routes know ("/path?query").
+beast::string_view originForm(beast::string_view target)
+{
+    const std::size_t scheme = target.find("://");
+    if (target.empty() || target.front() == '/' || scheme == beast::string_view::npos) {
+        return target;
+    }
+    const beast::string_view name = target.substr(0, scheme);
+    if (!beast::iequals(name, "http") && !beast::iequals(name, "https")) {
+        return target;
+    }
+    const std::size_t path = target.find_first_of("/?", scheme + 3);
+    if (path == beast::string_view::npos) {
+        return "/";
+    }
+    return target[path] == '?' ? beast::string_view("/") : target.substr(path);
+}
+
 template <typename Body>
 void applyHeaders(http::response<Body>& message, const HttpResponse& response, bool keepAlive)
 {
     message.set(http::field::server, "kerbo-server");
+    message.set(http::field::date, httpDate());
     message.set(http::field::content_type, response.contentType);
     for (const auto& [name, value] : response.headers) {
         message.set(name, value);
     }
     message.keep_alive(keepAlive);
-}
-
-// Behind a reverse proxy on this machine every connection comes from the loopback; the proxy
-// names the real client last in X-Forwarded-For. From anywhere else the header is ignored, so a
-// client cannot pick the address that the log-in limit counts against.
-std::string clientAddress(const std::string& peer, const std::string& forwardedFor)
-{
-    boost::system::error_code ec;
-    const auto address = asio::ip::make_address(peer, ec);
-    if (ec || !address.is_loopback() || forwardedFor.empty()) {
-        return peer;
-    }
-    std::string last = forwardedFor.substr(forwardedFor.rfind(',') + 1);
-    last.erase(0, last.find_first_not_of(' '));
-    last.erase(last.find_last_not_of(' ') + 1);
-    const auto forwarded = asio::ip::make_address(last, ec);
-    return ec ? peer : forwarded.to_string();
 }
 
 bool iequals(beast::string_view a, beast::string_view b)
@@ -86,7 +108,8 @@ HttpSession::HttpSession(asio::ip::tcp::socket&& socket, HttpServer& server, std
     : m_server(server)
     , m_stream(std::move(socket))
     , m_peer(std::move(peer))
-    , m_countedAddress(m_peer)
+    , m_client(m_peer)
+    , m_countedAddress(addressKey(m_peer))
 {
     // Reads are as large as the buffer's free room: without room, a body arrives in 512-byte
     // pieces and a large upload costs thousands of system calls.
@@ -201,7 +224,7 @@ HttpRequest HttpSession::requestHead() const
     HttpRequest request;
     request.method = m_method;
     request.path = m_path;
-    const beast::string_view target = header.target();
+    const beast::string_view target = originForm(header.target());
     const std::size_t question = target.find('?');
     if (question != beast::string_view::npos) {
         request.query = std::string(target.substr(question + 1));
@@ -213,8 +236,26 @@ HttpRequest HttpSession::requestHead() const
         }
         request.headers.emplace(std::move(name), std::string(field.value()));
     }
-    request.peer = clientAddress(m_peer, request.header("x-forwarded-for"));
+    request.peer = m_server.proxyTrust().client(m_peer, request.header("x-forwarded-for"));
     return request;
+}
+
+bool HttpSession::readAsHttp11()
+{
+    auto* data = static_cast<char*>(m_buffer.data().data());
+    const std::string_view text(data, m_buffer.size());
+    const std::size_t lineEnd = text.find("\r\n");
+    if (lineEnd == std::string_view::npos || lineEnd < 9) {
+        return false;
+    }
+    // "... HTTP/M.N" ends the request line.
+    char* version = data + lineEnd - 8;
+    const bool later11 =
+        std::string_view(version, 7) == "HTTP/1." && version[7] >= '2' && version[7] <= '9';
+    if (later11) {
+        version[7] = '1';
+    }
+    return later11;
 }
 
 void HttpSession::onHeader(beast::error_code ec)
@@ -229,6 +270,20 @@ void HttpSession::onHeader(beast::error_code ec)
     m_started = Clock::now();
     m_method = "-";
     m_path = "-";
+    if (ec == http::error::bad_version) {
+        // The parser knows HTTP/1.0 and 1.1 only. A later 1.x is read as 1.1; another major
+        // version is not spoken here.
+        if (!readAsHttp11()) {
+            HttpResponse response;
+            response.status = 505;
+            response.body = "HTTP version not supported\n";
+            reply(std::move(response), false, true);
+            return;
+        }
+        m_busy = false;
+        readHeader();
+        return;
+    }
     if (ec) {
         HttpResponse response;
         response.status = ec == http::error::header_limit ? 431 : 400;
@@ -239,20 +294,22 @@ void HttpSession::onHeader(beast::error_code ec)
     }
     const auto& header = m_parser->get();
     m_method = std::string(header.method_string());
-    const beast::string_view target = header.target();
+    const beast::string_view target = originForm(header.target());
     m_path = std::string(target.substr(0, target.find('?')));
     m_keepAlive = header.keep_alive();
+
     if (auto refusal = refuseHeader()) {
         reply(std::move(*refusal), false, true);
         return;
     }
     HttpRequest head = requestHead();
-    if (head.peer != m_countedAddress) {
-        if (!m_server.moveConnection(m_countedAddress, head.peer)) {
+    m_client = head.peer;
+    if (const std::string key = addressKey(head.peer); key != m_countedAddress) {
+        if (!m_server.moveConnection(m_countedAddress, key)) {
             reply(m_server.service().busy(m_path), false, true);
             return;
         }
-        m_countedAddress = head.peer;
+        m_countedAddress = key;
     }
 
     const std::size_t limit = m_server.service().bodyLimit(m_path);
@@ -603,7 +660,9 @@ void HttpSession::logRequest(int status, std::uint64_t bytes, const std::string&
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::steady_clock::now() - m_started)
                              .count();
-    std::string line = m_peer + " " + m_method + " " + m_path + " " + std::to_string(status) + " " +
+    // Behind a proxy, the client it forwards, and the proxy beside it.
+    const std::string from = m_client == m_peer ? m_peer : m_client + " (via " + m_peer + ")";
+    std::string line = from + " " + m_method + " " + m_path + " " + std::to_string(status) + " " +
                        std::to_string(bytes) + "B " + std::to_string(elapsed) + "ms";
     if (!note.empty()) {
         line += " " + note;

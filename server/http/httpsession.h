@@ -36,6 +36,9 @@ private:
 
     void readHeader();
     void onHeader(boost::beast::error_code ec);
+    // Rewrites a request line of HTTP/1.2 to 1.9 in the buffer as HTTP/1.1; false for any
+    // other version.
+    bool readAsHttp11();
     std::optional<HttpResponse> refuseHeader() const;
     HttpRequest requestHead() const;
     void startBody();
@@ -63,8 +66,9 @@ private:
     std::unique_ptr<RequestReader> m_reader;
     std::shared_ptr<void> m_pending; // the message being written
     std::string m_peer;
-    // The client this connection counts for in the per-address cap: the peer, or the client a
-    // proxy on the loopback forwards.
+    // The client of the last request: the peer, or the client a trusted proxy forwards.
+    std::string m_client;
+    // What this connection counts for in the per-address cap: the client's addressKey().
     std::string m_countedAddress;
     std::string m_method;
     std::string m_path;

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "datalayout.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace kerbo {
 
 void DataLayout::create() const
@@ -13,6 +19,27 @@ void DataLayout::create() const
     }
     fs::create_directories(pictures());
     fs::create_directories(versions());
+}
+
+std::unique_ptr<FolderLock> FolderLock::take(const DataLayout& layout, Mode mode,
+                                             std::string& error)
+{
+    const int fd = ::open(layout.lock().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    if (::flock(fd, (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
+        error = errno == EWOULDBLOCK ? "" : std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
+FolderLock::~FolderLock()
+{
+    ::close(m_fd);
 }
 
 } // namespace kerbo

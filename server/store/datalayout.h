@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace kerbo {
 
@@ -16,11 +18,33 @@ struct DataLayout
     std::filesystem::path pictures() const { return root / "pictures"; }
     std::filesystem::path downloads() const { return root / "downloads"; }
     std::filesystem::path versions() const { return downloads() / "versions"; }
+    std::filesystem::path lock() const { return root / "kerbo.lock"; }
 
     // Creates the folders (private to the service's user); throws when that fails.
     void create() const;
 
     std::filesystem::path root;
+};
+
+// A lock on a data folder: every server holds it shared while it runs (servers sharing a
+// folder hold it together); a migration needs it alone, so it never copies a service that
+// still takes uploads. The kernel drops it when the process ends, however it ends.
+class FolderLock
+{
+public:
+    enum class Mode { Shared, Alone };
+    // Null when the lock is held the other way (or cannot be taken: `error` says why).
+    static std::unique_ptr<FolderLock> take(const DataLayout& layout, Mode mode,
+                                            std::string& error);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    explicit FolderLock(int fd)
+        : m_fd(fd)
+    {}
+    int m_fd;
 };
 
 } // namespace kerbo

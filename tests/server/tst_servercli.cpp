@@ -22,6 +22,7 @@ private slots:
     void accountsAndGroups();
     void serveRefusesBusyPort();
     void newerDatabaseIsLeftAlone();
+    void migrateRefusedWhileServing();
 
 private:
     QStringList withData(QStringList args) const { return args << "--data" << m_server.dataDir(); }
@@ -211,6 +212,25 @@ void TestServerCli::newerDatabaseIsLeftAlone()
     QVERIFY2(r.err.contains("written by a newer kerbo-server"), r.err.constData());
     QVERIFY(!server.start());
     QVERIFY(server.log().contains("written by a newer kerbo-server"));
+}
+
+void TestServerCli::migrateRefusedWhileServing()
+{
+    // Uploads that come in during a copy would be missing from it: a running server holds
+    // its folder, and the migration leaves it alone.
+    KerboServerFixture server;
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    const QStringList migrate{"migrate", "--data", server.dataDir(), "--database",
+                              "host=/nonexistent dbname=none"};
+    const auto refused = server.run(migrate);
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains("a kerbo-server is serving " + server.dataDir().toUtf8() +
+                                  ": stop it first"),
+             refused.err.constData());
+    server.stop();
+    const auto tried = server.run(migrate);
+    QCOMPARE(tried.exitCode, 1);
+    QVERIFY2(tried.err.contains("cannot connect to the database"), tried.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestServerCli)

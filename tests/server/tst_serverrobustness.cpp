@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTcpSocket>
 #include <QThread>
@@ -162,6 +163,8 @@ private slots:
     void pagesAnsweredDuringSignupFlood();
     void signupLimitedPerAddress();
     void signupCanBeTurnedOff();
+    void forwardedForBelievedOnlyFromTrustedProxies();
+    void signupLimitCountsAnIpv6NetworkAsOne();
     void newPasswordEndsOldSessions();
     void killedDuringUploadsLeavesConsistentData();
     void stopsCleanlyOnSigterm();
@@ -430,6 +433,19 @@ void TestServerRobustness::protocolErrorsAnswered_data()
         << QByteArray("400");
     QTest::newRow("HTTP/1.0 without Host is fine")
         << QByteArray("GET /help HTTP/1.0\r\n\r\n") << QByteArray("200");
+    QTest::newRow("absolute target")
+        << QByteArray("GET http://x/help HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
+        << QByteArray("200");
+    QTest::newRow("absolute target with a query")
+        << QByteArray("GET HTTP://x:8642/api2/version? HTTP/1.1\r\nHost: x\r\nConnection: "
+                      "close\r\n\r\n")
+        << QByteArray("200");
+    QTest::newRow("a later HTTP/1.x is HTTP/1.1")
+        << QByteArray("GET /help HTTP/1.2\r\nHost: x\r\nConnection: close\r\n\r\n")
+        << QByteArray("200");
+    QTest::newRow("another major version")
+        << QByteArray("GET /help HTTP/3.0\r\nHost: x\r\nConnection: close\r\n\r\n")
+        << QByteArray("505");
 }
 
 void TestServerRobustness::protocolErrorsAnswered()
@@ -439,6 +455,12 @@ void TestServerRobustness::protocolErrorsAnswered()
 
     const QByteArray reply = ServiceClient::raw(m_server.port(), request);
     QVERIFY2(reply.startsWith("HTTP/1.1 " + status), reply.left(200).constData());
+    static const QRegularExpression date(
+        QStringLiteral("\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d\\d "
+                       "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4} "
+                       "\\d\\d:\\d\\d:\\d\\d GMT\r\n"));
+    QVERIFY2(date.match(QString::fromLatin1(reply.left(reply.indexOf("\r\n\r\n") + 2))).hasMatch(),
+             reply.left(300).constData());
     verifyServing();
 }
 
@@ -677,6 +699,8 @@ void TestServerRobustness::forwardedClientsAreThrottledApart()
     QVERIFY(login(kAlice, kPassword, "203.0.113.5").contains("Too many failed log-ins"));
     // Everyone else behind the same proxy still gets in.
     QVERIFY(login(kAlice, kPassword, "198.51.100.7").contains("<login>"));
+    // The log names the client, not only the proxy.
+    QTRY_VERIFY(m_server.log().contains("198.51.100.7 (via 127.0.0.1) GET /api2/user/login 200"));
 }
 
 void TestServerRobustness::pagesAnsweredDuringSignupFlood()
@@ -743,6 +767,62 @@ void TestServerRobustness::signupLimitedPerAddress()
     QVERIFY(third.body.contains("Too many accounts were made from your address."));
     QVERIFY(client.login(QStringLiteral("s3@example.com"), kPassword).isEmpty());
     QVERIFY(!client.login(QStringLiteral("s2@example.com"), kPassword).isEmpty());
+}
+
+namespace {
+
+// A sign-up form as a proxy at `from` sends it for `client` (no X-Forwarded-For when empty).
+QByteArray signupFrom(quint16 port, const QString& from, const QByteArray& client, int n)
+{
+    const QByteArray form =
+        ServiceClient::encode({{"email", QStringLiteral("net%1@example.com").arg(n)},
+                               {"password", kPassword},
+                               {"password2", kPassword}});
+    return ServiceClient::raw(
+        port,
+        "POST /signup HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" +
+            (client.isEmpty() ? QByteArray() : "X-Forwarded-For: " + client + "\r\n") +
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+            QByteArray::number(form.size()) + "\r\n\r\n" + form,
+        from);
+}
+
+} // namespace
+
+void TestServerRobustness::forwardedForBelievedOnlyFromTrustedProxies()
+{
+    // The forwarded client counts only from a trusted proxy: from anywhere else the header
+    // is ignored and the connection's own address counts.
+    KerboServerFixture server;
+    server.setServeOptions({"--trusted-proxy", "127.0.0.2", "--limit", "signups-per-address=1"});
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    const auto welcomed = [](const QByteArray& reply) {
+        return reply.contains("<h1>Welcome</h1>");
+    };
+    int n = 0;
+    QVERIFY(welcomed(signupFrom(server.port(), "127.0.0.2", "192.0.2.1", ++n)));
+    QVERIFY(welcomed(signupFrom(server.port(), "127.0.0.2", "192.0.2.2", ++n)));
+    QVERIFY(!welcomed(signupFrom(server.port(), "127.0.0.2", "192.0.2.1", ++n)));
+    QVERIFY(welcomed(signupFrom(server.port(), "127.0.0.1", "192.0.2.3", ++n)));
+    // An untrusted sender cannot pick the address it is counted under.
+    QVERIFY(welcomed(signupFrom(server.port(), "127.0.0.3", "192.0.2.4", ++n)));
+    QVERIFY(!welcomed(signupFrom(server.port(), "127.0.0.3", "192.0.2.5", ++n)));
+    QVERIFY(!welcomed(signupFrom(server.port(), "127.0.0.3", {}, ++n)));
+}
+
+void TestServerRobustness::signupLimitCountsAnIpv6NetworkAsOne()
+{
+    // One IPv6 network (a /64) is one address for the per-address limits.
+    KerboServerFixture server;
+    server.setServeOptions({"--limit", "signups-per-address=2"});
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    const auto welcomed = [&](const QByteArray& client, int n) {
+        return signupFrom(server.port(), "127.0.0.1", client, n).contains("<h1>Welcome</h1>");
+    };
+    QVERIFY(welcomed("2001:db8:1:2::1", 1));
+    QVERIFY(welcomed("2001:db8:1:2::2", 2));
+    QVERIFY(!welcomed("2001:db8:1:2:ffff:ffff:ffff:ffff", 3));
+    QVERIFY(welcomed("2001:db8:1:3::1", 4));
 }
 
 void TestServerRobustness::signupCanBeTurnedOff()

@@ -6,9 +6,13 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QRandomGenerator>
 #include <QUrl>
+
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +25,25 @@ constexpr int kTimeoutMs = 30 * 1000;
 constexpr int kInteractiveTimeoutMs = 10 * 60 * 1000;
 
 PortalScreenshot* pending = nullptr;
+
+// File times may be kept to the second (or two, on some file systems): a file written just as
+// the request went out still counts as written for it.
+constexpr qint64 kClockSlackMs = 2000;
+
+// The portal writes the picture into a file for the request (GNOME and KDE into the user's
+// Pictures folder, wlroots into /tmp) and leaves it there, also for a capture that was only
+// meant for upload. Kerbo takes it away once it has read it, but only a file that was written
+// for this request: a regular file of this user, modified since the request went out. A file
+// the user had before (the portal may name one) stays.
+void removeIfWrittenFor(const QString& path, const QDateTime& requested)
+{
+    const QFileInfo file(path);
+    if (file.isSymLink() || !file.isFile() || file.ownerId() != ::getuid())
+        return;
+    if (file.lastModified().msecsTo(requested) > kClockSlackMs)
+        return;
+    QFile::remove(path);
+}
 
 } // namespace
 
@@ -85,6 +108,7 @@ bool PortalScreenshot::start(bool interactive)
         if (reply.isError())
             finish({QPixmap(), reply.error().message(), false});
     });
+    m_requested = QDateTime::currentDateTime();
     m_timeout.start(interactive ? kInteractiveTimeoutMs : kTimeoutMs);
     return true;
 }
@@ -101,13 +125,20 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap& results)
         finish({QPixmap(), tr("the desktop refused the screenshot"), false});
         return;
     }
-    QImageReader reader(uri.toLocalFile());
-    QImage image = reader.read();
+    const QString path = uri.toLocalFile();
+    QImage image;
+    QString readError;
+    {
+        QImageReader reader(path);
+        image = reader.read();
+        if (image.isNull())
+            readError = reader.errorString();
+    }
+    // Read or not, nothing of the capture stays on the disk unless the user saves it.
+    removeIfWrittenFor(path, m_requested);
     if (image.isNull()) {
-        finish(
-            {QPixmap(),
-             tr("the screenshot the desktop wrote cannot be read (%1)").arg(reader.errorString()),
-             false});
+        finish({QPixmap(),
+                tr("the screenshot the desktop wrote cannot be read (%1)").arg(readError), false});
         return;
     }
     finish({QPixmap::fromImage(std::move(image)), QString(), false});

@@ -3,6 +3,7 @@
 
 #include "platform.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -10,8 +11,9 @@
 
 // One request to the desktop portal's Screenshot interface (org.freedesktop.portal.Screenshot),
 // the only way a Wayland program gets the screen's pixels. The portal answers on a request
-// object with the address of a file the desktop wrote; the picture is read from it. One request
-// runs at a time: another asked for meanwhile is dropped, as a second hot key press would be.
+// object with the address of a file the desktop wrote; the picture is read from it, and the file
+// is removed when it was written for the request. One request runs at a time: another asked for
+// meanwhile is dropped, as a second hot key press would be.
 class PortalScreenshot : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ private:
     QPointer<QObject> m_context;
     Platform::Ready m_ready;
     QString m_requestPath;
+    // When the request went out: a file the portal names that is older is not the portal's.
+    QDateTime m_requested;
     QTimer m_timeout;
     bool m_finished = false;
 };

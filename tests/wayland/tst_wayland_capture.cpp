@@ -254,6 +254,9 @@ void TestWaylandCapture::screenCaptureHandsOverWhatTheOutputShows()
     const QImage picture = captureAndFinish("screen");
     QCOMPARE(picture.size(), outputSize);
     QVERIFY(picture == before);
+    // The portal (wlroots' writes /tmp/out.png) leaves its file behind; Kerbo removes it once it
+    // has read the picture, so no capture stays on the disk that the user did not save.
+    QVERIFY(!QFile::exists("/tmp/out.png"));
 }
 
 void TestWaylandCapture::windowCaptureCropsToTheWindowInFront()

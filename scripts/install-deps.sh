@@ -1,25 +1,51 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages Kerbo needs to build, run and test.
-# Only what is missing is installed; runs apt-get as root or through sudo.
+# scripts/install-deps.sh [--run] [--private-desktop]
+#
+# Installs the Debian 12 packages Kerbo needs. Only what is missing is installed; runs apt-get
+# as root or through sudo.
+#
+#   (nothing)          everything: building, running, the tests and the benchmarks (scripts/test.sh)
+#   --run              only what building and running Kerbo and kerbo-server needs (scripts/run.sh)
+#   --private-desktop  with --run: also the private X server, tray and keyring that scripts/run.sh
+#                      starts where there is no desktop
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+# Building both programs: compiler, Qt with its tools, and the libraries they link.
+build=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libxkbcommon-dev
-  libxcb1-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-randr0-dev libxcb-xtest0-dev x11proto-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-randr0-dev x11proto-dev
   qtkeychain-qt6-dev
-  libsodium-dev libboost1.81-dev libsqlite3-dev libspng-dev sqlite3 zlib1g-dev
-  libpq-dev postgresql-15
-  xvfb xauth x11-xserver-utils openbox xdotool xclip x11-utils x11-apps dbus-x11 gnome-keyring libsecret-tools
-  librsvg2-bin python3 imagemagick trayer curl libqt6svg6
-  libglib2.0-bin x11-xkb-utils
-  e2fsprogs
-  scdoc file lintian desktop-file-utils appstream systemd zsh fish
-  qt6-wayland
+  libsodium-dev libboost1.81-dev libsqlite3-dev libspng-dev libpq-dev zlib1g-dev
+  librsvg2-bin scdoc
+)
+# Running them from scripts/run.sh on a desktop.
+run=(qt6-translations-l10n qt6-wayland curl x11-utils)
+# The private X server with a tray and a keyring, where there is no desktop.
+private_desktop=(xvfb xauth openbox trayer x11-xserver-utils dbus-x11 gnome-keyring)
+# The tests and the benchmarks: desktop tools, the package checks, PostgreSQL, a Wayland session.
+test=(
+  clang-format libxcb-xtest0-dev
+  xdotool xclip x11-apps libsecret-tools python3 imagemagick libqt6svg6
+  libglib2.0-bin x11-xkb-utils e2fsprogs sqlite3
+  file lintian desktop-file-utils appstream systemd mandoc zsh fish
+  postgresql-15
   sway pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim wtype
 )
+
+packages=("${build[@]}" "${run[@]}")
+case "${1:-}" in
+  --run)
+    [ "${2:-}" = --private-desktop ] && packages+=("${private_desktop[@]}")
+    ;;
+  "") packages+=("${private_desktop[@]}" "${test[@]}") ;;
+  *)
+    echo "install-deps.sh: unknown argument '$1'" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

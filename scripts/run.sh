@@ -28,13 +28,22 @@ if [ -n "$private_display" ] && [[ ! $private_display =~ ^:?[0-9]+$ ]]; then
   exit 2
 fi
 private_display=${private_display#:}
+
+# Only what building and running needs; the test tools come with scripts/test.sh.
+scripts/install-deps.sh --run
 if [ -z "$private_display" ] && [ -n "${DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
   if [[ $DISPLAY =~ ^:([0-9]+)(\.[0-9]+)?$ ]]; then
     private_display=${BASH_REMATCH[1]}
   fi
 fi
 
-scripts/install-deps.sh
+# A private X server with a tray for Kerbo when asked for one or when there is no desktop (a
+# plain console or ssh).
+private_desktop=false
+if [ -n "$private_display" ] || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }; then
+  private_desktop=true
+  scripts/install-deps.sh --run --private-desktop
+fi
 
 build=build/release
 configure() {
@@ -123,9 +132,7 @@ if [ -n "$chosen" ] && [ "$chosen" != "$service_url" ]; then
 fi
 echo
 
-# A private X server with a tray for Kerbo when asked for one or when there is no desktop (a
-# plain console or ssh).
-if [ -n "$private_display" ] || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }; then
+if $private_desktop; then
   source scripts/desktop-env.sh
   kerbo_env_init
   KERBO_ENV_DISPLAY=$private_display kerbo_env_start_x 1920x1080

@@ -96,7 +96,7 @@ printf 'a long password\n' |
   "$root/usr/bin/kerbo-server" user add --data "$work/data" --email ann@example.com --account-type 1
 group=$("$root/usr/bin/kerbo-server" group add --data "$work/data" --email ann@example.com --title Team)
 [[ $group =~ ^[0-9]+$ ]] || fail "group add printed '$group', not the group's id"
-for page in man1/kerbo.1.gz man8/kerbo-server.8.gz; do
+for page in man1/kerbo.1.gz man1/kerbo-server.1.gz; do
   zcat "$root/usr/share/man/$page" >"$work/page"
   grep -q '^\.TH' "$work/page" || fail "no manual page $page"
 done

@@ -109,6 +109,14 @@ PngLimits pngLimits(const ServerLimits& limits)
     return png;
 }
 
+// Every failure answered "could not complete" leaves its cause in the log.
+std::function<void(const std::string&)> reportTo(Log& log, std::string what)
+{
+    return [&log, what = std::move(what)](const std::string& error) {
+        log.write("error in " + what + ": " + error);
+    };
+}
+
 ServiceConfig withHashThreads(ServiceConfig config)
 {
     config.threads.hashThreads = config.limits.hashThreads;
@@ -124,9 +132,11 @@ Service::Service(ServiceConfig config, Log& log)
     , m_store(openStore({m_config.dataDir, m_config.databaseUrl, m_config.picturesInData,
                          m_config.threads.storeConnections(), m_config.limits.databaseWait}))
     // Every connection has at most one request in flight: the queue never turns one away.
-    , m_lookupPool(m_config.threads.lookupThreads, m_config.limits.maxConnections)
-    , m_hashPool(m_config.threads.hashThreads, m_config.limits.hashQueue)
-    , m_uploadPool(m_config.threads.uploadThreads, kUploadQueue)
+    , m_lookupPool(m_config.threads.lookupThreads, m_config.limits.maxConnections,
+                   reportTo(log, "a lookup"))
+    , m_hashPool(m_config.threads.hashThreads, m_config.limits.hashQueue,
+                 reportTo(log, "a password check"))
+    , m_uploadPool(m_config.threads.uploadThreads, kUploadQueue, reportTo(log, "an upload"))
     , m_throttle(m_store->throttleRecords())
     , m_signupLimiter(m_config.limits.signupsPerAddress, m_config.limits.signupWindow)
     , m_accounts(*m_store, m_hasher)

@@ -61,6 +61,8 @@ constexpr int kAccounts = 8;
 
 // Window-like blocks, a gradient desktop and some photo-like noise: compresses like a real
 // screenshot rather than like flat colour or pure noise.
+std::string encodePng(const std::vector<unsigned char>& rgb, int width, int height);
+
 std::string screenshotPng()
 {
     std::vector<unsigned char> rgb(std::size_t(kWidth) * kHeight * 3);
@@ -96,11 +98,27 @@ std::string screenshotPng()
             }
         }
     }
+    return encodePng(rgb, kWidth, kHeight);
+}
+
+// A picture of noise, which does not compress: about 3 bytes a pixel.
+std::string noisePng(int width, int height)
+{
+    std::vector<unsigned char> rgb(std::size_t(width) * height * 3);
+    std::mt19937 random(7);
+    for (auto& byte : rgb) {
+        byte = static_cast<unsigned char>(random());
+    }
+    return encodePng(rgb, width, height);
+}
+
+std::string encodePng(const std::vector<unsigned char>& rgb, int width, int height)
+{
     spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
     spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
     spng_ihdr ihdr{};
-    ihdr.width = kWidth;
-    ihdr.height = kHeight;
+    ihdr.width = static_cast<std::uint32_t>(width);
+    ihdr.height = static_cast<std::uint32_t>(height);
     ihdr.bit_depth = 8;
     ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
     spng_set_ihdr(ctx, &ihdr);
@@ -525,6 +543,155 @@ private:
     std::thread m_thread;
 };
 
+// A socket from a loopback address of its own choosing, connected and with `request` sent;
+// -1 when the service refused it. `receiveBuffer` > 0 makes the socket's window that small.
+int connectFrom(const std::string& from, int port, const std::string& request,
+                int receiveBuffer = 0)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0) {
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<unsigned short>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 ||
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) < 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Clients that take what they asked for slowly, or ask slowly: spread over many loopback
+// addresses (127.0.N.M), a few sockets each, so that no address reaches the service's cap
+// for one address. Every socket the service drops is opened again at once.
+class SlowCrowd
+{
+public:
+    enum class Kind {
+        Headers, // slowloris: a header that never ends, one more line now and then
+        Bodies,  // a body announced and sent a byte at a time
+        Reads,   // a large picture asked for and read a few bytes at a time
+    };
+
+    SlowCrowd(int port, Kind kind, int addresses, int perAddress, std::string picturePath = {})
+        : m_port(port)
+        , m_kind(kind)
+        , m_picturePath(std::move(picturePath))
+    {
+        for (int a = 0; a < addresses; ++a) {
+            for (int i = 0; i < perAddress; ++i) {
+                m_sockets.push_back({-1, "127.0." + std::to_string(1 + a / 250) + "." +
+                                             std::to_string(1 + a % 250)});
+            }
+        }
+        m_thread = std::thread([this] { run(); });
+    }
+
+    ~SlowCrowd()
+    {
+        m_stop = true;
+        m_thread.join();
+        for (auto& s : m_sockets) {
+            if (s.fd >= 0) {
+                ::close(s.fd);
+            }
+        }
+    }
+
+    int held() const { return m_held; }
+    long dropped() const { return m_dropped; }
+
+private:
+    struct Slow
+    {
+        int fd;
+        std::string from;
+    };
+
+    std::string request() const
+    {
+        switch (m_kind) {
+        case Kind::Headers:
+            return "GET /help HTTP/1.1\r\nHost: x\r\n";
+        case Kind::Bodies:
+            return "POST /signup HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                   "application/x-www-form-urlencoded\r\nContent-Length: 60000\r\n\r\nemail=";
+        case Kind::Reads:
+            break;
+        }
+        return "GET " + m_picturePath + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    }
+
+    void run()
+    {
+        int round = 0;
+        while (!m_stop) {
+            int held = 0;
+            for (auto& s : m_sockets) {
+                if (s.fd >= 0 && alive(s.fd, round)) {
+                    ++held;
+                    continue;
+                }
+                if (s.fd >= 0) {
+                    ::close(s.fd);
+                    ++m_dropped;
+                }
+                s.fd = connectFrom(s.from, m_port, request(), m_kind == Kind::Reads ? 4096 : 0);
+            }
+            m_held = held;
+            ++round;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+
+    // Keeps the socket going at its slow pace; false once the service closed it.
+    bool alive(int fd, int round) const
+    {
+        char bytes[64];
+        switch (m_kind) {
+        case Kind::Headers:
+            // A header line every two seconds keeps well within any header timeout's reach.
+            if (round % 10 == 0 && ::send(fd, "X-a: b\r\n", 8, MSG_NOSIGNAL) < 0) {
+                return false;
+            }
+            break;
+        case Kind::Bodies:
+            if (round % 5 == 0 && ::send(fd, "a", 1, MSG_NOSIGNAL) < 0) {
+                return false;
+            }
+            break;
+        case Kind::Reads: {
+            const ssize_t got = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
+            return got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+        }
+        }
+        const ssize_t got = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
+        return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+
+    int m_port;
+    Kind m_kind;
+    std::string m_picturePath;
+    std::vector<Slow> m_sockets;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_held{0};
+    std::atomic<long> m_dropped{0};
+    std::thread m_thread;
+};
+
+// The service's peak resident memory counts from now (the kernel resets VmHWM).
+void resetPeakMemory(pid_t pid)
+{
+    std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -588,6 +755,7 @@ int main(int argc, char** argv)
 
     // Clients take the servers in turn; the CPU time is that of every server together. The
     // database's time (PostgreSQL's processes) is shown apart and not counted in the ratio.
+    // Returns the uploads per second that succeeded.
     const auto runRow = [&](const char* store, const std::vector<Server>& servers, int clients,
                             const char* note, const PostgresCluster* database) {
         std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
@@ -671,6 +839,38 @@ int main(int argc, char** argv)
                     clients, all.size(), perSecond, percentile(all, 0.5), percentile(all, 0.99),
                     cpuPerUpload * 1000, ratio, idleCores, use, databaseText,
                     failed ? (" (" + std::to_string(failed) + " failed)").c_str() : "", note);
+        return double(all.size() - std::size_t(failed)) / seconds;
+    };
+    // Puts a picture on the service and gives the path of its file.
+    const auto putPicture = [&](int port, const std::string& picture) {
+        Client client(port);
+        const std::string reply = client.request(
+            http::verb::post, "/api2/screenshot",
+            "sessionId=" + accounts[0].session + "&title=large&description=&groupId=0&stream=" +
+                percentEncode(kerbo::codec::base64Encode(picture)),
+            accounts[0].authorization);
+        const std::string url = between(reply, "<url>", "</url>");
+        if (url.empty()) {
+            std::cerr << "cannot upload the large picture: " << reply << '\n';
+            std::exit(1);
+        }
+        return url.substr(url.find("/s/")) + ".png";
+    };
+    // 32 clients that read a picture of about 21 MB a few bytes at a time while 8 clients
+    // upload: their rate beside the rate without the readers, and the service's peak memory.
+    const std::string largePicture = noisePng(2900, 2400);
+    const auto slowReadersRow = [&](const char* store, const Server& server,
+                                    const PostgresCluster* database) {
+        const std::string path = putPicture(server.port, largePicture);
+        const double alone = runRow(store, {server}, 8, "  without the slow readers", database);
+        SlowCrowd readers(server.port, SlowCrowd::Kind::Reads, 4, 8, path);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        resetPeakMemory(server.pid);
+        const double beside = runRow(store, {server}, 8, "  beside 32 slow readers", database);
+        std::printf("  (32 slow readers of a %.1f MB picture, %d reading at the end: peak %.1f MiB "
+                    "meanwhile, uploads at %.2f of the rate without them)\n",
+                    double(largePicture.size()) / 1e6, readers.held(),
+                    double(peakMemoryKiB(server.pid)) / 1024, alone > 0 ? beside / alone : 0.0);
     };
     for (int clients : {1, 8, 32}) {
         if (runSqlite) {
@@ -688,6 +888,26 @@ int main(int argc, char** argv)
     }
     std::printf("service memory: %.1f MiB at start, peak %.1f MiB\n", double(idleKiB) / 1024,
                 double(peakMemoryKiB(server.pid)) / 1024);
+    if (runSqlite) {
+        slowReadersRow("SQLite", server, nullptr);
+        // One honest client beside 600 slow sockets from 200 addresses, 3 each (the cap for
+        // one address is 64, for all 512): slowloris, slow bodies, slow readers.
+        const std::string path = putPicture(server.port, largePicture);
+        const double alone = runRow("SQLite", {server}, 1, "  one client, no attack", nullptr);
+        const std::pair<SlowCrowd::Kind, const char*> attacks[] = {
+            {SlowCrowd::Kind::Headers, "slowloris"},
+            {SlowCrowd::Kind::Bodies, "slow bodies"},
+            {SlowCrowd::Kind::Reads, "slow reads"}};
+        for (const auto& [kind, name] : attacks) {
+            SlowCrowd crowd(server.port, kind, 200, 3, path);
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            const std::string note = std::string("  one client, ") + name + " from 200 addresses";
+            const double rate = runRow("SQLite", {server}, 1, note.c_str(), nullptr);
+            std::printf("  (%s: %d of 600 sockets held at the end, %ld dropped and opened again; "
+                        "the client's rate %.2f of the one without the attack, goal 0.80)\n",
+                        name, crowd.held(), crowd.dropped(), alone > 0 ? rate / alone : 0.0);
+        }
+    }
     const auto stop = [](const Server& s) {
         ::kill(s.pid, SIGTERM);
         int status = 0;
@@ -703,6 +923,7 @@ int main(int argc, char** argv)
         for (int clients : {8, 32}) {
             runRow("PostgreSQL, 1 server", {first}, clients, "", &cluster);
         }
+        slowReadersRow("PostgreSQL, 1 server", first, &cluster);
         // The sessions opened on the first server are good on the second.
         const Server second = startServer(data.string(), cluster.conninfo());
         for (int clients : {8, 32}) {

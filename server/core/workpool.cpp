@@ -5,8 +5,10 @@
 
 namespace kerbo {
 
-WorkPool::WorkPool(std::size_t threads, std::size_t maxQueued)
+WorkPool::WorkPool(std::size_t threads, std::size_t maxQueued,
+                   std::function<void(const std::string&)> report)
     : m_maxQueued(maxQueued)
+    , m_report(std::move(report))
 {
     for (std::size_t i = 0; i < std::max<std::size_t>(1, threads); ++i) {
         m_threads.emplace_back([this] { work(); });
@@ -63,7 +65,14 @@ void WorkPool::work()
         // fallback when the job is dropped here.
         try {
             job();
+        } catch (const std::exception& e) {
+            if (m_report) {
+                m_report(e.what());
+            }
         } catch (...) {
+            if (m_report) {
+                m_report("unknown failure");
+            }
         }
         job = nullptr;
         std::lock_guard lock(m_mutex);

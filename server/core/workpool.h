@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,7 +19,9 @@ namespace kerbo {
 class WorkPool
 {
 public:
-    WorkPool(std::size_t threads, std::size_t maxQueued);
+    // `report` hears what a job threw (its request is answered by its responder's fallback).
+    WorkPool(std::size_t threads, std::size_t maxQueued,
+             std::function<void(const std::string&)> report = {});
     ~WorkPool();
     WorkPool(const WorkPool&) = delete;
     WorkPool& operator=(const WorkPool&) = delete;
@@ -33,6 +36,7 @@ private:
     void work();
 
     const std::size_t m_maxQueued;
+    const std::function<void(const std::string&)> m_report;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_queue;

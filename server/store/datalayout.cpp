@@ -4,10 +4,22 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
+#include <stdexcept>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace kerbo {
+
+namespace {
+
+std::string userName()
+{
+    const passwd* user = ::getpwuid(::geteuid());
+    return user ? std::string(user->pw_name) : "uid " + std::to_string(::geteuid());
+}
+
+} // namespace
 
 void DataLayout::create() const
 {
@@ -19,6 +31,19 @@ void DataLayout::create() const
     }
     fs::create_directories(pictures());
     fs::create_directories(versions());
+    checkWritable();
+}
+
+void DataLayout::checkWritable() const
+{
+    // A folder made by another user (root, before the service's user ever ran) would let the
+    // service start and then fail every write.
+    for (const auto& path : {root, pictures(), database()}) {
+        if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
+            throw std::runtime_error(path.string() + " cannot be written by the user " +
+                                     userName() + ": " + std::strerror(errno));
+        }
+    }
 }
 
 std::unique_ptr<FolderLock> FolderLock::take(const DataLayout& layout, Mode mode,

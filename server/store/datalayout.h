@@ -20,8 +20,10 @@ struct DataLayout
     std::filesystem::path versions() const { return downloads() / "versions"; }
     std::filesystem::path lock() const { return root / "kerbo.lock"; }
 
-    // Creates the folders (private to the service's user); throws when that fails.
+    // Creates the folders (private to the service's user); throws when that fails, or when
+    // the folder, its pictures or its database cannot be written by this process's user.
     void create() const;
+    void checkWritable() const;
 
     std::filesystem::path root;
 };

@@ -2,6 +2,7 @@
 // kerbo-server's command line: every command works without a terminal, and every wrong use
 // ends with a clear message and a non-zero exit.
 #include "kerboserverfixture.h"
+#include "readonlydir.h"
 #include "serviceclient.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ private slots:
     void serveRefusesBusyPort();
     void newerDatabaseIsLeftAlone();
     void migrateRefusedWhileServing();
+    void serveRefusesADatabaseItCannotWrite();
 
 private:
     QStringList withData(QStringList args) const { return args << "--data" << m_server.dataDir(); }
@@ -231,6 +233,23 @@ void TestServerCli::migrateRefusedWhileServing()
     const auto tried = server.run(migrate);
     QCOMPARE(tried.exitCode, 1);
     QVERIFY2(tried.err.contains("cannot connect to the database"), tried.err.constData());
+}
+
+void TestServerCli::serveRefusesADatabaseItCannotWrite()
+{
+    // A database made by another user (root, before the service's user ever ran) would let
+    // the service start and fail every write: it says so and does not start.
+    KerboServerFixture server;
+    QVERIFY(server.addUser(QStringLiteral("ann@example.com"), QStringLiteral("a long password")));
+    if (!makeReadOnly(server.databasePath())) {
+        QSKIP("this system cannot make a file read-only for this user");
+    }
+    const bool started = server.start();
+    makeWritable(server.databasePath());
+    QVERIFY(!started);
+    QVERIFY2(server.log().contains("kerbo.db cannot be written by the user"),
+             qPrintable(server.log()));
+    QVERIFY2(server.start(), qPrintable(server.log()));
 }
 
 QTEST_GUILESS_MAIN(TestServerCli)

@@ -1040,6 +1040,12 @@ void TestServerRobustness::loginThatCannotBeCheckedIsTakenBack()
         QCOMPARE(reply.element("message"),
                  QStringLiteral("The service could not complete the request"));
     }
+    // A request that fails this way leaves its cause in the log.
+    const auto signup = client.post("/signup", ServiceClient::encode({{"email", "new@example.com"},
+                                                                      {"password", kPassword},
+                                                                      {"password2", kPassword}}));
+    QCOMPARE(signup.status, 500);
+    QTRY_VERIFY2(server.log().contains("error in a password check:"), qPrintable(server.log()));
     server.query("ALTER TABLE accounts_away RENAME TO accounts");
     QVERIFY2(!client.login(kAlice, kPassword).isEmpty(), qPrintable(server.log()));
 }

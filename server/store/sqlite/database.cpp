@@ -98,6 +98,10 @@ Database::Database(const std::string& path)
         sqlite3_close(m_db);
         throw DatabaseError("cannot open " + path + ": " + message);
     }
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        sqlite3_close(m_db);
+        throw DatabaseError("cannot write " + path + " (opened read-only)");
+    }
     // The administration commands may write while the service runs: wait instead of failing.
     sqlite3_busy_timeout(m_db, 10000);
     try {

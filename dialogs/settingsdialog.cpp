@@ -71,6 +71,13 @@ void SettingsDialog::askForPassword()
 {
     selectConnectionTab();
     m_ui->lineEditPassword->setFocus(Qt::OtherFocusReason);
+    // Above the dialog, which stays on top of everything else.
+    Notice::show(QMessageBox::Warning, tr("Kerbo no longer has your password."),
+                 tr("The keyring holds no password for %1 any more: a new keyring, or the entry "
+                    "was removed. Enter the password again here; a picture waiting for upload "
+                    "goes up once the account is accepted.")
+                     .arg(m_settings->username()),
+                 this);
 }
 
 QString SettingsDialog::passwordDigest(const QString& typed)

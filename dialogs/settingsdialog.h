@@ -28,7 +28,8 @@ public:
     void ensureBuilt();
 
     void selectConnectionTab();
-    // The Connection tab with the password field ready for typing: the stored one is gone.
+    // The Connection tab with the password field ready for typing, and a word why: the stored
+    // password is gone.
     void askForPassword();
 
 signals:

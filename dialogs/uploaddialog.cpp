@@ -393,11 +393,6 @@ bool UploadDialog::passwordAtHand(bool quick)
     setControlsEnabled(true);
     m_ui->uploadBtn->setEnabled(false);
     emit passwordNeeded();
-    Notice::show(QMessageBox::Warning, tr("Kerbo no longer has your password."),
-                 tr("The keyring holds no password for %1 any more: a new keyring, or the entry "
-                    "was removed. Enter the password again in the settings; the picture waits "
-                    "here and goes up once the account is accepted.")
-                     .arg(m_settings->username()));
     return false;
 }
 

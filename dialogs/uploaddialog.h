@@ -88,8 +88,8 @@ private:
     // A region capture ended before a rectangle was dragged gives the null picture: tells the
     // user instead of sending, saving or copying nothing.
     bool checkPicture(const QString& nothingText);
-    // False when the keyring no longer holds the account's password: the user is told, the
-    // settings are asked for, and the flow waits for resumeAfterSignIn().
+    // False when the keyring no longer holds the account's password: the settings are asked
+    // for (they tell the user), and the flow waits for resumeAfterSignIn().
     bool passwordAtHand(bool quick);
 
     QList<Group> m_groups;

@@ -341,6 +341,14 @@
         <source>Not signed in: the password of %1 is needed again</source>
         <translation>Nicht angemeldet: Das Passwort von %1 wird wieder gebraucht</translation>
     </message>
+    <message>
+        <source>Kerbo no longer has your password.</source>
+        <translation>Kerbo hat Ihr Passwort nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for %1 any more: a new keyring, or the entry was removed. Enter the password again here; a picture waiting for upload goes up once the account is accepted.</source>
+        <translation>Der Schlüsselbund enthält kein Passwort für %1 mehr: ein neuer Schlüsselbund, oder der Eintrag wurde entfernt. Geben Sie das Passwort hier erneut ein; ein Bild, das auf das Hochladen wartet, wird hochgeladen, sobald das Konto angenommen ist.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsNotice</name>
@@ -448,14 +456,6 @@
     <message>
         <source>Kerbo cannot upload without them now. You can still save or copy the picture.</source>
         <translation>Ohne sie kann Kerbo jetzt nicht hochladen. Sie können das Bild aber speichern oder kopieren.</translation>
-    </message>
-    <message>
-        <source>Kerbo no longer has your password.</source>
-        <translation>Kerbo hat Ihr Passwort nicht mehr.</translation>
-    </message>
-    <message>
-        <source>The keyring holds no password for %1 any more: a new keyring, or the entry was removed. Enter the password again in the settings; the picture waits here and goes up once the account is accepted.</source>
-        <translation>Der Schlüsselbund enthält kein Passwort für %1 mehr: ein neuer Schlüsselbund, oder der Eintrag wurde entfernt. Geben Sie das Passwort in den Einstellungen erneut ein; das Bild wartet hier und wird hochgeladen, sobald das Konto angenommen ist.</translation>
     </message>
 </context>
 <context>

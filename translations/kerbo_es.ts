@@ -341,6 +341,14 @@
         <source>Not signed in: the password of %1 is needed again</source>
         <translation>Sin sesión: se necesita de nuevo la contraseña de %1</translation>
     </message>
+    <message>
+        <source>Kerbo no longer has your password.</source>
+        <translation>Kerbo ya no tiene su contraseña.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for %1 any more: a new keyring, or the entry was removed. Enter the password again here; a picture waiting for upload goes up once the account is accepted.</source>
+        <translation>El llavero ya no guarda ninguna contraseña para %1: es un llavero nuevo o se eliminó la entrada. Escriba de nuevo la contraseña aquí; una imagen que espera para subirse se sube en cuanto se acepte la cuenta.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsNotice</name>
@@ -448,14 +456,6 @@
     <message>
         <source>Kerbo cannot upload without them now. You can still save or copy the picture.</source>
         <translation>Sin ellos, Kerbo no puede subir ahora. Aún puede guardar o copiar la imagen.</translation>
-    </message>
-    <message>
-        <source>Kerbo no longer has your password.</source>
-        <translation>Kerbo ya no tiene su contraseña.</translation>
-    </message>
-    <message>
-        <source>The keyring holds no password for %1 any more: a new keyring, or the entry was removed. Enter the password again in the settings; the picture waits here and goes up once the account is accepted.</source>
-        <translation>El llavero ya no guarda ninguna contraseña para %1: es un llavero nuevo o se eliminó la entrada. Escriba de nuevo la contraseña en la configuración; la imagen espera aquí y se sube en cuanto se acepte la cuenta.</translation>
     </message>
 </context>
 <context>

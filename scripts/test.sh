@@ -15,7 +15,7 @@ build=build/test
 # The programs under test must never reach a real service, such as a local kerbo-server on the
 # default port: their built-in address is a loopback port nothing listens on.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBO_WERROR=ON \
-  -DKERBO_SERVICE_URL=http://127.0.0.1:1 >/dev/null
+  -DKERBO_SERVICE_URL=http://127.0.0.1:1 -DKERBO_SCREENSHOTS=ON >/dev/null
 cmake --build "$build" --parallel
 
 source scripts/desktop-env.sh

@@ -24,17 +24,17 @@ checked=0
 while IFS= read -r file; do
   case "$file" in
     *.cpp | *.h | *.in | *.sh | *.py | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.scd | \
-      *.ui | *.qrc | *.svg | *.css | *.desktop | *.metainfo.xml | *.default | .ci/run | \
+      *.ui | *.qrc | *.svg | *.css | *.desktop | *.metainfo.xml.in | *.default | .ci/run | \
       packaging/debian/*/p*) ;;
     *) continue ;;
   esac
   [ -f "$file" ] || continue
   checked=$((checked + 1))
   expected=GPL-3.0-or-later
-  [[ $file == *.metainfo.xml ]] && expected=CC0-1.0
+  [[ $file == *.metainfo.xml* ]] && expected=CC0-1.0
   head -n 5 "$file" | grep -q "SPDX-License-Identifier: $expected\b" || missing+=("$file")
 done <<<"$files"
 [ ${#missing[@]} -eq 0 ] || fail "no SPDX-License-Identifier line at the top of: ${missing[*]}"
-grep -q 'SPDX-License-Identifier: CC0-1.0' resources/org.kerbo.Kerbo.metainfo.xml ||
+grep -q "SPDX-License-Identifier: CC0-1.0" resources/org.kerbo.Kerbo.metainfo.xml.in ||
   fail "the metainfo does not say CC0-1.0"
 echo "licence: LICENSE and $checked source files"

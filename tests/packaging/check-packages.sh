@@ -140,6 +140,35 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' \
 step "desktop entry and metainfo"
 desktop-file-validate "$root/usr/share/applications/org.kerbo.Kerbo.desktop"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.kerbo.Kerbo.metainfo.xml"
+desktop=$root/usr/share/applications/org.kerbo.Kerbo.desktop
+metainfo=$root/usr/share/metainfo/org.kerbo.Kerbo.metainfo.xml
+# Every language Kerbo ships names and describes it in the menu and in the software centre.
+languages=$(ls "$root/usr/share/kerbo/translations" | sed -n 's/^kerbo_\(.*\)\.qm$/\1/p')
+for language in $languages; do
+  grep -q "^Name\[$language\]=." "$desktop" && grep -q "^Comment\[$language\]=." "$desktop" ||
+    fail "the desktop entry has no Name and Comment in $language"
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no $language summary"
+done
+echo "desktop entry and metainfo in:" $languages
+grep -q '<url type="homepage">https://' "$metainfo" || fail "the metainfo names no home page"
+[ "$(dpkg-deb -f "$kerbo_deb" Homepage)" = "$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")" ] ||
+  fail "the package's Homepage is not the metainfo's"
+grep -q '<developer_name>.' "$metainfo" || fail "the metainfo names no developer"
+python3 - "$metainfo" "$(dpkg-deb -f "$kerbo_deb" Version)" <<'PY' || fail "the metainfo has no release notes for this version"
+import sys, xml.etree.ElementTree as ET
+release = ET.parse(sys.argv[1]).find(f"releases/release[@version='{sys.argv[2]}']")
+sys.exit(0 if release is not None and release.find("description/p") is not None else 1)
+PY
+# The screenshots it names come with the package, taken by the build from a run of Kerbo.
+shots=$(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo")
+[ -n "$shots" ] || fail "the metainfo shows no screenshot"
+for url in $shots; do
+  [[ $url == https://* ]] || fail "screenshot address $url"
+  shot=$root/usr/share/kerbo/screenshots/$(basename "$url")
+  file -b "$shot" | grep -q '^PNG image data' || fail "no screenshot $(basename "$url") in the package"
+done
+file -b "$root/usr/share/kerbo/screenshots/editor.png" | grep -q '1280 x 800' ||
+  fail "the editor's screenshot is not the whole private screen"
 # The metainfo and the desktop entry it launches, as a software centre reads them.
 appstreamcli validate-tree --no-net "$root"
 

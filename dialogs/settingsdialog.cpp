@@ -126,16 +126,23 @@ void SettingsDialog::showAutostart()
 
 void SettingsDialog::fillPassword()
 {
-    // The stored digest, masked: OK without retyping keeps the account as it is.
-    if (!m_passwordFilled)
-        m_ui->lineEditPassword->setText(m_settings->password());
-    m_passwordFilled = true;
+    // The stored digest, masked: OK without retyping keeps the account as it is. It comes from
+    // the keyring when it answers; whatever the user types first wins. Until then the field is
+    // empty, and OK without touching it keeps the account as it is too.
+    if (m_passwordFilled || m_fillingPassword)
+        return;
+    m_fillingPassword = true;
+    m_settings->readPassword(this, [this](const QString& digest, bool) {
+        m_fillingPassword = false;
+        if (!m_passwordFilled)
+            m_ui->lineEditPassword->setText(digest);
+        m_passwordFilled = true;
+    });
 }
 
 void SettingsDialog::setVisible(bool visible)
 {
-    // Before the showing starts: a keyring that is slow to answer then delays the dialog, never
-    // a half-shown window.
+    // The dialog shows at once; a keyring that is slow to answer fills the field later.
     if (visible) {
         ensureBuilt();
         fillPassword();
@@ -174,10 +181,13 @@ void SettingsDialog::on_buttonBox_accepted()
         m_service->logOut();
         m_ui->lineEditServiceUrl->setText(m_settings->serviceUrl());
     }
-    if (accountChanged)
+    if (accountChanged) {
         startCheck(m_ui->lineEditUsername->text(), digest);
-    else if (addressChanged)
-        startCheck(m_settings->username(), m_settings->password());
+    } else if (addressChanged) {
+        const QString user = m_settings->username();
+        m_settings->readPassword(
+            this, [this, user](const QString& stored, bool) { startCheck(user, stored); });
+    }
 
     m_settings->setAutoupdate(m_ui->checkBoxAutoUpdate->isChecked() ? yes : no);
     const bool autostart = m_ui->checkBoxRoSS->isChecked();
@@ -202,19 +212,21 @@ void SettingsDialog::loginsuccess()
 {
     disconnectCheck();
     m_settings->setUsername(m_checkedUser);
-    m_settings->setPassword(m_checkedDigest);
-    // The dialog went away on OK: this is the user's answer to it.
-    QString details = tr("Kerbo is signed in as %1.").arg(m_checkedUser);
-    if (m_settings->passwordInMemoryOnly() && !m_toldNoKeyring) {
-        m_toldNoKeyring = true;
-        details += QStringLiteral("\n\n") +
-                   tr("No keyring is available to keep the password, so Kerbo will ask for it "
-                      "again at the next start.");
-    }
-    Notice::show(QMessageBox::Information, tr("Your account has been accepted."), details);
-    if (m_ui)
-        applyAbout();
-    emit accountAccepted();
+    // The dialog went away on OK: this is the user's answer to it, once the keyring has taken
+    // the password (or could not).
+    m_settings->setPassword(m_checkedDigest, this, [this, user = m_checkedUser](bool kept) {
+        QString details = tr("Kerbo is signed in as %1.").arg(user);
+        if (!kept && !m_toldNoKeyring) {
+            m_toldNoKeyring = true;
+            details += QStringLiteral("\n\n") +
+                       tr("No keyring is available to keep the password, so Kerbo will ask for "
+                          "it again at the next start.");
+        }
+        Notice::show(QMessageBox::Information, tr("Your account has been accepted."), details);
+        if (m_ui)
+            applyAbout();
+        emit accountAccepted();
+    });
 }
 
 void SettingsDialog::loginfail(const QString& message)
@@ -267,11 +279,19 @@ void SettingsDialog::applyAbout()
     m_ui->labelAboutVersion->setText(tr("Version %1").arg(QString::fromLatin1(appVersionText())));
     m_ui->labelAboutService->setText(tr("Service: %1").arg(m_service->baseUrl()));
     const QString user = m_settings->username();
-    if (user.isEmpty())
+    if (user.isEmpty()) {
         m_ui->labelAboutAccount->setText(tr("No account signed in"));
-    else if (m_settings->passwordGone())
+        return;
+    }
+    // Whether the keyring still holds the password is its answer, when it comes.
+    const auto show = [this, user](bool gone) {
         m_ui->labelAboutAccount->setText(
-            tr("Not signed in: the password of %1 is needed again").arg(user));
-    else
-        m_ui->labelAboutAccount->setText(tr("Signed in as %1").arg(user));
+            gone ? tr("Not signed in: the password of %1 is needed again").arg(user)
+                 : tr("Signed in as %1").arg(user));
+    };
+    show(m_settings->passwordLost());
+    m_settings->readPassword(this, [this, user, show](const QString&, bool gone) {
+        if (m_settings->username() == user)
+            show(gone);
+    });
 }

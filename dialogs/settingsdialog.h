@@ -78,4 +78,5 @@ private:
     // Whether the password field holds what it should: the stored digest, or what was typed or
     // cleared since.
     bool m_passwordFilled = false;
+    bool m_fillingPassword = false;
 };

@@ -115,13 +115,10 @@ void UploadDialog::startUpload()
     ensureBuilt();
     m_ui->uploadBtn->setEnabled(false);
     setGroupsShown(false);
-    if (!checkPicture(tr("There is nothing to upload: the picture is empty.")) ||
-        !passwordAtHand(false))
+    if (!checkPicture(tr("There is nothing to upload: the picture is empty.")))
         return;
 
-    ServiceReply* reply = await(m_service->login(m_settings->username(), m_settings->password()));
-    connect(reply, &ServiceReply::logged, this, &UploadDialog::logged);
-    connect(reply, &ServiceReply::notlogged, this, &UploadDialog::notlogged);
+    logIn(&UploadDialog::logged, false);
 }
 
 void UploadDialog::quickUpload()
@@ -135,13 +132,30 @@ void UploadDialog::quickUpload()
         auto_logged();
         return;
     }
-    if (!passwordAtHand(true))
-        return;
     setControlsEnabled(false);
     m_ui->uploadBtn->setEnabled(false);
-    ServiceReply* reply = await(m_service->login(m_settings->username(), m_settings->password()));
-    connect(reply, &ServiceReply::logged, this, &UploadDialog::auto_logged);
-    connect(reply, &ServiceReply::notlogged, this, &UploadDialog::notlogged);
+    logIn(&UploadDialog::auto_logged, true);
+}
+
+void UploadDialog::logIn(void (UploadDialog::*onLogged)(), bool quick)
+{
+    // The stored digest may have to come from the keyring first; the dialog waits for it on
+    // the event loop. Only the newest log-in goes on.
+    disconnectService();
+    const int attempt = ++m_logInAttempts;
+    m_settings->readPassword(
+        this, [this, attempt, onLogged, quick](const QString& digest, bool gone) {
+            if (attempt != m_logInAttempts)
+                return;
+            // A log-in now could only fail, as if the user had typed a wrong password.
+            if (gone && !m_settings->username().isEmpty()) {
+                askForPassword(quick);
+                return;
+            }
+            ServiceReply* reply = await(m_service->login(m_settings->username(), digest));
+            connect(reply, &ServiceReply::logged, this, onLogged);
+            connect(reply, &ServiceReply::notlogged, this, &UploadDialog::notlogged);
+        });
 }
 
 void UploadDialog::changeEvent(QEvent* event)
@@ -359,6 +373,8 @@ void UploadDialog::setGroupsShown(bool shown)
 
 void UploadDialog::disconnectService()
 {
+    // A log-in still waiting for the keyring is not sent.
+    ++m_logInAttempts;
     if (m_pending)
         QObject::disconnect(m_pending, nullptr, this, nullptr);
     m_pending = nullptr;
@@ -384,16 +400,12 @@ void UploadDialog::startPosting(int groupId)
     connect(reply, &ServiceReply::posted, this, &UploadDialog::posted);
 }
 
-bool UploadDialog::passwordAtHand(bool quick)
+void UploadDialog::askForPassword(bool quick)
 {
-    if (!m_settings->passwordGone())
-        return true;
-    // A log-in now could only fail, as if the user had typed a wrong password.
     m_waiting = quick ? Waiting::QuickUpload : Waiting::StartUpload;
     setControlsEnabled(true);
     m_ui->uploadBtn->setEnabled(false);
     emit passwordNeeded();
-    return false;
 }
 
 void UploadDialog::resumeAfterSignIn()

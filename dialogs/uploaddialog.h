@@ -84,13 +84,16 @@ private:
     void disconnectService();
     // The request whose outcome the dialog waits for now.
     ServiceReply* await(ServiceReply* reply);
+    // Logs in with the stored account; onLogged hears the success. quick says which flow waits
+    // when the password is gone.
+    void logIn(void (UploadDialog::*onLogged)(), bool quick);
     void startPosting(int groupId);
     // A region capture ended before a rectangle was dragged gives the null picture: tells the
     // user instead of sending, saving or copying nothing.
     bool checkPicture(const QString& nothingText);
-    // False when the keyring no longer holds the account's password: the settings are asked
-    // for (they tell the user), and the flow waits for resumeAfterSignIn().
-    bool passwordAtHand(bool quick);
+    // The keyring no longer holds the account's password: the settings are asked for (they
+    // tell the user), and the flow waits for resumeAfterSignIn().
+    void askForPassword(bool quick);
 
     QList<Group> m_groups;
     KerboService* m_service;
@@ -102,4 +105,5 @@ private:
     // The flow that waits for the password to be typed again.
     enum class Waiting { Nothing, StartUpload, QuickUpload };
     Waiting m_waiting = Waiting::Nothing;
+    int m_logInAttempts = 0;
 };

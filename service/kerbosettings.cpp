@@ -6,6 +6,7 @@
 
 #include <kerboconfig.h>
 
+#include <QPointer>
 #include <QSettings>
 #include <QUuid>
 
@@ -71,6 +72,9 @@ void KerboSettings::store(const QString& key, const QString& text)
 
 void KerboSettings::erase(const QString& key)
 {
+    // Read first: a key that only another process wrote since the last read is otherwise not
+    // known to be there, and stays.
+    m_settings->sync();
     m_settings->remove(key);
     m_settings->sync();
 }
@@ -98,6 +102,10 @@ void KerboSettings::remove(const QString& key)
     }
     const std::optional<QString> secretKey = secretKeyOf(stored(s_passwordKey));
     m_unstoredPassword.reset();
+    m_pendingPassword.reset();
+    m_knownPassword.reset();
+    // A write still on its way is no longer wanted.
+    ++m_passwordWrites;
     erase(s_passwordKey);
     erase(s_notKeptKey);
     if (secretKey)
@@ -106,33 +114,44 @@ void KerboSettings::remove(const QString& key)
 
 QString KerboSettings::password() const
 {
+    if (m_pendingPassword)
+        return *m_pendingPassword;
     const QString value = stored(s_passwordKey);
-    if (const std::optional<QString> secretKey = secretKeyOf(value))
-        return SecretStore::read(*secretKey).value_or(QString());
-    if (value.isEmpty() && m_unstoredPassword)
-        return *m_unstoredPassword;
-    if (!value.isEmpty())
-        protectLegacyPassword(value);
+    if (const std::optional<QString> secretKey = secretKeyOf(value)) {
+        if (m_knownPassword && m_knownPassword->secretKey == *secretKey)
+            return m_knownPassword->digest;
+        return QString();
+    }
+    if (value.isEmpty())
+        return m_unstoredPassword.value_or(QString());
     return value;
+}
+
+void KerboSettings::readPassword(QObject* context, PasswordReply done)
+{
+    const QString value = stored(s_passwordKey);
+    const std::optional<QString> secretKey = secretKeyOf(value);
+    if (m_pendingPassword || !secretKey ||
+        (m_knownPassword && m_knownPassword->secretKey == *secretKey)) {
+        if (!m_pendingPassword && !secretKey && !value.isEmpty())
+            protectLegacyPassword(value);
+        done(password(), passwordLost());
+        return;
+    }
+    QPointer<KerboSettings> self(this);
+    SecretStore::read(
+        *secretKey, context,
+        [self, key = *secretKey, done](SecretStore::Outcome outcome, const QString& secret) {
+            if (outcome == SecretStore::Outcome::Done && self)
+                self->m_knownPassword = KnownPassword{key, secret};
+            done(outcome == SecretStore::Outcome::Done ? secret : QString(),
+                 outcome == SecretStore::Outcome::Missing);
+        });
 }
 
 bool KerboSettings::passwordLost() const
 {
     return stored(s_notKeptKey) == QLatin1String("true") && password().isEmpty();
-}
-
-bool KerboSettings::passwordGone() const
-{
-    if (username().isEmpty())
-        return false;
-    if (passwordLost())
-        return true;
-    const std::optional<QString> secretKey = secretKeyOf(stored(s_passwordKey));
-    if (!secretKey)
-        return false;
-    bool missing = false;
-    SecretStore::read(*secretKey, &missing);
-    return missing;
 }
 
 void KerboSettings::protectLegacyPassword()
@@ -142,39 +161,76 @@ void KerboSettings::protectLegacyPassword()
         protectLegacyPassword(value);
 }
 
-void KerboSettings::protectLegacyPassword(const QString& digest) const
+void KerboSettings::protectLegacyPassword(const QString& digest)
 {
     const QString secretKey = newSecretKey();
-    if (!SecretStore::write(secretKey, digest))
-        return;
-    m_settings->setValue(s_passwordKey, s_protectedPrefix + secretKey);
-    m_settings->sync();
+    SecretStore::write(secretKey, digest, this,
+                       [this, secretKey, digest](SecretStore::Outcome outcome, const QString&) {
+                           // Only while the file still holds that digest in clear.
+                           if (outcome != SecretStore::Outcome::Done ||
+                               stored(s_passwordKey) != digest) {
+                               if (outcome == SecretStore::Outcome::Done)
+                                   SecretStore::remove(secretKey);
+                               return;
+                           }
+                           m_knownPassword = KnownPassword{secretKey, digest};
+                           store(s_passwordKey, s_protectedPrefix + secretKey);
+                       });
 }
 
-void KerboSettings::setPassword(const QString& text)
+void KerboSettings::setPassword(const QString& text, QObject* context,
+                                std::function<void(bool kept)> done)
 {
-    const std::optional<QString> oldSecretKey = secretKeyOf(stored(s_passwordKey));
-
+    const int write = ++m_passwordWrites;
+    QPointer<QObject> caller(context);
+    // Whatever comes of the write, this run knows the digest.
     erase(s_notKeptKey);
+    // The old entry goes once the file points at the new one (or at nothing).
+    const auto finish = [this, caller, done](const std::optional<QString>& oldSecretKey,
+                                             bool kept) {
+        if (oldSecretKey)
+            SecretStore::remove(*oldSecretKey);
+        if (caller && done)
+            done(kept);
+    };
+
     if (text.isEmpty()) {
+        const std::optional<QString> oldSecretKey = secretKeyOf(stored(s_passwordKey));
+        m_pendingPassword.reset();
         m_unstoredPassword.reset();
+        m_knownPassword.reset();
         store(s_passwordKey, QString());
-    } else {
-        const QString secretKey = newSecretKey();
-        if (SecretStore::write(secretKey, text)) {
-            m_unstoredPassword.reset();
-            store(s_passwordKey, s_protectedPrefix + secretKey);
-        } else {
-            // No secret store: keep the digest for this run and leave nothing in the file,
-            // not even an older plain value that no longer matches the account.
-            m_unstoredPassword = text;
-            erase(s_passwordKey);
-            store(s_notKeptKey, QStringLiteral("true"));
-        }
+        finish(oldSecretKey, true);
+        return;
     }
 
-    if (oldSecretKey)
-        SecretStore::remove(*oldSecretKey);
+    m_pendingPassword = text;
+    const QString secretKey = newSecretKey();
+    SecretStore::write(
+        secretKey, text, this,
+        [this, write, secretKey, text, finish](SecretStore::Outcome outcome, const QString&) {
+            if (write != m_passwordWrites) {
+                // A newer digest (or a removal) came meanwhile: this one is not wanted.
+                if (outcome == SecretStore::Outcome::Done)
+                    SecretStore::remove(secretKey);
+                return;
+            }
+            const std::optional<QString> oldSecretKey = secretKeyOf(stored(s_passwordKey));
+            m_pendingPassword.reset();
+            if (outcome == SecretStore::Outcome::Done) {
+                m_unstoredPassword.reset();
+                m_knownPassword = KnownPassword{secretKey, text};
+                store(s_passwordKey, s_protectedPrefix + secretKey);
+            } else {
+                // No secret store: keep the digest for this run and leave nothing in the
+                // file, not even an older plain value that no longer matches the account.
+                m_unstoredPassword = text;
+                m_knownPassword.reset();
+                erase(s_passwordKey);
+                store(s_notKeptKey, QStringLiteral("true"));
+            }
+            finish(oldSecretKey, outcome == SecretStore::Outcome::Done);
+        });
 }
 
 QString KerboSettings::username() const

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QSettings;
@@ -29,11 +30,22 @@ public:
     QString username() const;
     void setUsername(const QString& text);
     // The account's password digest. Kept in the desktop's secret store, never in the
-    // settings file; see kerbosettings.cpp for how the file refers to it.
+    // settings file; see kerbosettings.cpp for how the file refers to it. Nothing here waits
+    // for the store: password() is the digest as far as this run knows it without asking the
+    // store (written or read by this object, or never stored), and "" otherwise;
+    // readPassword() asks the store when it has to and tells done on the event loop, or at
+    // once when the digest is known. gone is true when the store answered that it no longer
+    // holds the digest (or an earlier run could not keep it); a store that did not answer in
+    // time gives "" and false, and is asked again at the next read.
     // A digest left in clear by an earlier version is moved into the secret store the first
     // time it is read, when there is one.
+    using PasswordReply = std::function<void(const QString& digest, bool gone)>;
     QString password() const;
-    void setPassword(const QString& text);
+    void readPassword(QObject* context, PasswordReply done);
+    // done (with context alive) hears whether the secret store took the digest; without one it
+    // lives in this run's memory only (passwordInMemoryOnly()).
+    void setPassword(const QString& text, QObject* context = nullptr,
+                     std::function<void(bool kept)> done = {});
     // Moves a digest left in clear into the secret store now, without reading the store when
     // there is none in clear.
     void protectLegacyPassword();
@@ -41,13 +53,8 @@ public:
     // know it.
     bool passwordInMemoryOnly() const { return m_unstoredPassword.has_value(); }
     // True when an earlier run had the account's digest in memory only, so it is gone now: the
-    // user has to type the password again. Reads nothing from the secret store.
+    // user has to type the password again. Asks nothing of the secret store.
     bool passwordLost() const;
-    // True when the password of the stored account is gone: lost as above, or the secret store
-    // answers that it no longer holds the digest the settings point at (a new keyring, or the
-    // entry removed). Asks the secret store; a store that cannot be reached is not taken as an
-    // answer.
-    bool passwordGone() const;
     QString autostart() const;
     void setAutostart(const QString& text);
     QString autoupdate() const;
@@ -65,9 +72,19 @@ private:
     QString stored(const QString& key) const;
     void store(const QString& key, const QString& text);
     void erase(const QString& key);
-    void protectLegacyPassword(const QString& digest) const;
+    void protectLegacyPassword(const QString& digest);
 
     QSettings* m_settings;
     // The digest of this run when no secret store took it: it lives in memory only.
     std::optional<QString> m_unstoredPassword;
+    // The digest on its way into the secret store, and which write is the newest.
+    std::optional<QString> m_pendingPassword;
+    int m_passwordWrites = 0;
+    // The digest as read from or written to the secret store, with the entry that holds it.
+    struct KnownPassword
+    {
+        QString secretKey;
+        QString digest;
+    };
+    std::optional<KnownPassword> m_knownPassword;
 };

@@ -3,20 +3,33 @@
 
 #include <QString>
 
-#include <optional>
+#include <functional>
 
-// The desktop's secret store (the Secret Service, through QtKeychain), used synchronously.
-// Every call waits for the store a bounded time; once the store has failed to answer in
-// time, it is not asked again in this run, so a hung keyring costs one wait and not one per
-// call. No call ever falls back to storing a secret in clear.
+class QObject;
+
+// The desktop's secret store (the Secret Service, through QtKeychain). Every operation returns
+// at once and never waits for the store: the answer comes later, on the event loop, and only
+// while the context object lives. A store that needs longer than a few seconds (a keyring
+// waiting for its unlock prompt) is taken as not answering for that one request; the next
+// request asks it again. No operation ever falls back to storing a secret in clear.
 class SecretStore
 {
 public:
-    // The secret under key; nullopt when the store holds none or cannot be reached. missing,
-    // when given, tells the two apart: true when the store answered that it holds no such
-    // secret (a new keyring, or the entry removed).
-    static std::optional<QString> read(const QString& key, bool* missing = nullptr);
-    // False when the store refused or cannot be reached: nothing was stored.
-    static bool write(const QString& key, const QString& secret);
+    enum class Outcome {
+        Done,
+        // The store answered that it holds no such entry.
+        Missing,
+        // Refused, unreachable, or no answer in time.
+        Failed,
+    };
+    using Reply = std::function<void(Outcome outcome, const QString& secret)>;
+
+    static void read(const QString& key, QObject* context, Reply reply);
+    // A write that answers only after its time is up has its entry removed again, so nothing is
+    // left in the store that the settings do not point at.
+    static void write(const QString& key, const QString& secret, QObject* context, Reply reply);
     static void remove(const QString& key);
+
+    // How long a request may take (5 s; tests shorten it).
+    static void setTimeout(int milliseconds);
 };

@@ -94,7 +94,11 @@ void TestEditorHandover::startEditor()
     m_window = std::make_unique<MainWindow>();
     // Without a secret store the digest lives only as long as the settings object, which the
     // window's end deletes: stored again for every window.
-    KerboSettings::instance()->setPassword(SettingsDialog::passwordDigest(password));
+    // Stored before the test begins: a test that writes the settings by hand comes after it.
+    auto stored = std::make_shared<bool>(false);
+    KerboSettings::instance()->setPassword(SettingsDialog::passwordDigest(password), this,
+                                           [stored](bool) { *stored = true; });
+    QTRY_VERIFY(*stored);
 }
 
 QAction* TestEditorHandover::trayAction(const QString& text) const
@@ -181,8 +185,8 @@ void TestEditorHandover::passwordGoneFromTheKeyringAsksForIt()
     auto* settings = window<SettingsDialog>();
     QVERIFY(settings->isVisible());
     QCOMPARE(settings->findChild<QTabWidget*>("tabWidget")->currentIndex(), 0);
-    QCOMPARE(settings->findChild<QLabel*>("labelAboutAccount")->text(),
-             QString("Not signed in: the password of %1 is needed again").arg(user));
+    QTRY_COMPARE(settings->findChild<QLabel*>("labelAboutAccount")->text(),
+                 QString("Not signed in: the password of %1 is needed again").arg(user));
 
     // The password typed again: the picture waiting in the upload dialog goes on.
     settings->findChild<QLineEdit*>("lineEditPassword")->setText(password);

@@ -529,7 +529,8 @@ void TestSettingsDialog::withoutKeyringTheUserIsToldOnce()
 void TestSettingsDialog::withoutKeyringChild()
 {
     KerboSettings* settings = KerboSettings::instance();
-    QVERIFY(settings->passwordInMemoryOnly());
+    // The digest that init() stored found no keyring.
+    QTRY_VERIFY(settings->passwordInMemoryOnly());
 
     child<QLineEdit>("lineEditUsername")->setText(bob);
     child<QLineEdit>("lineEditPassword")->setText(bobPassword);

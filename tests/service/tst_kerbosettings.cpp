@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kerbosettings.h"
+#include "secretstore.h"
 
 #include <kerboconfig.h>
 
@@ -8,9 +9,34 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <iostream>
+
+namespace {
+// The digest as the store gives it, waited for on the event loop; "<no answer>" when it never
+// comes.
+QString readStored(KerboSettings& settings)
+{
+    QObject context;
+    std::optional<QString> answer;
+    settings.readPassword(&context, [&answer](const QString& digest, bool) { answer = digest; });
+    if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, 20000))
+        return QStringLiteral("<no answer>");
+    return *answer;
+}
+
+// Stores the digest and waits until the store has answered; true when it took it.
+bool storePassword(KerboSettings& settings, const QString& digest)
+{
+    QObject context;
+    std::optional<bool> kept;
+    settings.setPassword(digest, &context, [&kept](bool stored) { kept = stored; });
+    return QTest::qWaitFor([&kept] { return kept.has_value(); }, 20000) && *kept;
+}
+} // namespace
 
 // The settings store on a private XDG_CONFIG_HOME, with the real keyring of the test bus.
 // Other processes are this program again, started with --child and a list of operations.
@@ -29,6 +55,7 @@ private slots:
     void legacyPlainPassword();
     void secondProcessSeesWritesAtOnce();
     void withoutSecretStoreNothingIsWrittenInClear();
+    void slowKeyringIsAskedAgain();
     void serviceUrl();
 
 private:
@@ -88,6 +115,7 @@ void TestKerboSettings::cleanup()
 {
     m_settings->remove("Password");
     delete m_settings;
+    SecretStore::setTimeout(5000);
 }
 
 void TestKerboSettings::freshSystemReadsEmpty()
@@ -126,8 +154,6 @@ void TestKerboSettings::setReadRemove_data()
     QTest::newRow("SaveDialogPath")
         << "SaveDialogPath" << &KerboSettings::saveDialogPath << &KerboSettings::setSaveDialogPath
         << QStringLiteral("/home/j\u00f6rg/Bilder, \"neu\"");
-    QTest::newRow("Password") << "Password" << &KerboSettings::password
-                              << &KerboSettings::setPassword << "0cc175b9c0f1b6a831c399e269772661";
 }
 
 void TestKerboSettings::setReadRemove()
@@ -136,8 +162,6 @@ void TestKerboSettings::setReadRemove()
     QFETCH(Getter, getter);
     QFETCH(Setter, setter);
     QFETCH(QString, text);
-    if (key == "Password")
-        requireKeyring();
 
     (m_settings->*setter)(text);
     QCOMPARE((m_settings->*getter)(), text);
@@ -163,17 +187,32 @@ void TestKerboSettings::passwordIsNeverInTheFile()
     const QString first = "0cc175b9c0f1b6a831c399e269772661";
     const QString second = "92eb5ffee6ae2fec3ad71c777531578f";
 
-    m_settings->setPassword(first);
+    QVERIFY(storePassword(*m_settings, first));
+    QCOMPARE(m_settings->password(), first);
     QVERIFY(!fileContents().contains(first.toLatin1()));
     QCOMPARE(child({"get:Password"}), QStringList(first));
 
+    // Known at once to the writer, before the store has answered.
     m_settings->setPassword(second);
-    QVERIFY(!fileContents().contains(second.toLatin1()));
     QCOMPARE(m_settings->password(), second);
+    QTRY_VERIFY(!fileContents().contains(first.toLatin1()) &&
+                child({"get:Password"}) == QStringList(second));
+    QVERIFY(!fileContents().contains(second.toLatin1()));
     // Even the generic write goes to the secret store.
     m_settings->setValue("Password", first);
+    QCOMPARE(m_settings->value("Password"), first);
+    QTRY_COMPARE(child({"get:Password"}), QStringList(first));
     QVERIFY(!fileContents().contains(first.toLatin1()));
-    QCOMPARE(KerboSettings().password(), first);
+    // A fresh store knows nothing until it has asked the keyring.
+    KerboSettings fresh;
+    QCOMPARE(fresh.password(), QString());
+    QCOMPARE(readStored(fresh), first);
+    QCOMPARE(fresh.password(), first);
+
+    m_settings->remove("Password");
+    QCOMPARE(m_settings->password(), QString());
+    QCOMPARE(readStored(*m_settings), QString());
+    QCOMPARE(child({"get:Password"}), QStringList(QString()));
 }
 
 void TestKerboSettings::legacyPlainPassword()
@@ -188,12 +227,13 @@ void TestKerboSettings::legacyPlainPassword()
 
     // The first read moves it into the keyring; the file keeps only the reference.
     QCOMPARE(m_settings->password(), digest);
-    QVERIFY(!fileContents().contains(digest.toLatin1()));
+    QCOMPARE(readStored(*m_settings), digest);
+    QTRY_VERIFY(!fileContents().contains(digest.toLatin1()));
     QVERIFY(fileContents().contains("secret-service:"));
     QCOMPARE(m_settings->password(), digest);
     QCOMPARE(child({"get:Password"}), QStringList(digest));
 
-    m_settings->setPassword(m_settings->password());
+    QVERIFY(storePassword(*m_settings, m_settings->password()));
     QVERIFY(!fileContents().contains(digest.toLatin1()));
     QCOMPARE(m_settings->password(), digest);
 
@@ -205,7 +245,7 @@ void TestKerboSettings::legacyPlainPassword()
         earlier.setValue("Password", older);
     }
     m_settings->protectLegacyPassword();
-    QVERIFY(!fileContents().contains(older.toLatin1()));
+    QTRY_VERIFY(!fileContents().contains(older.toLatin1()));
     const QByteArray moved = fileContents();
     m_settings->protectLegacyPassword();
     QCOMPARE(fileContents(), moved);
@@ -250,6 +290,78 @@ void TestKerboSettings::withoutSecretStoreNothingIsWrittenInClear()
     QCOMPARE(child({"lost:"}, false), QStringList({"false"}));
 }
 
+void TestKerboSettings::slowKeyringIsAskedAgain()
+{
+    if (qEnvironmentVariableIsSet("KERBO_TEST_SLOW_KEYRING")) {
+        // The child, on a bus of its own whose keyring it may stop and start again.
+        const pid_t keyring = qEnvironmentVariableIntValue("KERBO_TEST_SLOW_KEYRING");
+        const QString digest = "0cc175b9c0f1b6a831c399e269772661";
+        QVERIFY(storePassword(*m_settings, digest));
+        SecretStore::setTimeout(300);
+        KerboSettings later;
+
+        // The keyring hangs, as one waiting for its unlock prompt does: the read returns at
+        // once, the event loop goes on, and the answer is "nothing", in time.
+        QCOMPARE(::kill(keyring, SIGSTOP), 0);
+        QObject context;
+        std::optional<QString> answer;
+        later.readPassword(&context, [&answer](const QString& read, bool) { answer = read; });
+        QVERIFY(!answer);
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, QString());
+        QCOMPARE(::kill(keyring, SIGCONT), 0);
+
+        // It answers again: the next need asks it, and gets the digest.
+        QCOMPARE(readStored(later), digest);
+        return;
+    }
+    requireKeyring();
+    // A bus and a keyring of this test's own: stopping the shared one would stall every
+    // other test that runs meanwhile.
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    QProcess bus;
+    bus.setProcessEnvironment(environment);
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    QVERIFY(bus.waitForReadyRead(10000));
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    QProcess keyring;
+    keyring.setProcessEnvironment(environment);
+    keyring.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+    QVERIFY(keyring.waitForStarted());
+    keyring.write("kerbo-test");
+    keyring.closeWriteChannel();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QProcess ask;
+            ask.setProcessEnvironment(environment);
+            ask.start("dbus-send",
+                      {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+                       "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.secrets"});
+            ask.waitForFinished();
+            return ask.readAllStandardOutput().contains("boolean true");
+        }(),
+        20000);
+
+    QProcess test;
+    environment.insert("KERBO_TEST_SLOW_KEYRING", QString::number(keyring.processId()));
+    test.setProcessEnvironment(environment);
+    test.setProcessChannelMode(QProcess::MergedChannels);
+    test.start(QCoreApplication::applicationFilePath(), {"slowKeyringIsAskedAgain"});
+    const bool finished = test.waitForFinished(120000);
+    const QByteArray output = test.readAll();
+    ::kill(pid_t(keyring.processId()), SIGCONT);
+    keyring.terminate();
+    keyring.waitForFinished();
+    bus.terminate();
+    bus.waitForFinished();
+    QVERIFY2(finished && test.exitCode() == 0, output.constData());
+}
+
 void TestKerboSettings::serviceUrl()
 {
     const QString builtIn = KERBO_SERVICE_URL;
@@ -280,9 +392,13 @@ static int runChild(const QStringList& operations)
     KerboSettings settings;
     for (const QString& operation : operations) {
         const QString argument = operation.section(':', 1);
-        if (operation.startsWith("get:")) {
+        if (operation == "get:Password") {
+            std::cout << "value:" << readStored(settings).toStdString() << std::endl;
+        } else if (operation.startsWith("get:")) {
             // Marked, so an empty value still makes a line.
             std::cout << "value:" << settings.value(argument).toStdString() << std::endl;
+        } else if (operation.startsWith("set:Password=")) {
+            storePassword(settings, argument.section('=', 1));
         } else if (operation.startsWith("set:")) {
             settings.setValue(argument.section('=', 0, 0), argument.section('=', 1));
         } else if (operation.startsWith("lost:")) {

@@ -3,7 +3,7 @@
 
 #include "notice.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QProcess>
@@ -31,16 +31,18 @@ bool WebBrowser::open(const QUrl& url)
 {
     if (QDesktopServices::openUrl(url))
         return true;
-    instance()->report(url);
+    instance()->report(url, QApplication::activeWindow());
     return false;
 }
 
 void WebBrowser::openUrl(const QUrl& url)
 {
+    // The window the address was chosen in: a report goes above it.
+    const QPointer<QWidget> asker = QApplication::activeWindow();
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty()) {
         if (!openThroughToolkit(url))
-            report(url);
+            report(url, asker);
         return;
     }
     // Watched, not detached: its exit tells whether a browser took the address. A browser
@@ -50,17 +52,17 @@ void WebBrowser::openUrl(const QUrl& url)
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
     connect(process, &QProcess::finished, this,
-            [this, process, url](int code, QProcess::ExitStatus status) {
+            [this, process, url, asker](int code, QProcess::ExitStatus status) {
                 process->deleteLater();
                 if (status != QProcess::NormalExit || code != 0)
-                    report(url);
+                    report(url, asker);
             });
     connect(process, &QProcess::errorOccurred, this,
-            [this, process, url](QProcess::ProcessError error) {
+            [this, process, url, asker](QProcess::ProcessError error) {
                 if (error != QProcess::FailedToStart)
                     return;
                 process->deleteLater();
-                report(url);
+                report(url, asker);
             });
     process->start(xdgOpen, {url.toString(QUrl::FullyEncoded)});
 }
@@ -76,18 +78,24 @@ bool WebBrowser::openThroughToolkit(const QUrl& url)
     return opened;
 }
 
-void WebBrowser::report(const QUrl& url)
+void WebBrowser::report(const QUrl& url, const QPointer<QWidget>& asker)
 {
-    const QString address = url.toDisplayString();
-    QMessageBox* box = Notice::create(
-        QMessageBox::Warning, tr("No web browser opened the address."),
-        tr("Kerbo found no web browser on this desktop to open\n%1\nCopy the address and open it "
-           "in a browser yourself.")
-            .arg(address));
+    // The window that asked comes back first (the address dialog does); the box goes above
+    // it, also above a window that stays on top of the others (the settings).
+    emit failed(url);
+    QWidget* parent = asker && asker->isVisible() ? asker.data() : nullptr;
+    QMessageBox* box =
+        Notice::create(QMessageBox::Warning, tr("No web browser opened the address."),
+                       tr("Kerbo found no web browser to open\n%1\nCopy the address and open it "
+                          "in a browser yourself.")
+                           .arg(url.toDisplayString()),
+                       parent);
     if (auto* details = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         details->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The window that asked comes back first; the box goes above it.
-    emit failed(url);
+    if (parent) {
+        box->open();
+        return;
+    }
     box->show();
     box->raise();
     box->activateWindow();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
+#include <QWidget>
 
 // Kerbo's way to the desktop's web browser, for every address it opens (the uploaded picture,
 // the help page, the links of the settings): installed as the handler of http and https
@@ -34,7 +36,8 @@ public slots:
 
 private:
     WebBrowser() = default;
-    void report(const QUrl& url);
+    // Tells the user, above the window that asked when it is still shown.
+    void report(const QUrl& url, const QPointer<QWidget>& asker);
     // The toolkit's own way, for a desktop without xdg-open.
     bool openThroughToolkit(const QUrl& url);
 };

@@ -484,10 +484,10 @@
         <translation>Kein Webbrowser hat die Adresse geöffnet.</translation>
     </message>
     <message>
-        <source>Kerbo found no web browser on this desktop to open
+        <source>Kerbo found no web browser to open
 %1
 Copy the address and open it in a browser yourself.</source>
-        <translation>Kerbo hat auf diesem Desktop keinen Webbrowser gefunden, um
+        <translation>Kerbo hat keinen Webbrowser gefunden, um
 %1
 zu öffnen. Kopieren Sie die Adresse und öffnen Sie sie selbst in einem Browser.</translation>
     </message>

@@ -484,10 +484,10 @@
         <translation>Ningún navegador web abrió la dirección.</translation>
     </message>
     <message>
-        <source>Kerbo found no web browser on this desktop to open
+        <source>Kerbo found no web browser to open
 %1
 Copy the address and open it in a browser yourself.</source>
-        <translation>Kerbo no encontró ningún navegador web en este escritorio para abrir
+        <translation>Kerbo no encontró ningún navegador web para abrir
 %1
 Copie la dirección y ábrala usted mismo en un navegador.</translation>
     </message>

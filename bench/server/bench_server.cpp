@@ -569,7 +569,7 @@ int connectFrom(const std::string& from, int port, const std::string& request,
 }
 
 // Clients that take what they asked for slowly, or ask slowly: spread over many loopback
-// addresses (127.0.N.M), a few sockets each, so that no address reaches the service's cap
+// addresses (127.1.N.1), a few sockets each, so that no address reaches the service's cap
 // for one address. Every socket the service drops is opened again at once.
 class SlowCrowd
 {
@@ -587,8 +587,9 @@ public:
     {
         for (int a = 0; a < addresses; ++a) {
             for (int i = 0; i < perAddress; ++i) {
-                m_sockets.push_back({-1, "127.0." + std::to_string(1 + a / 250) + "." +
-                                             std::to_string(1 + a % 250)});
+                // Each address in a network (/24) of its own: no cap on one network applies.
+                m_sockets.push_back(
+                    {-1, "127.1." + std::to_string(a % 256) + "." + std::to_string(1 + a / 256)});
             }
         }
         m_thread = std::thread([this] { run(); });

@@ -46,4 +46,22 @@ std::string addressKey(const std::string& address)
     return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
+std::string networkKey(const std::string& address)
+{
+    boost::system::error_code ec;
+    auto parsed = asio::ip::make_address(address, ec);
+    if (ec) {
+        return address;
+    }
+    if (parsed.is_v6() && parsed.to_v6().is_v4_mapped()) {
+        parsed = asio::ip::make_address_v4(asio::ip::v4_mapped, parsed.to_v6());
+    }
+    if (parsed.is_v6()) {
+        return addressKey(address);
+    }
+    auto bytes = parsed.to_v4().to_bytes();
+    bytes[3] = 0;
+    return asio::ip::address_v4(bytes).to_string() + "/24";
+}
+
 } // namespace kerbo

@@ -28,5 +28,8 @@ private:
 // What a per-address limit counts `address` under: an IPv6 address by its /64, which one
 // household or server has whole; anything else as it is.
 std::string addressKey(const std::string& address);
+// The network an address belongs to for the cap on one network's connections: its /24 for
+// IPv4, its /64 for IPv6.
+std::string networkKey(const std::string& address);
 
 } // namespace kerbo

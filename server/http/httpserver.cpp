@@ -113,18 +113,65 @@ void HttpServer::stop(std::function<void()> onDrained)
     }
 }
 
-bool HttpServer::admit(const std::shared_ptr<HttpSession>& session, const std::string& address)
+namespace {
+
+// A connection this long without progress may be closed for a new one when all are taken;
+// a request sent at a normal pace never stalls this long.
+constexpr std::chrono::seconds kStallBeforeEviction{2};
+
+} // namespace
+
+void HttpServer::count(const std::string& address, bool in)
 {
-    std::lock_guard lock(m_mutex);
-    std::size_t& fromAddress = m_perAddress[address];
-    if (m_sessions.size() >= m_limits.maxConnections ||
-        fromAddress >= m_limits.maxConnectionsPerAddress) {
-        if (fromAddress == 0) {
-            m_perAddress.erase(address);
+    for (auto* counts : {&m_perAddress, &m_perNetwork}) {
+        const std::string key = counts == &m_perAddress ? address : networkKey(address);
+        if (in) {
+            ++(*counts)[key];
+        } else if (const auto it = counts->find(key); it != counts->end() && --it->second == 0) {
+            counts->erase(it);
         }
+    }
+}
+
+bool HttpServer::evictStalest(std::vector<std::shared_ptr<HttpSession>>& held)
+{
+    const auto now = HttpSession::Clock::now();
+    HttpSession* stalest = nullptr;
+    HttpSession::Clock::duration longest = kStallBeforeEviction;
+    for (auto& [key, weak] : m_sessions) {
+        if (auto session = weak.lock()) {
+            if (const auto stalled = session->stalled(now); stalled >= longest) {
+                longest = stalled;
+                stalest = session.get();
+            }
+            held.push_back(std::move(session));
+        }
+    }
+    if (!stalest || !stalest->evict()) {
         return false;
     }
-    ++fromAddress;
+    ++m_evicting;
+    return true;
+}
+
+bool HttpServer::admit(const std::shared_ptr<HttpSession>& session, const std::string& address)
+{
+    // Sessions looked at under the lock are let go after it: the last owner of one ends it,
+    // and its end takes the lock.
+    std::vector<std::shared_ptr<HttpSession>> held;
+    std::lock_guard lock(m_mutex);
+    const auto countOf = [](const auto& counts, const std::string& key) {
+        const auto it = counts.find(key);
+        return it == counts.end() ? std::size_t(0) : it->second;
+    };
+    if (countOf(m_perAddress, address) >= m_limits.maxConnectionsPerAddress ||
+        countOf(m_perNetwork, networkKey(address)) >= m_limits.maxConnectionsPerNetwork) {
+        return false;
+    }
+    if (m_sessions.size() - m_evicting >= m_limits.maxConnections && !evictStalest(held)) {
+        return false;
+    }
+    count(address, true);
     m_sessions.emplace(session.get(), session);
     return true;
 }
@@ -132,29 +179,25 @@ bool HttpServer::admit(const std::shared_ptr<HttpSession>& session, const std::s
 bool HttpServer::moveConnection(const std::string& from, const std::string& to)
 {
     std::lock_guard lock(m_mutex);
-    std::size_t& toCount = m_perAddress[to];
-    if (toCount >= m_limits.maxConnectionsPerAddress) {
-        if (toCount == 0) {
-            m_perAddress.erase(to);
-        }
+    const auto it = m_perAddress.find(to);
+    if (it != m_perAddress.end() && it->second >= m_limits.maxConnectionsPerAddress) {
         return false;
     }
-    ++toCount;
-    if (const auto it = m_perAddress.find(from); it != m_perAddress.end() && --it->second == 0) {
-        m_perAddress.erase(it);
-    }
+    count(to, true);
+    count(from, false);
     return true;
 }
 
-void HttpServer::sessionEnded(HttpSession* session, const std::string& address)
+void HttpServer::sessionEnded(HttpSession* session, const std::string& address, bool evicted)
 {
     std::lock_guard lock(m_mutex);
     if (m_sessions.erase(session) == 0) {
         return; // refused at the door, never counted
     }
-    if (const auto it = m_perAddress.find(address); it != m_perAddress.end() && --it->second == 0) {
-        m_perAddress.erase(it);
+    if (evicted) {
+        --m_evicting;
     }
+    count(address, false);
     if (m_sessions.empty() && m_onDrained) {
         asio::post(m_ioc, m_onDrained);
         m_onDrained = nullptr;

@@ -59,15 +59,21 @@ public:
     // addressKey()): it counts as one of that client's connections from now on. False, and nothing
     // changed, when `to` already has as many as it may.
     bool moveConnection(const std::string& from, const std::string& to);
-    void sessionEnded(HttpSession* session, const std::string& address);
+    void sessionEnded(HttpSession* session, const std::string& address, bool evicted);
 
 private:
     void accept();
     // After a failed accept (out of descriptors, say): logged once, tried again a little later
     // instead of at once in a loop.
     void acceptFailed(const boost::system::error_code& ec);
-    // Registers a new connection from `address`; false when a cap is reached.
+    // Registers a new connection from `address` (an addressKey()); false when a cap is
+    // reached. When all connections are taken, the one that has been stalled longest makes
+    // room, so a client that sends its request at a normal pace is always served.
     bool admit(const std::shared_ptr<HttpSession>& session, const std::string& address);
+    // `held` keeps the sessions it looked at.
+    bool evictStalest(std::vector<std::shared_ptr<HttpSession>>& held);
+    // Counts a connection from `address` in or out of its address's and network's counts.
+    void count(const std::string& address, bool in);
 
     boost::asio::io_context& m_ioc;
     std::vector<boost::asio::io_context*> m_workers;
@@ -85,6 +91,9 @@ private:
     std::mutex m_mutex;
     std::map<HttpSession*, std::weak_ptr<HttpSession>> m_sessions;
     std::unordered_map<std::string, std::size_t> m_perAddress;
+    std::unordered_map<std::string, std::size_t> m_perNetwork;
+    // Connections closed to make room that have not ended yet.
+    std::size_t m_evicting = 0;
     std::function<void()> m_onDrained;
 };
 

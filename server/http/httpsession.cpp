@@ -119,7 +119,7 @@ HttpSession::HttpSession(asio::ip::tcp::socket&& socket, HttpServer& server, std
 HttpSession::~HttpSession()
 {
     releaseBody();
-    m_server.sessionEnded(this, m_countedAddress);
+    m_server.sessionEnded(this, m_countedAddress, m_evicted);
 }
 
 void HttpSession::run()
@@ -139,6 +139,41 @@ void HttpSession::closeIfIdle()
             self->close();
         }
     });
+}
+
+void HttpSession::enter(Phase phase)
+{
+    m_phase = phase;
+    m_phaseSince = Clock::now().time_since_epoch().count();
+}
+
+HttpSession::Clock::duration HttpSession::stalled(Clock::time_point now) const
+{
+    const Phase phase = m_phase;
+    const Clock::duration since = now - Clock::time_point(Clock::duration(m_phaseSince.load()));
+    if (phase == Phase::Handling) {
+        return {};
+    }
+    if (phase == Phase::Body) {
+        const std::uint64_t rate = m_server.limits().minBodyBytesPerSecond;
+        const auto seconds = std::chrono::duration<double>(since).count();
+        if (rate == 0 || double(m_bodyProgress) >= double(rate) * seconds) {
+            return {};
+        }
+    }
+    return since;
+}
+
+bool HttpSession::evict()
+{
+    if (m_evicted.exchange(true)) {
+        return false;
+    }
+    asio::post(m_stream.get_executor(), [self = shared_from_this()] {
+        self->logRequest(0, 0, "closed to make room: it made no progress");
+        self->close();
+    });
+    return true;
 }
 
 void HttpSession::releaseBody()
@@ -169,6 +204,7 @@ void HttpSession::readHeader()
         close();
         return;
     }
+    enter(Phase::Header);
     m_parser.emplace();
     m_parser->header_limit(static_cast<std::uint32_t>(m_server.limits().headerBytes));
     // The parser would otherwise refuse any announced body over its own default while still
@@ -346,6 +382,8 @@ void HttpSession::startBody()
 {
     m_bodyStarted = Clock::now();
     m_bodyReceived = 0;
+    m_bodyProgress = 0;
+    enter(Phase::Body);
     readBody();
 }
 
@@ -432,6 +470,7 @@ void HttpSession::onBodyPiece(beast::error_code ec)
         return;
     }
     m_bodyReceived += got;
+    m_bodyProgress = m_bodyReceived;
     if (got > 0) {
         if (auto answer = m_reader->take(std::string_view(piece(), got))) {
             reply(std::move(*answer), false, true);
@@ -447,6 +486,7 @@ void HttpSession::onBodyPiece(beast::error_code ec)
 
 void HttpSession::finishBody()
 {
+    enter(Phase::Handling);
     // The reader may answer from another thread (a password hash runs off the connection
     // threads); the reply is written on this connection's own.
     auto self = shared_from_this();
@@ -463,6 +503,7 @@ void HttpSession::finishBody()
 
 void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
 {
+    enter(Phase::Writing);
     releaseBody();
     m_reader.reset();
     keepAlive = keepAlive && !bodyUnread && !m_server.stopping();
@@ -573,6 +614,7 @@ void HttpSession::fetchPiece()
 {
     // The store may keep the lookup thread waiting; this connection's thread goes on serving
     // the others meanwhile.
+    enter(Phase::Handling);
     auto self = shared_from_this();
     auto source = m_streamed->source;
     const bool queued = m_server.service().postLookup([self, source] {
@@ -600,6 +642,7 @@ void HttpSession::writePiece(std::optional<std::string> piece)
         close();
         return;
     }
+    enter(Phase::Writing);
     Streamed& streamed = *m_streamed;
     streamed.piece = std::move(*piece);
     auto& body = streamed.message.body();

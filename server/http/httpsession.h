@@ -7,6 +7,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ class HttpServer;
 class HttpSession : public std::enable_shared_from_this<HttpSession>
 {
 public:
+    using Clock = std::chrono::steady_clock;
+
     HttpSession(boost::asio::ip::tcp::socket&& socket, HttpServer& server, std::string peer);
     ~HttpSession();
 
@@ -30,9 +33,18 @@ public:
     // Ends the connection unless a request is being handled; that one finishes first.
     void closeIfIdle();
 
+    // How long the connection has made no progress worth its place, as the server sees it
+    // from another thread: waiting for a header, receiving a body below the minimum rate, or
+    // writing a reply the client does not take. Zero while its request is being handled, or
+    // its body arrives at a good pace.
+    Clock::duration stalled(Clock::time_point now) const;
+    // Closes the connection to make room for a new one; false when it was chosen before.
+    bool evict();
+
 private:
     using Parser = boost::beast::http::request_parser<boost::beast::http::buffer_body>;
-    using Clock = std::chrono::steady_clock;
+    enum class Phase { Header, Body, Handling, Writing };
+    void enter(Phase phase);
 
     void readHeader();
     void onHeader(boost::beast::error_code ec);
@@ -81,6 +93,11 @@ private:
     std::uint64_t m_reservedBody = 0;
     bool m_reservedAuthenticated = false;
     std::unique_ptr<char[]> m_piece;
+    // What stalled() reads from the server's thread.
+    std::atomic<Phase> m_phase{Phase::Header};
+    std::atomic<Clock::rep> m_phaseSince{Clock::now().time_since_epoch().count()};
+    std::atomic<std::uint64_t> m_bodyProgress{0};
+    std::atomic<bool> m_evicted{false};
     struct Streamed;
     std::shared_ptr<Streamed> m_streamed;
 };

@@ -44,6 +44,8 @@ const std::vector<Entry>& entries()
         {"connections", "count", 1, kLongQueue, assign(&ServerLimits::maxConnections)},
         {"connections-per-address", "count", 1, kLongQueue,
          assign(&ServerLimits::maxConnectionsPerAddress)},
+        {"connections-per-network", "count", 1, kLongQueue,
+         assign(&ServerLimits::maxConnectionsPerNetwork)},
         {"body-memory", "bytes", 1, kTerabyte, assign(&ServerLimits::maxBodyBytesInFlight)},
         {"unauthenticated-body-memory", "bytes", 1, kTerabyte,
          assign(&ServerLimits::maxUnauthenticatedBodyBytes)},

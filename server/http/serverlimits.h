@@ -17,6 +17,9 @@ struct ServerLimits
     // Connections from one client address; behind a proxy on the loopback, the address the
     // proxy forwards.
     std::size_t maxConnectionsPerAddress = 64;
+    // Connections from one network (an IPv4 /24, an IPv6 /64), for a client spread over
+    // many addresses.
+    std::size_t maxConnectionsPerNetwork = 256;
 
     // Request bodies held in memory at once, counted as their bytes arrive: many uploads
     // together cannot exhaust memory, further ones are asked to try again instead.

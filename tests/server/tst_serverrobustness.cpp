@@ -155,6 +155,8 @@ private slots:
     void idleUploadBodiesHoldNoMemory();
     void strangersHoldOnlyASmallShare();
     void connectionsAreCappedPerAddress();
+    void stalledClientsMakeRoomForAPromptOne();
+    void connectionsAreCappedPerNetwork();
     void uploadMemoryStaysWithinTheBudget_data();
     void uploadMemoryStaysWithinTheBudget();
     void repeatedFailedLoginsAreSlowedDown();
@@ -635,6 +637,61 @@ void TestServerRobustness::uploadMemoryStaysWithinTheBudget()
     qInfo("peak resident memory of the service: %lld MiB", peak >> 20);
     QVERIFY2(peak <= (512 + 150) * 1024 * 1024,
              qPrintable(QStringLiteral("peak %1 MiB").arg(peak >> 20)));
+}
+
+void TestServerRobustness::stalledClientsMakeRoomForAPromptOne()
+{
+    // Clients spread over many addresses, each under its own cap, take every connection and
+    // send nothing more; a client that sends its request at a normal pace still gets in.
+    KerboServerFixture server;
+    server.setServeOptions({"--limit", "connections=24", "--limit", "header-timeout=300"});
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    // More than there is room for: those beyond it are closed at once.
+    std::vector<std::unique_ptr<QTcpSocket>> stalled;
+    for (int i = 0; i < 30; ++i) {
+        if (auto socket = openSocket(server.port(), "GET /help HTTP/1.1\r\nHost: x\r\n",
+                                     QStringLiteral("127.0.0.%1").arg(40 + i / 5))) {
+            stalled.push_back(std::move(socket));
+        }
+    }
+    QVERIFY(stalled.size() >= 24);
+    const auto answered = [&] {
+        return ServiceClient::raw(server.port(), "GET /api2/version? HTTP/1.1\r\nHost: x\r\n"
+                                                 "Connection: close\r\n\r\n")
+            .startsWith("HTTP/1.1 200");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(answered(), 60000);
+    // The prompt client's request was never the one to go.
+    QVERIFY(answered());
+    QTRY_VERIFY(server.log().contains("closed to make room: it made no progress"));
+}
+
+void TestServerRobustness::connectionsAreCappedPerNetwork()
+{
+    // One network (an IPv4 /24) holds no more connections than its cap, however many of its
+    // addresses it uses.
+    KerboServerFixture server;
+    server.setServeOptions({"--limit", "connections-per-network=8"});
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < 12; ++i) {
+        sockets.push_back(openSocket(server.port(), {}, QStringLiteral("127.0.3.%1").arg(1 + i)));
+        QVERIFY(sockets.back());
+    }
+    const auto closed = [&] {
+        return std::count_if(sockets.begin(), sockets.end(), [](const auto& s) {
+            s->waitForReadyRead(0);
+            return s->state() == QAbstractSocket::UnconnectedState;
+        });
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(closed(), 4, 20000);
+    // Another network is not held up by it.
+    QCOMPARE(ServiceClient::raw(server.port(),
+                                "GET /api2/version? HTTP/1.1\r\nHost: x\r\nConnection: "
+                                "close\r\n\r\n",
+                                QStringLiteral("127.0.4.1"))
+                 .left(12),
+             QByteArray("HTTP/1.1 200"));
 }
 
 void TestServerRobustness::repeatedFailedLoginsAreSlowedDown()

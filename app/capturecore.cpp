@@ -54,6 +54,12 @@ void CaptureCore::requestCapture(CaptureKind kind)
 
 void CaptureCore::startCapture(CaptureKind kind)
 {
+    // A grab now would picture the editor itself, and a new picture would throw the user's
+    // annotations away: the editor comes to the front as it is instead.
+    if (m_editor->isVisible()) {
+        m_editor->present();
+        return;
+    }
     switch (kind) {
     case CaptureKind::Screen:
         captureScreen(EditorWindow::Start::Screen);
@@ -120,7 +126,11 @@ QScreen* CaptureCore::captureScreenOrPrimary() const
 
 void CaptureCore::handOver(EditorWindow::Leave leave)
 {
-    m_uploadDialog->setScreenshot(m_editor->finish());
+    const QPixmap picture = m_editor->finish();
+    // Nothing chosen (a region capture left before a region was dragged): back to the tray.
+    if (picture.isNull())
+        return;
+    m_uploadDialog->setScreenshot(picture);
     // On the screen the user captured on, where the user looks; a place the user gave the
     // dialog on that screen stays.
     QScreen* screen = captureScreenOrPrimary();
@@ -133,8 +143,6 @@ void CaptureCore::handOver(EditorWindow::Leave leave)
     m_uploadDialog->raise();
     m_uploadDialog->activateWindow();
     switch (leave) {
-    case EditorWindow::Leave::Offer:
-        break;
     case EditorWindow::Leave::Upload:
         m_uploadDialog->startUpload();
         break;

@@ -4,6 +4,7 @@
 
 #include "cropoperation.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -28,7 +29,6 @@ void EditorWindow::buildEditor()
     fitToScreen(QGuiApplication::primaryScreen());
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setFocus(Qt::OtherFocusReason);
-    canvas->installEventFilter(this);
     // The tool panel and every button lie on top of the canvas.
     canvas->lower();
     canvas->show();
@@ -43,7 +43,9 @@ void EditorWindow::buildEditor()
 
     m_ui->penBtn->setEnabled(false);
     m_ui->cropCancelBtn->hide();
-    m_ui->toolsPanel->installEventFilter(this);
+    // The canvas's and the panel's keys and presses come here first, and so do those of a note
+    // being typed in, which the canvas makes as it goes.
+    qApp->installEventFilter(this);
     m_built = true;
 }
 
@@ -108,8 +110,16 @@ void EditorWindow::showOn(QScreen* screen)
     activateWindow();
 }
 
+void EditorWindow::present()
+{
+    showFullScreen();
+    raise();
+    activateWindow();
+}
+
 QPixmap EditorWindow::finish()
 {
+    m_leaving.reset();
     setVisible(false);
     // The hidden editor gives its window back: the window's buffer is as large as the screen,
     // and the next capture makes a new one.
@@ -136,8 +146,9 @@ QPushButton* EditorWindow::toolButton(LayerManager::State state) const
         return m_ui->textBtn;
     case LayerManager::Crop:
         return m_ui->cropBtn;
-    case LayerManager::CropCancel:
     case LayerManager::Select:
+        return m_ui->selectBtn;
+    case LayerManager::CropCancel:
         break;
     }
     return nullptr;
@@ -174,10 +185,18 @@ void EditorWindow::redo()
     m_ui->layerManager->setFocus(Qt::OtherFocusReason);
 }
 
+void EditorWindow::leave(Leave leave)
+{
+    m_leaving.reset();
+    // A note being typed in is put away, as any other way of leaving it would.
+    m_ui->layerManager->closeNotes();
+    emit leaveRequested(leave);
+}
+
 void EditorWindow::enableToolButtons()
 {
-    for (QPushButton* button :
-         {m_ui->penBtn, m_ui->lineBtn, m_ui->shapeBtn, m_ui->textBtn, m_ui->cropBtn})
+    for (QPushButton* button : {m_ui->penBtn, m_ui->lineBtn, m_ui->shapeBtn, m_ui->textBtn,
+                                m_ui->selectBtn, m_ui->cropBtn})
         button->setEnabled(true);
 }
 
@@ -200,7 +219,7 @@ void EditorWindow::togglePanel()
     const bool collapsed = m_ui->toolsPanel->y() < 0;
     moveToolsPanel(collapsed ? 20 : -20);
     for (QPushButton* button : {m_ui->penBtn, m_ui->lineBtn, m_ui->shapeBtn, m_ui->textBtn,
-                                m_ui->redoBtn, m_ui->undoBtn, m_ui->cropBtn})
+                                m_ui->selectBtn, m_ui->redoBtn, m_ui->undoBtn, m_ui->cropBtn})
         button->setVisible(collapsed);
     updateCropCancelBtn();
 }
@@ -211,16 +230,39 @@ void EditorWindow::moveToolsPanel(int dy)
     panel->move(panel->x(), panel->y() + dy);
 }
 
+bool EditorWindow::isOnPanelHandle(const QPoint& pos)
+{
+    // The tab that hangs below the bar (x 88 to 152 of the panel's picture), which also stays
+    // on screen while the panel is folded away; the bar itself and its buttons fold nothing.
+    return QRect(QPoint(88, 24), QPoint(152, 39)).contains(pos);
+}
+
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->toolsPanel && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        togglePanel();
-    } else if ((watched == m_ui->layerManager || watched == m_ui->toolsPanel) &&
-               event->type() == QEvent::KeyPress) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::MouseButtonPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == m_ui->toolsPanel && type == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && isOnPanelHandle(mouse->position().toPoint()))
+            togglePanel();
+    } else if (watched == m_ui->layerManager || watched == m_ui->toolsPanel) {
         // An editor key stops here: the panel and the canvas's layers do not take keys, so the
         // event would otherwise bubble up to the window and run the same command twice.
-        return handleEditorKey(static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress)
+            return handleEditorKey(key);
+        if (type == QEvent::KeyRelease)
+            return handleEditorKeyRelease(key);
+    } else if (type != QEvent::MouseButtonPress && watched->isWidgetType() &&
+               m_ui->layerManager->isAncestorOf(static_cast<QWidget*>(watched))) {
+        // A note's text area.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress)
+            return handleNoteKey(key);
+        return handleEditorKeyRelease(key);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -231,15 +273,48 @@ void EditorWindow::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
 }
 
+void EditorWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!handleEditorKeyRelease(event))
+        QMainWindow::keyReleaseEvent(event);
+}
+
+bool EditorWindow::handleNoteKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool toolKey =
+        mods == Qt::ControlModifier && (event->key() == Qt::Key_D || event->key() == Qt::Key_R ||
+                                        event->key() == Qt::Key_T || event->key() == Qt::Key_M);
+    if (event->key() != Qt::Key_Escape && !toolKey)
+        return false;
+    m_ui->layerManager->closeNotes();
+    m_ui->layerManager->setFocus(Qt::OtherFocusReason);
+    return handleEditorKey(event);
+}
+
+bool EditorWindow::handleEditorKeyRelease(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || !m_leaving)
+        return false;
+    event->accept();
+    if (!event->isAutoRepeat())
+        leave(*m_leaving);
+    return true;
+}
+
 bool EditorWindow::handleEditorKey(QKeyEvent* event)
 {
-    // Escape leaves the editor with any modifiers; the tool keys want Ctrl and nothing else,
-    // so Ctrl+Shift+Z does nothing.
+    const Qt::KeyboardModifiers mods = event->modifiers();
     if (event->key() == Qt::Key_Escape) {
-        // Shift+Escape uploads at once; Escape with any other modifiers offers the upload.
-        emit leaveRequested(event->modifiers() == Qt::ShiftModifier ? Leave::QuickUpload
-                                                                    : Leave::Upload);
-    } else if (event->modifiers() != Qt::ControlModifier) {
+        // Escape leaves the editor with any modifiers, once it is let go: Shift+Escape uploads
+        // at once, Escape with any other modifiers offers the upload. Its repeats do nothing.
+        if (!event->isAutoRepeat())
+            m_leaving = mods == Qt::ShiftModifier ? Leave::QuickUpload : Leave::Upload;
+    } else if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z) {
+        // The desktop's redo, beside Ctrl+Y.
+        redo();
+    } else if (mods != Qt::ControlModifier) {
+        // The tool keys want Ctrl and nothing else.
         return false;
     } else {
         switch (event->key()) {
@@ -248,6 +323,9 @@ bool EditorWindow::handleEditorKey(QKeyEvent* event)
             break;
         case Qt::Key_D:
             selectTool(LayerManager::Pen);
+            break;
+        case Qt::Key_M:
+            selectTool(LayerManager::Select);
             break;
         case Qt::Key_R:
             selectTool(LayerManager::Shape);

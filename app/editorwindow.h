@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include "layermanager.h"
 
 class QPushButton;
@@ -24,9 +26,9 @@ public:
     // How a capture starts: the whole screen with the pen, a region to crop, or a window whose
     // rectangle is preset as the crop.
     enum class Start { Screen, Region, Window };
-    // What the user asked for on leaving the editor: the upload dialog only (the finish
-    // button), with its log-in (Escape), or the upload at once (Shift+Escape).
-    enum class Leave { Offer, Upload, QuickUpload };
+    // What the user asked for on leaving the editor: the upload dialog with its log-in
+    // (Escape, or the finish button), or the upload at once (Shift+Escape).
+    enum class Leave { Upload, QuickUpload };
 
     explicit EditorWindow(QWidget* parent = nullptr);
     ~EditorWindow() override;
@@ -39,9 +41,11 @@ public:
     // applied. The canvas and the window let go of everything the size of the screen until the
     // next capture.
     QPixmap finish();
+    // Brings the editor, as it is, in front of every other window.
+    void present();
 
 signals:
-    // Escape, with any modifiers: the user is done with the picture.
+    // Escape, with any modifiers, once it is let go: the user is done with the picture.
     void leaveRequested(EditorWindow::Leave leave);
 
 protected:
@@ -53,11 +57,14 @@ protected:
     void cancelCrop();
     void undo();
     void redo();
+    // Leaves the editor as Escape does.
+    void leave(Leave leave);
     // Collapses the tool panel to a handle at the top of the screen, or unfolds it again.
     void togglePanel();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Sets the form's texts again after a change of language.
     void changeEvent(QEvent* event) override;
@@ -67,6 +74,13 @@ private:
     void showOn(QScreen* screen);
     // Runs the editor's key table; returns whether the key was one of its keys.
     bool handleEditorKey(QKeyEvent* event);
+    // The release of the Escape that asked to leave; returns whether it was one.
+    bool handleEditorKeyRelease(QKeyEvent* event);
+    // A key pressed in a note being typed in: the tool keys, Escape and Shift+Escape leave
+    // the note and act as on the canvas; every other key is the text's.
+    bool handleNoteKey(QKeyEvent* event);
+    // Whether a press at `pos` (panel coordinates) is on the panel's handle, the tab below it.
+    static bool isOnPanelHandle(const QPoint& pos);
     QPushButton* toolButton(LayerManager::State state) const;
     void enableToolButtons();
     bool cropInForce() const;
@@ -75,4 +89,7 @@ private:
 
     Ui::MainWindow* m_ui = nullptr;
     bool m_built = false;
+    // Escape went down: the editor is left when it comes up, so that its repeats while it is
+    // held stay in the editor rather than reaching the window below.
+    std::optional<Leave> m_leaving;
 };

@@ -87,6 +87,8 @@ void MainWindow::setupEditor()
     connect(ui->lineBtn, &QPushButton::clicked, this, &MainWindow::lineBtn_clicked);
     connect(ui->shapeBtn, &QPushButton::clicked, this, &MainWindow::shapeBtn_clicked);
     connect(ui->textBtn, &QPushButton::clicked, this, &MainWindow::textBtn_clicked);
+    connect(ui->selectBtn, &QPushButton::clicked, this,
+            [this] { selectTool(LayerManager::Select); });
     connect(ui->undoBtn, &QPushButton::clicked, this, &MainWindow::undoBtn_clicked);
     connect(ui->redoBtn, &QPushButton::clicked, this, &MainWindow::redoBtn_clicked);
     connect(ui->cropBtn, &QPushButton::clicked, this, &MainWindow::cropBtn_clicked);
@@ -186,7 +188,8 @@ void MainWindow::toolsPanel_clicked()
 
 void MainWindow::start_upload()
 {
-    m_capture->handOver(Leave::Offer);
+    // The finish button is Escape on the screen.
+    leave(Leave::Upload);
 }
 
 void MainWindow::captureScreen()

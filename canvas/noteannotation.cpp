@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QtMath>
 
 NoteAnnotation::NoteAnnotation(KerboTextBox* box)
@@ -24,7 +25,15 @@ bool NoteAnnotation::isEmptied() const
 
 NoteAnnotation::~NoteAnnotation()
 {
-    delete m_box;
+    // The widget may be in the middle of one of its own events (a key in it that ends the
+    // picture): it goes once that is over, and hears nothing more of this note.
+    QObject::disconnect(m_box->edit(), nullptr, nullptr, nullptr);
+    QObject::disconnect(m_box, nullptr, nullptr, nullptr);
+    m_box->hide();
+    if (QPushButton* button = m_box->closeButton()) {
+        button->hide();
+    }
+    m_box->deleteLater();
 }
 
 QRect NoteAnnotation::rect() const

@@ -12,7 +12,7 @@ class QWidget;
 class NoteAnnotation : public Annotation
 {
 public:
-    // Takes the widget, which the note deletes with itself.
+    // Takes the widget, which goes with the note (deferred, as it may be handling an event).
     explicit NoteAnnotation(KerboTextBox* box);
     ~NoteAnnotation() override;
 

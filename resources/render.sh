@@ -31,7 +31,7 @@ ico kerbo.svg kerbo-icon32x32.ico
 png src/panel.svg kerbo-panel-bg.png
 png src/esc-button.svg ui_esc_button.png
 
-for tool in drawing:pen arrow:arrow rect:rect text:text crop:crop; do
+for tool in drawing:pen arrow:arrow rect:rect text:text select:select crop:crop; do
     name=${tool%%:*} src=src/${tool#*:}.svg
     png "$src" "ui_${name}_button.png"
     selected "$src" "ui_${name}_button_hover.png"

@@ -96,10 +96,6 @@
         <translation>Pfeil (Strg+A)</translation>
     </message>
     <message>
-        <source>Line (Ctrl+L)</source>
-        <translation>Linie (Strg+L)</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -154,6 +150,14 @@
     <message>
         <source>New version of Kerbo is available for update</source>
         <translation>Eine neue Version von Kerbo steht zur Aktualisierung bereit</translation>
+    </message>
+    <message>
+        <source>Select and move (Ctrl+M); the right mouse button moves with any tool</source>
+        <translation>Auswählen und verschieben (Strg+M); die rechte Maustaste verschiebt mit jedem Werkzeug</translation>
+    </message>
+    <message>
+        <source>Rectangle (Ctrl+R)</source>
+        <translation>Rechteck (Strg+R)</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@
         <translation>Flecha (Ctrl+A)</translation>
     </message>
     <message>
-        <source>Line (Ctrl+L)</source>
-        <translation>Línea (Ctrl+L)</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
@@ -154,6 +150,14 @@
     <message>
         <source>New version of Kerbo is available for update</source>
         <translation>Hay una nueva versión de Kerbo lista para actualizar</translation>
+    </message>
+    <message>
+        <source>Select and move (Ctrl+M); the right mouse button moves with any tool</source>
+        <translation>Seleccionar y mover (Ctrl+M); el botón derecho del ratón mueve con cualquier herramienta</translation>
+    </message>
+    <message>
+        <source>Rectangle (Ctrl+R)</source>
+        <translation>Rectángulo (Ctrl+R)</translation>
     </message>
 </context>
 <context>

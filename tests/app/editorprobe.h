@@ -25,7 +25,7 @@ public:
 
     static QStringList toolButtonNames()
     {
-        return {"penBtn", "lineBtn", "shapeBtn", "textBtn", "cropBtn"};
+        return {"penBtn", "lineBtn", "shapeBtn", "textBtn", "selectBtn", "cropBtn"};
     }
 
     // One of Kerbo's windows by its object name (UploadDialog, SettingsDialog, ReachNotice).
@@ -69,7 +69,8 @@ public:
     void captureScreen() const { trayAction("Capture screen Ctrl+Win+D")->trigger(); }
     void captureRegion() const { trayAction("Capture region Ctrl+Win+R")->trigger(); }
     void click(const QString& name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void clickPanel() const { QTest::mouseClick(panel(), Qt::LeftButton); }
+    // A click on the panel's handle, the tab below its bar, which folds and unfolds it.
+    void clickPanel() const { QTest::mouseClick(panel(), Qt::LeftButton, {}, QPoint(120, 32)); }
 
     // The tool buttons that are disabled; the editor keeps exactly one, the current tool's.
     QStringList disabledTools() const

@@ -265,9 +265,10 @@ void TestEditorKeepsWork::cropCanAlwaysBeRedone_data()
     QTest::newRow("window capture on a folded panel")
         << QStringList{"screen", "panel", "window 100 100 300 200"} << QRect(100, 100, 300, 200)
         << QSize(298, 198) << false;
-    QTest::newRow("region after a window capture on a folded panel")
-        << QStringList{"screen", "panel", "window 100 100 300 200", "region"} << QRect()
-        << QSize(0, 0) << false;
+    // A region capture asked for while the editor is open leaves the window's crop as it is.
+    QTest::newRow("region while a window capture is open on a folded panel")
+        << QStringList{"screen", "panel", "window 100 100 300 200", "region"}
+        << QRect(100, 100, 300, 200) << QSize(298, 198) << false;
 }
 
 void TestEditorKeepsWork::cropCanAlwaysBeRedone()

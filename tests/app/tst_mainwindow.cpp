@@ -3,11 +3,18 @@
 #include "editorprobe.h"
 #include "webbrowser.h"
 
+#include "annotationlist.h"
+#include "globalkeys.h"
+#include "kerbotextbox.h"
+#include "kplaintextedit.h"
+#include "noteannotation.h"
+
 #include <kerboconfig.h>
 
 #include <QDesktopServices>
 #include <QImage>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
@@ -58,6 +65,14 @@ private slots:
     void undoAndRedoRunOnceWhateverHasFocus();
     void leavingTheEditorHidesItAndFlattens_data();
     void leavingTheEditorHidesItAndFlattens();
+    void keysInANoteAreTheTextsOrLeaveIt_data();
+    void keysInANoteAreTheTextsOrLeaveIt();
+    void heldEscapeLeavesOnceWhenLetGo();
+    void escapeWithNothingChosenReturnsToTheTray();
+    void captureWhileEditingKeepsTheEditor_data();
+    void captureWhileEditingKeepsTheEditor();
+    void onlyThePanelsHandleFoldsIt_data();
+    void onlyThePanelsHandleFoldsIt();
 
     void closeRequestIsRefused();
     void helpOpensTheServiceHelpPage();
@@ -160,6 +175,9 @@ void TestMainWindow::buttonsShowTheirPictureByMode_data()
     QTest::newRow("text") << "textBtn"
                           << "ui_text_button"
                           << "ui_text_button_hover";
+    QTest::newRow("select") << "selectBtn"
+                            << "ui_select_button"
+                            << "ui_select_button_hover";
     QTest::newRow("crop") << "cropBtn"
                           << "ui_crop_button"
                           << "ui_crop_button_hover";
@@ -214,9 +232,11 @@ void TestMainWindow::toolTipsAndTexts_data()
                          << "Pen (Ctrl+D)";
     QTest::newRow("arrow") << "lineBtn"
                            << "Arrow Line (Ctrl+A)";
-    // The rectangle button's tip names Ctrl+L, which is bound to nothing; Ctrl+R selects it.
     QTest::newRow("rectangle") << "shapeBtn"
-                               << "Line (Ctrl+L)";
+                               << "Rectangle (Ctrl+R)";
+    QTest::newRow("select")
+        << "selectBtn"
+        << "Select and move (Ctrl+M); the right mouse button moves with any tool";
     QTest::newRow("text") << "textBtn"
                           << "Text (Ctrl+T)";
     QTest::newRow("crop") << "cropBtn"
@@ -246,7 +266,7 @@ static void runSteps(const EditorProbe& editor, const QStringList& steps)
     static const QHash<QString, QString> buttons = {
         {"pen", "penBtn"},   {"line", "lineBtn"}, {"shape", "shapeBtn"},
         {"text", "textBtn"}, {"crop", "cropBtn"}, {"cancel", "cropCancelBtn"},
-        {"undo", "undoBtn"}, {"redo", "redoBtn"}};
+        {"undo", "undoBtn"}, {"redo", "redoBtn"}, {"select", "selectBtn"}};
     for (const QString& step : steps) {
         if (step == "screen")
             editor.captureScreen();
@@ -289,15 +309,17 @@ void TestMainWindow::buttonsFollowTheTool_data()
     QTest::newRow("undo and redo leave the tool")
         << QStringList{"screen", "shape", "undo", "redo"} << "shapeBtn" << int(LayerManager::Shape)
         << false;
-    QTest::newRow("new screen capture drops the crop")
-        << QStringList{"region", "drag", "screen"} << "penBtn" << int(LayerManager::Pen) << false;
-    QTest::newRow("region capture while collapsed")
-        << QStringList{"screen", "panel", "region"} << "cropBtn" << int(LayerManager::Crop) << true;
+    // A capture asked for while the editor is open brings the editor to the front as it is.
+    QTest::newRow("capture while editing keeps the crop")
+        << QStringList{"region", "drag", "screen"} << "cropBtn" << int(LayerManager::Crop) << true;
+    QTest::newRow("region capture while collapsed keeps the tool")
+        << QStringList{"screen", "panel", "region"} << "penBtn" << int(LayerManager::Pen) << false;
     QTest::newRow("collapsed during a crop")
         << QStringList{"region", "drag", "panel"} << "cropBtn" << int(LayerManager::Crop) << true;
     QTest::newRow("expanded again during a crop")
-        << QStringList{"screen", "panel", "region", "panel"} << "cropBtn" << int(LayerManager::Crop)
-        << true;
+        << QStringList{"region", "panel", "panel"} << "cropBtn" << int(LayerManager::Crop) << true;
+    QTest::newRow("select") << QStringList{"screen", "select"} << "selectBtn"
+                            << int(LayerManager::Select) << false;
 }
 
 void TestMainWindow::buttonsFollowTheTool()
@@ -406,9 +428,12 @@ void TestMainWindow::undoAndRedoRunOnceWhateverHasFocus()
     QCOMPARE(history->undoCount(), 1);
     QCOMPARE(history->redoCount(), 1);
 
+    // The desktop's redo, as Ctrl+Y.
     QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(history->undoCount(), 1);
+    QCOMPARE(history->undoCount(), 2);
+    QCOMPARE(history->redoCount(), 0);
 
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(history->undoCount(), 2);
     QCOMPARE(history->redoCount(), 0);
@@ -448,6 +473,162 @@ void TestMainWindow::leavingTheEditorHidesItAndFlattens()
     QCOMPARE(editor.handedOver().size(), QGuiApplication::primaryScreen()->geometry().size());
     QVERIFY(editor.canvas()->layers().isEmpty());
     QCOMPARE(editor.canvas()->history()->undoCount(), 0);
+}
+
+void TestMainWindow::keysInANoteAreTheTextsOrLeaveIt_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    // The note's text afterwards; whether it is still being typed in; the tool; whether the
+    // editor is still up.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("editing");
+    const int ctrl = int(Qt::ControlModifier);
+    const int shift = int(Qt::ShiftModifier);
+    const int text = int(LayerManager::Text);
+    // Ctrl+A selects all of it, and what is typed then replaces it.
+    QTest::newRow("Ctrl+A selects all")
+        << QList<int>{ctrl | Qt::Key_A, Qt::Key_X} << "x" << true << text << true;
+    QTest::newRow("Ctrl+Z undoes the typing")
+        << QList<int>{ctrl | Qt::Key_Z} << "" << true << text << true;
+    QTest::newRow("Ctrl+Shift+Z redoes it")
+        << QList<int>{ctrl | Qt::Key_Z, ctrl | shift | Qt::Key_Z} << "hello" << true << text
+        << true;
+    QTest::newRow("Ctrl+Y redoes it")
+        << QList<int>{ctrl | Qt::Key_Z, ctrl | Qt::Key_Y} << "hello" << true << text << true;
+    QTest::newRow("Ctrl+D leaves for the pen")
+        << QList<int>{ctrl | Qt::Key_D} << "hello" << false << int(LayerManager::Pen) << true;
+    QTest::newRow("Ctrl+R leaves for the rectangle")
+        << QList<int>{ctrl | Qt::Key_R} << "hello" << false << int(LayerManager::Shape) << true;
+    QTest::newRow("Ctrl+T leaves for a new note")
+        << QList<int>{ctrl | Qt::Key_T} << "hello" << false << text << true;
+    QTest::newRow("Escape leaves the editor")
+        << QList<int>{Qt::Key_Escape} << "" << false << text << false;
+    QTest::newRow("Shift+Escape leaves the editor")
+        << QList<int>{shift | Qt::Key_Escape} << "" << false << text << false;
+}
+
+void TestMainWindow::keysInANoteAreTheTextsOrLeaveIt()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, text);
+    QFETCH(bool, open);
+    QFETCH(int, state);
+    QFETCH(bool, editing);
+    const EditorProbe editor = probe();
+    editor.captureScreen();
+    editor.click("textBtn");
+    editor.drag(QPoint(100, 100), QPoint(300, 200));
+    QPointer<KerboTextBox> note = editor.canvas()->findChild<KerboTextBox*>();
+    QVERIFY(note);
+    QTest::keyClicks(note->edit(), "hello");
+    for (int key : keys) {
+        const auto modifiers = Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask);
+        QTest::keyClick(note->edit(), Qt::Key(key & ~Qt::KeyboardModifierMask), modifiers);
+    }
+    QCOMPARE(m_window->isVisible(), editing);
+    if (editing) {
+        QCOMPARE(note->edit()->toPlainText(), text);
+        QCOMPARE(!note->isHidden(), open);
+        QCOMPARE(int(editor.canvas()->state()), state);
+        // The note's creation is the one step; the keys made none.
+        QCOMPARE(editor.canvas()->history()->undoCount(), 1);
+    }
+}
+
+void TestMainWindow::heldEscapeLeavesOnceWhenLetGo()
+{
+    drawTwoRectangles();
+    const EditorProbe editor = probe();
+    const auto send = [&editor](QEvent::Type type, bool repeat) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(editor.canvas(), &key);
+    };
+    send(QEvent::KeyPress, false);
+    // Held: the repeats stay in the editor, which waits for the key to come up.
+    for (int i = 0; i < 3; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+        QVERIFY(m_window->isVisible());
+    }
+    send(QEvent::KeyRelease, false);
+    QVERIFY(!m_window->isVisible());
+    auto* upload = qobject_cast<UploadDialog*>(EditorProbe::topLevel("UploadDialog"));
+    QVERIFY(upload && upload->isVisible());
+}
+
+void TestMainWindow::escapeWithNothingChosenReturnsToTheTray()
+{
+    const EditorProbe editor = probe();
+    editor.captureRegion();
+    QVERIFY(m_window->isVisible());
+    QTest::keyClick(editor.canvas(), Qt::Key_Escape);
+    QVERIFY(!m_window->isVisible());
+    // Neither the upload dialog nor a box about nothing to upload.
+    QVERIFY(!EditorProbe::topLevel("UploadDialog")->isVisible());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible() || !widget->inherits("QMessageBox") ||
+                     widget->objectName() == "ReachNotice",
+                 qPrintable(widget->objectName()));
+    QVERIFY(editor.canvas()->layers().isEmpty());
+}
+
+void TestMainWindow::captureWhileEditingKeepsTheEditor_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("hot key") << "hotkey";
+    QTest::newRow("tray entry") << "tray";
+}
+
+void TestMainWindow::captureWhileEditingKeepsTheEditor()
+{
+    QFETCH(QString, way);
+    drawTwoRectangles();
+    const EditorProbe editor = probe();
+    const Layer* picture = editor.canvas()->layers().first();
+    // Another window has the focus.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    if (way == "hotkey") {
+        QMetaObject::invokeMethod(
+            m_window.get(), "globalKey_pressed",
+            Q_ARG(quint32, GlobalKeys::nativeKeycode(Qt::Key_R)),
+            Q_ARG(quint32, GlobalKeys::nativeModifiers(Qt::ControlModifier) |
+                               GlobalKeys::nativeModifiers(Qt::MetaModifier)));
+    } else {
+        editor.captureRegion();
+    }
+    // The same picture with the same annotations, no new grab.
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(editor.canvas()->layers().first(), picture);
+    QCOMPARE(editor.canvas()->annotations()->items().size(), 2);
+    QCOMPARE(editor.canvas()->history()->undoCount(), 2);
+    QCOMPARE(int(editor.canvas()->state()), int(LayerManager::Shape));
+}
+
+void TestMainWindow::onlyThePanelsHandleFoldsIt_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("folds");
+    QTest::newRow("handle") << QPoint(120, 32) << true;
+    QTest::newRow("handle's edge") << QPoint(90, 30) << true;
+    QTest::newRow("bar beside the buttons") << QPoint(12, 10) << false;
+    QTest::newRow("bar below a button") << QPoint(60, 25) << false;
+    QTest::newRow("bar between the groups") << QPoint(148, 12) << false;
+}
+
+void TestMainWindow::onlyThePanelsHandleFoldsIt()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, folds);
+    const EditorProbe editor = probe();
+    editor.captureScreen();
+    const QPoint start = editor.panel()->pos();
+    QTest::mouseClick(editor.panel(), Qt::LeftButton, {}, at);
+    QCOMPARE(editor.panel()->pos() != start, folds);
+    QCOMPARE(editor.button("penBtn")->isVisible(), !folds);
 }
 
 void TestMainWindow::closeRequestIsRefused()

@@ -39,8 +39,8 @@ private slots:
     void firstStartShowsSettingsOnConnectionTab();
     void startWithoutPasswordAsksForIt();
     void settingsEntryShowsTheDialog();
-    void finishButtonOpensTheDialogWithoutLogin();
-    void escapeLogsInFirst();
+    void finishLogsInAsEscapeDoes_data();
+    void finishLogsInAsEscapeDoes();
     void shiftEscapeWithSessionUploadsAtOnce();
     void hotKeyWaitsWhileSaveAsIsOpen();
     // Uploads: after the tests that count uploads from the start.
@@ -211,33 +211,50 @@ void TestEditorHandover::settingsEntryShowsTheDialog()
     QVERIFY(settings->isVisible());
 }
 
-void TestEditorHandover::finishButtonOpensTheDialogWithoutLogin()
+void TestEditorHandover::finishLogsInAsEscapeDoes_data()
 {
-    startEditor();
-    RequestWatch probe;
-    probe.arm();
-    captureScreen();
-    QTest::mouseClick(m_window->findChild<QPushButton*>("escButton"), Qt::LeftButton);
-
-    QVERIFY(!m_window->isVisible());
-    QVERIFY(window<UploadDialog>()->isVisible());
-    QCOMPARE(probe.loginSinceArmed(), QString("no login"));
+    QTest::addColumn<bool>("button");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("finish button") << true;
 }
 
-void TestEditorHandover::escapeLogsInFirst()
+// The finish button and Escape lead to the same flow: the dialog logs in, Upload becomes
+// available, and so again after an earlier upload.
+void TestEditorHandover::finishLogsInAsEscapeDoes()
 {
+    QFETCH(bool, button);
     startEditor();
+    const auto finish = [this, button] {
+        if (button)
+            QTest::mouseClick(m_window->findChild<QPushButton*>("escButton"), Qt::LeftButton);
+        else
+            QTest::keyClick(m_window->findChild<QWidget*>("layerManager"), Qt::Key_Escape);
+    };
+    const int uploads = m_log.count("/api2/screenshot");
     RequestWatch probe;
     probe.arm();
     captureScreen();
-    QTest::keyClick(m_window->findChild<QWidget*>("layerManager"), Qt::Key_Escape);
+    finish();
 
     QVERIFY(!m_window->isVisible());
-    QVERIFY(window<UploadDialog>()->isVisible());
+    auto* upload = window<UploadDialog>();
+    QVERIFY(upload->isVisible());
     QCOMPARE(probe.loginSinceArmed(), QString("login called"));
+    auto* uploadBtn = upload->findChild<QPushButton*>("uploadBtn");
     // The stored account is good: Upload becomes available, nothing has been sent yet.
-    QTRY_VERIFY(window<UploadDialog>()->findChild<QPushButton*>("uploadBtn")->isEnabled());
-    QCOMPARE(m_log.count("/api2/screenshot"), 0);
+    QTRY_VERIFY(uploadBtn->isEnabled());
+    QCOMPARE(m_log.count("/api2/screenshot"), uploads);
+
+    QTest::mouseClick(uploadBtn, Qt::LeftButton);
+    UrlDialog* address = upload->urlDialog();
+    QTRY_VERIFY(address->isVisible());
+    address->close();
+    QTRY_VERIFY(!upload->isVisible());
+
+    captureScreen();
+    finish();
+    QVERIFY(upload->isVisible());
+    QTRY_VERIFY(uploadBtn->isEnabled());
 }
 
 void TestEditorHandover::shiftEscapeWithSessionUploadsAtOnce()

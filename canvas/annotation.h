@@ -53,6 +53,10 @@ public:
 protected:
     Annotation(Kind kind, const QColor& colour, qreal width, const QPolygon& points);
 
+    // In place, so that a stroke that grows by a point at every mouse move never copies the
+    // points it has.
+    void appendPoint(const QPoint& point) { m_points.append(point); }
+
     // The box's corners: top-left, top-right, bottom-right, bottom-left.
     static QPolygon corners(const QRect& box);
     // `points` mapped from the box `from` onto the box `to`.

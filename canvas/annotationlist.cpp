@@ -93,6 +93,7 @@ QRect AnnotationList::extendStroke(PenStroke* stroke, const QPoint& point)
     prepare(&painter, m_ratio);
     painter.setPen(stroke->pen());
     stroke->paintSegment(&painter, index);
+    m_drawn |= area;
     return area;
 }
 
@@ -125,6 +126,7 @@ void AnnotationList::refresh(const QRect& area)
         for (const Annotation* annotation : std::as_const(m_items)) {
             if (!annotation->isLive() && annotation->reach().intersects(part)) {
                 annotation->paint(&painter);
+                m_drawn |= annotation->reach().intersected(part);
             }
         }
     }
@@ -136,7 +138,11 @@ void AnnotationList::paint(QPainter* painter, const QRect& rect) const
     if (m_picture.isNull()) {
         return;
     }
-    const QRect device = PixelGrid::devicePixels(rect, m_ratio).intersected(m_picture.rect());
+    const QRect part = rect.intersected(m_drawn);
+    if (part.isEmpty()) {
+        return;
+    }
+    const QRect device = PixelGrid::devicePixels(part, m_ratio).intersected(m_picture.rect());
     if (device.isEmpty()) {
         return;
     }
@@ -153,6 +159,28 @@ void AnnotationList::paintAll(QPainter* painter) const
     painter->setRenderHint(QPainter::Antialiasing);
     for (const Annotation* annotation : std::as_const(m_items)) {
         annotation->paint(painter);
+    }
+}
+
+void AnnotationList::paintWithLive(QPainter* painter, const QRect& rect,
+                                   const QPixmap& background) const
+{
+    paint(painter, rect);
+    painter->setRenderHint(QPainter::Antialiasing);
+    for (const Annotation* live : std::as_const(m_items)) {
+        if (!live->isLive()) {
+            continue;
+        }
+        const QRect area = live->reach().intersected(rect);
+        painter->save();
+        painter->setClipRect(area);
+        painter->drawPixmap(QPointF(0, 0), background);
+        for (const Annotation* annotation : std::as_const(m_items)) {
+            if (annotation->reach().intersects(area)) {
+                annotation->paint(painter);
+            }
+        }
+        painter->restore();
     }
 }
 

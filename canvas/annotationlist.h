@@ -51,6 +51,9 @@ public:
     void paint(QPainter* painter, const QRect& rect) const;
     // Every annotation painted in order, live ones included, as for the final picture.
     void paintAll(QPainter* painter) const;
+    // The picture (`rect` of it) with the live annotations in their places: where one lies,
+    // `background` is painted again and every annotation that reaches there on top, in order.
+    void paintWithLive(QPainter* painter, const QRect& rect, const QPixmap& background) const;
     bool hasLive() const;
 
 signals:
@@ -67,4 +70,6 @@ private:
     QList<Annotation*> m_owned;
     // Device pixels; null until the first annotation.
     QImage m_picture;
+    // Outside this rectangle (canvas pixels) m_picture is known to be clear.
+    QRect m_drawn;
 };

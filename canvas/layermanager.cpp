@@ -245,13 +245,9 @@ QPixmap LayerManager::resultPixmap()
     m_backgroundLayer->paint(&m_resultPixmap, whole);
     {
         QPainter painter(&m_resultPixmap);
-        // The picture the editor shows, pixel for pixel; a note still open is not in it yet,
-        // so then every annotation is painted in its place.
-        if (m_annotations->hasLive()) {
-            m_annotations->paintAll(&painter);
-        } else {
-            m_annotations->paint(&painter, whole);
-        }
+        // The picture the editor shows, pixel for pixel, and a note still being typed in
+        // painted in its place.
+        m_annotations->paintWithLive(&painter, whole, m_backgroundLayer->pixmap());
     }
     for (Operation* operation : std::as_const(m_operations)) {
         if (operation->isEnabled()) {

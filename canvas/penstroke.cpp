@@ -10,9 +10,7 @@ PenStroke::PenStroke(const QColor& colour, qreal width, const QPoint& start)
 
 void PenStroke::append(const QPoint& point)
 {
-    QPolygon path = points();
-    path.append(point);
-    setPoints(path);
+    appendPoint(point);
 }
 
 QPen PenStroke::pen() const

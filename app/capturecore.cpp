@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capturecore.h"
 
+#include "freememory.h"
 #include "globalwindow.h"
 #include "notice.h"
 #include "platform.h"
@@ -38,6 +39,15 @@ CaptureCore::CaptureCore(EditorWindow* editor, UploadDialog* uploadDialog,
     , m_settingsDialog(settingsDialog)
 {
     connect(m_editor, &EditorWindow::leaveRequested, this, &CaptureCore::handOver);
+    connect(m_uploadDialog, &UploadDialog::backToEditorRequested, this,
+            [this] { m_editor->resume(captureScreenOrPrimary()); });
+    // The capture is over once the dialog has let go of its picture, unless the user went back
+    // to the editor (or a new capture began meanwhile).
+    connect(m_uploadDialog, &UploadDialog::screenshotReleased, this, [this] {
+        if (!m_editor->isVisible())
+            m_editor->release();
+        FreeMemory::returnToSystem();
+    });
 }
 
 void CaptureCore::requestCapture(CaptureKind kind)
@@ -128,9 +138,12 @@ void CaptureCore::handOver(EditorWindow::Leave leave)
 {
     const QPixmap picture = m_editor->finish();
     // Nothing chosen (a region capture left before a region was dragged): back to the tray.
-    if (picture.isNull())
+    if (picture.isNull()) {
+        m_editor->release();
+        FreeMemory::returnToSystem();
         return;
-    m_uploadDialog->setScreenshot(picture);
+    }
+    m_uploadDialog->setScreenshot(picture, m_editor->hasAnnotations());
     // On the screen the user captured on, where the user looks; a place the user gave the
     // dialog on that screen stays.
     QScreen* screen = captureScreenOrPrimary();

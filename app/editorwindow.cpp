@@ -2,6 +2,7 @@
 #include "editorwindow.h"
 #include "ui_mainwindow.h"
 
+#include "annotationlist.h"
 #include "cropoperation.h"
 
 #include <QApplication>
@@ -125,12 +126,27 @@ QPixmap EditorWindow::finish()
     // and the next capture makes a new one.
     destroy();
     setCursor(Qt::ArrowCursor);
-    // Flattens every annotation and applies the crop; the canvas then lets go of the screen
-    // grab and its layers until the next capture.
-    LayerManager* canvas = m_ui->layerManager;
-    const QPixmap picture = canvas->resultPixmap();
-    canvas->releaseLayers();
-    return picture;
+    // Flattens every annotation and applies the crop.
+    return m_ui->layerManager->resultPixmap();
+}
+
+void EditorWindow::resume(QScreen* screen)
+{
+    if (m_ui->layerManager->layers().isEmpty())
+        return;
+    showOn(screen ? screen : QGuiApplication::primaryScreen());
+    m_ui->layerManager->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::release()
+{
+    m_ui->layerManager->releaseLayers();
+}
+
+bool EditorWindow::hasAnnotations() const
+{
+    const AnnotationList* annotations = m_ui->layerManager->annotations();
+    return annotations && !annotations->items().isEmpty();
 }
 
 QPushButton* EditorWindow::toolButton(LayerManager::State state) const

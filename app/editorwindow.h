@@ -38,9 +38,15 @@ public:
     // rectangle in the canvas's logical pixels, for Start::Window only.
     void edit(const QPixmap& picture, QScreen* screen, Start start, const QRect& crop = QRect());
     // Hides the editor and gives the finished picture: every annotation flattened, the crop
-    // applied. The canvas and the window let go of everything the size of the screen until the
-    // next capture.
+    // applied. The window lets go of its buffer; the canvas keeps the picture, its annotations
+    // and its steps until release(), so that resume() can bring them back.
     QPixmap finish();
+    // Shows the editor again over `screen` as finish() left it.
+    void resume(QScreen* screen);
+    // The canvas lets go of everything the size of the screen until the next capture.
+    void release();
+    // Whether the picture carries annotations of the user's.
+    bool hasAnnotations() const;
     // Brings the editor, as it is, in front of every other window.
     void present();
 

@@ -34,8 +34,6 @@ MainWindow::MainWindow(QWidget* parent)
     // The form names its own icon; the window shows the tray's.
     setWindowIcon(m_tray->icon());
     m_uploadDialog = new UploadDialog;
-    // The capture is over once the dialog has let go of its picture.
-    connect(m_uploadDialog, &UploadDialog::screenshotReleased, this, &FreeMemory::returnToSystem);
     connect(m_uploadDialog, &UploadDialog::passwordNeeded, this, [this] {
         showSettings();
         m_settingsDialog->askForPassword();

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -92,9 +93,10 @@ UploadDialog::~UploadDialog()
     delete m_ui;
 }
 
-void UploadDialog::setScreenshot(const QPixmap& picture)
+void UploadDialog::setScreenshot(const QPixmap& picture, bool annotated)
 {
     ensureBuilt();
+    m_annotated = annotated;
     QPixmap preview(m_ui->previewLabel->size());
     preview.fill(QPalette().color(QPalette::Current, QPalette::Window));
 
@@ -212,6 +214,43 @@ void UploadDialog::hideEvent(QHideEvent* event)
         },
         Qt::QueuedConnection);
     emit screenshotReleased();
+}
+
+void UploadDialog::on_backBtn_clicked()
+{
+    // Nothing is sent any more; the editor takes the picture back before the dialog goes.
+    disconnectService();
+    setControlsEnabled(true);
+    emit backToEditorRequested();
+    hide();
+}
+
+void UploadDialog::reject()
+{
+    if (!m_annotated || !isVisible()) {
+        QDialog::reject();
+        return;
+    }
+    if (m_discardQuestion) {
+        m_discardQuestion->raise();
+        return;
+    }
+    m_discardQuestion = Notice::create(QMessageBox::Question, tr("Discard the annotated picture?"),
+                                       tr("Its annotations are lost. \"Back to editor\" keeps "
+                                          "them."),
+                                       this);
+    QPushButton* discard =
+        m_discardQuestion->addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    m_discardQuestion->addButton(QMessageBox::Cancel);
+    m_discardQuestion->setDefaultButton(QMessageBox::Cancel);
+    connect(m_discardQuestion, &QMessageBox::buttonClicked, this,
+            [this, discard](QAbstractButton* button) {
+                if (button != discard)
+                    return;
+                m_annotated = false;
+                reject();
+            });
+    m_discardQuestion->show();
 }
 
 void UploadDialog::on_cancelBtn_clicked()
@@ -357,9 +396,9 @@ void UploadDialog::getgroupsfail(const QString& message)
 
 void UploadDialog::setControlsEnabled(bool enabled)
 {
-    const QList<QWidget*> controls{m_ui->cancelBtn,  m_ui->uploadBtn, m_ui->previewLabel,
-                                   m_ui->label,      m_ui->label_2,   m_ui->title,
-                                   m_ui->description};
+    const QList<QWidget*> controls{m_ui->cancelBtn,    m_ui->backBtn,    m_ui->uploadBtn,
+                                   m_ui->previewLabel, m_ui->label,      m_ui->label_2,
+                                   m_ui->title,        m_ui->description};
     for (QWidget* control : controls)
         control->setEnabled(enabled);
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class KerboService;
+class QMessageBox;
 class KerboSettings;
 class ServiceReply;
 class UrlDialog;
@@ -33,7 +34,9 @@ public:
     // builds them now.
     void ensureBuilt();
 
-    void setScreenshot(const QPixmap& picture);
+    // `annotated`: the picture carries the user's annotations, which Cancel asks before
+    // throwing away.
+    void setScreenshot(const QPixmap& picture, bool annotated = false);
     // The picture to send, save or copy; null once the dialog has gone.
     QPixmap screenshot() const { return m_screenshot; }
     // Logs in, fetches the groups when the account has them, then waits for Upload.
@@ -49,7 +52,14 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Cancel, Escape and the window's close: with annotations on the picture, only once the
+    // user has confirmed that they go.
+    void reject() override;
+
 signals:
+    // "Back to editor": the dialog goes, and the editor should come back with the picture, its
+    // annotations and its steps as they were.
+    void backToEditorRequested();
     // The dialog has gone (after the upload, or closed) and dropped its picture: nothing of
     // the capture is left in it.
     void screenshotReleased();
@@ -63,6 +73,7 @@ protected:
 
 private slots:
     void on_cancelBtn_clicked();
+    void on_backBtn_clicked();
     void on_uploadBtn_clicked();
     void on_saveBtn_clicked();
     void on_copyBtn_clicked();
@@ -101,6 +112,8 @@ private:
     UrlDialog* m_urlDialog = nullptr;
     Ui::UploadDialog* m_ui = nullptr;
     QPixmap m_screenshot;
+    bool m_annotated = false;
+    QPointer<QMessageBox> m_discardQuestion;
     QPointer<ServiceReply> m_pending;
     // The flow that waits for the password to be typed again.
     enum class Waiting { Nothing, StartUpload, QuickUpload };

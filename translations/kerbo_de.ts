@@ -461,6 +461,22 @@
         <source>Kerbo cannot upload without them now. You can still save or copy the picture.</source>
         <translation>Ohne sie kann Kerbo jetzt nicht hochladen. Sie können das Bild aber speichern oder kopieren.</translation>
     </message>
+    <message>
+        <source>Back to editor</source>
+        <translation>Zurück zum Editor</translation>
+    </message>
+    <message>
+        <source>Discard the annotated picture?</source>
+        <translation>Das beschriftete Bild verwerfen?</translation>
+    </message>
+    <message>
+        <source>Its annotations are lost. &quot;Back to editor&quot; keeps them.</source>
+        <translation>Seine Anmerkungen gehen verloren. „Zurück zum Editor“ behält sie.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>

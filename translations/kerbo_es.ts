@@ -461,6 +461,22 @@
         <source>Kerbo cannot upload without them now. You can still save or copy the picture.</source>
         <translation>Sin ellos, Kerbo no puede subir ahora. Aún puede guardar o copiar la imagen.</translation>
     </message>
+    <message>
+        <source>Back to editor</source>
+        <translation>Volver al editor</translation>
+    </message>
+    <message>
+        <source>Discard the annotated picture?</source>
+        <translation>¿Descartar la imagen anotada?</translation>
+    </message>
+    <message>
+        <source>Its annotations are lost. &quot;Back to editor&quot; keeps them.</source>
+        <translation>Sus anotaciones se pierden. «Volver al editor» las conserva.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>

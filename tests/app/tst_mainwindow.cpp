@@ -65,6 +65,9 @@ private slots:
     void undoAndRedoRunOnceWhateverHasFocus();
     void leavingTheEditorHidesItAndFlattens_data();
     void leavingTheEditorHidesItAndFlattens();
+    void backToEditorKeepsTheWork();
+    void cancelAsksBeforeDroppingAnnotations_data();
+    void cancelAsksBeforeDroppingAnnotations();
     void keysInANoteAreTheTextsOrLeaveIt_data();
     void keysInANoteAreTheTextsOrLeaveIt();
     void heldEscapeLeavesOnceWhenLetGo();
@@ -468,11 +471,84 @@ void TestMainWindow::leavingTheEditorHidesItAndFlattens()
         editor.click("escButton");
 
     QVERIFY(!m_window->isVisible());
-    // The dialog has the flattened picture; the canvas keeps nothing of it, neither the layers
-    // nor the steps.
+    // The dialog has the flattened picture; the canvas keeps its own until the dialog is done
+    // (the user may go back to it), then nothing of it, neither the layers nor the steps.
     QCOMPARE(editor.handedOver().size(), QGuiApplication::primaryScreen()->geometry().size());
+    QCOMPARE(editor.canvas()->history()->undoCount(), 2);
+    auto* upload = qobject_cast<UploadDialog*>(EditorProbe::topLevel("UploadDialog"));
+    upload->hide();
     QVERIFY(editor.canvas()->layers().isEmpty());
     QCOMPARE(editor.canvas()->history()->undoCount(), 0);
+}
+
+void TestMainWindow::backToEditorKeepsTheWork()
+{
+    drawTwoRectangles();
+    const EditorProbe editor = probe();
+    editor.canvas()->undo();
+    const QImage before = editor.canvas()->resultPixmap().toImage();
+    QTest::keyClick(editor.canvas(), Qt::Key_Escape);
+    auto* upload = qobject_cast<UploadDialog*>(EditorProbe::topLevel("UploadDialog"));
+    QVERIFY(upload->isVisible());
+
+    QTest::mouseClick(upload->findChild<QPushButton*>("backBtn"), Qt::LeftButton);
+    QVERIFY(!upload->isVisible());
+    QVERIFY(m_window->isVisible());
+    // The picture, its annotations and both sides of the history as they were.
+    QCOMPARE(editor.canvas()->resultPixmap().toImage(), before);
+    QCOMPARE(editor.canvas()->history()->undoCount(), 1);
+    QCOMPARE(editor.canvas()->history()->redoCount(), 1);
+    QCOMPARE(editor.disabledTools(), QStringList{"shapeBtn"});
+    editor.canvas()->redo();
+    QCOMPARE(editor.canvas()->annotations()->items().size(), 2);
+
+    // And again, as often as the user likes.
+    editor.click("escButton");
+    QVERIFY(upload->isVisible());
+    QCOMPARE(editor.handedOver().size(), before.size());
+}
+
+void TestMainWindow::cancelAsksBeforeDroppingAnnotations_data()
+{
+    QTest::addColumn<bool>("annotated");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("nothing drawn: no question") << false << "" << true;
+    QTest::newRow("annotated, kept") << true << "Cancel" << false;
+    QTest::newRow("annotated, discarded") << true << "Discard" << true;
+}
+
+void TestMainWindow::cancelAsksBeforeDroppingAnnotations()
+{
+    QFETCH(bool, annotated);
+    QFETCH(QString, answer);
+    QFETCH(bool, dropped);
+    const EditorProbe editor = probe();
+    if (annotated) {
+        drawTwoRectangles();
+    } else {
+        editor.captureScreen();
+    }
+    QTest::keyClick(editor.canvas(), Qt::Key_Escape);
+    auto* upload = qobject_cast<UploadDialog*>(EditorProbe::topLevel("UploadDialog"));
+    QTest::mouseClick(upload->findChild<QPushButton*>("cancelBtn"), Qt::LeftButton);
+    const auto question = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget);
+                box && box->isVisible() && box->text() == "Discard the annotated picture?")
+                return box;
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    QCOMPARE(question() != nullptr, annotated);
+    if (QMessageBox* box = question()) {
+        for (QAbstractButton* button : box->buttons())
+            if (button->text().remove('&') == answer)
+                button->click();
+        QTRY_VERIFY(!question());
+    }
+    QCOMPARE(!upload->isVisible(), dropped);
+    QCOMPARE(editor.canvas()->layers().isEmpty(), dropped);
+    QVERIFY(!m_window->isVisible());
 }
 
 void TestMainWindow::keysInANoteAreTheTextsOrLeaveIt_data()

@@ -199,9 +199,14 @@ void UploadDialog::fitToFont()
 void UploadDialog::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    // Put away, the dialog no longer waits for a log-in or a request in flight: a failure
+    // told now would come from nowhere, or stand in front of the next capture.
+    disconnectService();
     // A hidden dialog is done with its capture, whichever way it went; the editor hands over
     // the next picture before it shows the dialog again. Only the small preview stays.
-    if (event->spontaneous() || m_screenshot.isNull())
+    if (m_screenshot.isNull())
         return;
     m_screenshot = QPixmap();
     // The native window goes too, with its window-sized buffer; the next showing makes a new

@@ -197,11 +197,12 @@ void LayerManager::finishGesture()
         m_cropOperation->finishGesture();
     }
     m_rightDrag = false;
-    const QPointF pos = mapFromGlobal(QCursor::pos());
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, mapToGlobal(pos), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
     for (Layer* layer : {static_cast<Layer*>(m_selectTool), m_currentLayer}) {
         if (layer && layer->isDrawing()) {
+            // Asked only now: where the pointer is costs a round trip to the display.
+            const QPointF pos = mapFromGlobal(QCursor::pos());
+            QMouseEvent release(QEvent::MouseButtonRelease, pos, mapToGlobal(pos), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
             layer->mouseReleaseEvent(&release);
         }
     }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "installpath.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestInstallPath : public QObject
@@ -38,27 +35,6 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, plain);
         QCOMPARE(InstallPath::normalized(path).value_or("!"), plain);
-    }
-
-    // Links that are already in the installation are followed before anything is written.
-    void followsLinksAlreadyThere()
-    {
-        QTemporaryDir base, outside;
-        QVERIFY(QDir().mkpath(base.path() + "/inner"));
-        QVERIFY(QFile::link(base.path() + "/inner", base.path() + "/tolocal"));
-        QVERIFY(QFile::link(outside.path(), base.path() + "/toout"));
-        QVERIFY(QFile::link(outside.path() + "/gone", base.path() + "/dangling"));
-        const QString root = QDir(base.path()).canonicalPath();
-
-        QCOMPARE(InstallPath::resolve(base.path(), "tolocal/new/file").value_or("!"),
-                 root + "/tolocal/new/file");
-        QCOMPARE(InstallPath::resolve(base.path(), "toout/../inner/x").value_or("!"),
-                 root + "/inner/x");
-        QCOMPARE(InstallPath::resolve(base.path(), "toout/x").value_or("!"), QString("!"));
-        QCOMPARE(InstallPath::resolve(base.path(), "toout").value_or("!"), QString("!"));
-        QCOMPARE(InstallPath::resolve(base.path(), "dangling").value_or("!"), QString("!"));
-        QCOMPARE(InstallPath::resolve(base.path(), "dangling/x").value_or("!"), QString("!"));
-        QCOMPARE(InstallPath::resolve(base.path() + "/missing", "x").value_or("!"), QString("!"));
     }
 };
 

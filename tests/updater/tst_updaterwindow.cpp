@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "handover.h"
 #include "httpfixture.h"
 #include "mainwindow.h"
 #include "updatefixture.h"
 #include "updaterenvironment.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -13,7 +15,8 @@
 #include <memory>
 
 // The Updater's window from its start to its end, against the real kerbo-server: which
-// version it updates to, which groups of the script apply, and what it leaves behind.
+// version it updates to, which groups of the script apply, what it refuses, what it says then,
+// and that closing it brings Kerbo back.
 class TestUpdaterWindow : public QObject
 {
     Q_OBJECT
@@ -25,13 +28,15 @@ private slots:
 
     void withoutArgumentExitsAtOnce();
     void looksAsDrawn();
-    void nothingNewerEndsWithoutScriptOrRestart();
+    void nothingNewerSaysSoAndBringsKerboBack();
     void scriptComesFromTheNewestReleaseFolder();
     void groupsApplyByVersion_data();
     void groupsApplyByVersion();
     void stoppedUpdateSaysWhy_data();
     void stoppedUpdateSaysWhy();
-    void deeplyNestedScriptReadsAsEmpty();
+    void deeplyNestedScriptIsAFailure();
+    void refusesToRunAsRoot();
+    void aServiceThatDripsMeetsTheDeadline();
 
 private:
     // Shows the window for fromVersion and waits until it has closed (or timed out).
@@ -53,6 +58,8 @@ private:
 
 void TestUpdaterWindow::initTestCase()
 {
+    // The tests may run as root (a container's only user); the Updater is tried as a user.
+    HandOver::setRunsAsRootForTesting(false);
     Q_INIT_RESOURCE(kerbo);
     Q_INIT_RESOURCE(updater);
 }
@@ -65,8 +72,9 @@ void TestUpdaterWindow::init()
     store("ServiceUrl", m_fixture->server().baseUrl());
     // What Kerbo leaves when it hands over.
     store("successful_update", "false");
-    // Kerbo as the Updater starts it: it only says that it ran.
-    QVERIFY(m_fixture->install("Kerbo", "#!/bin/sh\ntouch \"$(dirname \"$0\")/kerbo-started\"\n"));
+    // Kerbo as the Updater starts it: it only says that it ran. It reports 111, so a run that
+    // does not replace it can end.
+    QVERIFY(m_fixture->install("Kerbo", UpdateFixture::kerbo(111)));
     QVERIFY(QFile::setPermissions(m_fixture->installed("Kerbo"),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
@@ -76,6 +84,8 @@ void TestUpdaterWindow::cleanup()
     m_window.reset();
     m_fixture.reset();
     QSettings("Kerbo", "Kerbo").clear();
+    HandOver::setRunsAsRootForTesting(false);
+    MainWindow::setCheckDeadline(120000);
 }
 
 bool TestUpdaterWindow::runUpdater(const QString& fromVersion)
@@ -114,14 +124,17 @@ void TestUpdaterWindow::looksAsDrawn()
     QVERIFY(QFile::exists(":/images/kerbo-panel-bg.png"));
 }
 
-void TestUpdaterWindow::nothingNewerEndsWithoutScriptOrRestart()
+void TestUpdaterWindow::nothingNewerSaysSoAndBringsKerboBack()
 {
     QVERIFY(m_fixture->addScript(
         110, "<update><current><option key=\"Ran\" value=\"1\"/></current></update>"));
-    QVERIFY(runUpdater("110"));
-    QTest::qWait(300);
+    m_window = std::make_unique<MainWindow>("110");
+    m_window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->failureText().contains("no newer version"), 20000);
     QVERIFY(!m_fixture->server().log().contains("update.xml"));
     QVERIFY(!kerboStarted());
+    m_window->close();
+    QTRY_VERIFY(kerboStarted());
     QCOMPARE(setting("successful_update"), QString("false"));
     QCOMPARE(setting("Ran"), QString());
 }
@@ -135,11 +148,17 @@ void TestUpdaterWindow::scriptComesFromTheNewestReleaseFolder()
         return HttpFixture::reply(200, "<update/>");
     });
     store("ServiceUrl", service.url());
-    QVERIFY(runUpdater("110"));
-    QCOMPARE(service.requests().size(), 2);
+    m_window = std::make_unique<MainWindow>("110");
+    m_window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->failureText().isEmpty(), 20000);
+    QCOMPARE(service.requests().size(), 3);
     QCOMPARE(service.requests().at(0).target, QByteArray("/api2/version?"));
     QCOMPARE(service.requests().at(1).target,
+             QByteArray("/downloads/versions/111/linux/update.manifest?"));
+    QCOMPARE(service.requests().at(2).target,
              QByteArray("/downloads/versions/111/linux/update.xml?"));
+    // What it served is no signed manifest.
+    QVERIFY2(m_window->failureText().contains("not signed"), qPrintable(m_window->failureText()));
 }
 
 void TestUpdaterWindow::groupsApplyByVersion_data()
@@ -175,6 +194,7 @@ void TestUpdaterWindow::groupsApplyByVersion()
     QFETCH(QByteArray, script);
     QFETCH(QStringList, ran);
     QVERIFY(m_fixture->addScript(111, script));
+    QVERIFY(m_fixture->addManifest(111));
 
     QVERIFY(runUpdater(from));
     QCOMPARE(setting("successful_update"), QString("true"));
@@ -182,7 +202,7 @@ void TestUpdaterWindow::groupsApplyByVersion()
     QTRY_VERIFY(kerboStarted());
     QStringList set;
     for (const QString& key : QSettings("Kerbo", "Kerbo").allKeys())
-        if (key != "ServiceUrl" && key != "successful_update")
+        if (key != "ServiceUrl" && key != "successful_update" && key != "update_version")
             set << key;
     std::sort(ran.begin(), ran.end());
     std::sort(set.begin(), set.end());
@@ -193,44 +213,83 @@ void TestUpdaterWindow::groupsApplyByVersion()
 
 void TestUpdaterWindow::stoppedUpdateSaysWhy_data()
 {
-    QTest::addColumn<QByteArray>("file"); // empty: not on the service
+    // What release 111 is on the service: the file served as Kerbo (empty: none), the script
+    // (empty: none), and how its manifest is signed.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("manifest"); // "signed", "none", "other key", "as 110", "before"
     QTest::addColumn<QString>("says");
-    QTest::newRow("missing file") << QByteArray()
+    const QByteArray script =
+        R"(<update><current><download url="Kerbo" path="Kerbo"/></current></update>)";
+    const QByteArray kerbo = UpdateFixture::kerbo(111) + "# new\n";
+    QTest::newRow("missing file") << QByteArray() << script << "signed"
                                   << "Update failed: a file could not be downloaded";
-    QTest::newRow("unsigned program")
-        << UpdateFixture::script("evil") << "Update failed: the signature was refused";
+    QTest::newRow("tampered file") << UpdateFixture::script("evil") << script << "signed"
+                                   << "Update refused: Kerbo is not the file the release names";
+    QTest::newRow("no manifest") << kerbo << script << "none"
+                                 << "Update refused: the release is not signed by the publisher";
+    QTest::newRow("manifest of another key")
+        << kerbo << script << "other key"
+        << "Update refused: the release is not signed by the publisher";
+    QTest::newRow("an older release replayed")
+        << kerbo << script << "as 110"
+        << "Update refused: the release offered as 111 is signed as 110";
+    QTest::newRow("script changed after signing")
+        << kerbo << script << "before"
+        << "Update refused: the update script is not the one the publisher signed";
+    QTest::newRow("no script") << kerbo << QByteArray() << "signed"
+                               << "Update failed: the update script could not be downloaded";
 }
 
 void TestUpdaterWindow::stoppedUpdateSaysWhy()
 {
     QFETCH(QByteArray, file);
+    QFETCH(QByteArray, script);
+    QFETCH(QString, manifest);
     QFETCH(QString, says);
+    UpdateFixture& f = *m_fixture;
+    const QByteArray signedKerbo = UpdateFixture::kerbo(111) + "# new\n";
+    QVERIFY(f.addFile(111, "Kerbo", signedKerbo));
+    if (!script.isEmpty())
+        QVERIFY(f.addScript(111, manifest == "before" ? QByteArray("<update/>") : script));
+    ReleaseManifest signedManifest = f.manifestOf(111, {"Kerbo"});
+    if (manifest == "as 110")
+        signedManifest.version = 110;
+    if (manifest != "none")
+        QVERIFY(f.addManifest(111, signedManifest,
+                              manifest == "other key" ? UpdateFixture::otherKey()
+                                                      : UpdateFixture::publisherKey()));
+    if (!script.isEmpty())
+        QVERIFY(f.addScript(111, script));
+    QFile::remove(f.releaseDir(111) + "/Kerbo");
     if (!file.isEmpty())
-        QVERIFY(m_fixture->addFile(111, "Kerbo", file));
-    QVERIFY(m_fixture->addScript(
-        111, R"(<update><current><download url="Kerbo" path="Kerbo"/></current></update>)"));
-    const QByteArray before = m_fixture->read("Kerbo");
+        QVERIFY(f.addFile(111, "Kerbo", file));
+    const QByteArray before = f.read("Kerbo");
 
     m_window = std::make_unique<MainWindow>("110");
     m_window->show();
     auto* label = m_window->findChild<QLabel*>("label");
-    QTRY_COMPARE_WITH_TIMEOUT(label->text(), says, 20000);
-    // All of it can be read.
-    QVERIFY(label->width() >= label->sizeHint().width());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->failureText(), says, 20000);
+    QVERIFY(label->text().startsWith(says));
+    // All of it can be read, in the window's fixed size.
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QVERIFY(m_window->rect().contains(label->geometry()));
     QVERIFY(m_window->isVisible());
     // It stays through a change of language.
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_window.get(), &change);
-    QCOMPARE(label->text(), says);
+    QVERIFY(label->text().startsWith(says));
     QCOMPARE(setting("successful_update"), QString("false"));
-    QCOMPARE(m_fixture->read("Kerbo"), before);
+    QCOMPARE(f.read("Kerbo"), before);
+    QCOMPARE(QDir(f.installDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"Kerbo"}));
     QVERIFY(!kerboStarted());
-    // Closing the window ends the run, as before.
+    // Closing the window brings the old Kerbo back.
     m_window->close();
-    QVERIFY(!m_window->isVisible());
+    QTRY_VERIFY(kerboStarted());
 }
 
-void TestUpdaterWindow::deeplyNestedScriptReadsAsEmpty()
+void TestUpdaterWindow::deeplyNestedScriptIsAFailure()
 {
     QByteArray script = "<update><current><option key=\"Deep\" value=\"ran\"/></current>";
     for (int i = 0; i < 200; ++i)
@@ -238,8 +297,46 @@ void TestUpdaterWindow::deeplyNestedScriptReadsAsEmpty()
     for (int i = 0; i < 200; ++i)
         script += "</a>";
     QVERIFY(m_fixture->addScript(111, script + "</update>"));
-    QVERIFY(runUpdater("110"));
+    QVERIFY(m_fixture->addManifest(111));
+    m_window = std::make_unique<MainWindow>("110");
+    m_window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->failureText(),
+                              QString("Update failed: the update script cannot be read"), 20000);
     QCOMPARE(setting("Deep"), QString());
+}
+
+void TestUpdaterWindow::refusesToRunAsRoot()
+{
+    HandOver::setRunsAsRootForTesting(true);
+    HttpFixture service;
+    service.setHandler(HttpFixture::answer("<response><version>111</version></response>"));
+    store("ServiceUrl", service.url());
+    m_window = std::make_unique<MainWindow>("110");
+    m_window->show();
+    // Said at once, before any request.
+    QCOMPARE(m_window->failureText(), QString("Update refused: the Updater does not run as root"));
+    QTest::qWait(200);
+    QVERIFY(service.requests().isEmpty());
+    m_window->close();
+    QTRY_VERIFY(kerboStarted());
+}
+
+void TestUpdaterWindow::aServiceThatDripsMeetsTheDeadline()
+{
+    // A version answer one byte at a time: never idle, never done.
+    HttpFixture service;
+    QList<QByteArray> pieces = {"HTTP/1.1 200 OK\r\nContent-Length: 4000\r\n\r\n"};
+    for (int i = 0; i < 4000; ++i)
+        pieces << " ";
+    service.setHandler(HttpFixture::trickle(pieces, 50));
+    store("ServiceUrl", service.url());
+    MainWindow::setCheckDeadline(500);
+    m_window = std::make_unique<MainWindow>("110");
+    m_window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->failureText(),
+                              QString("Update failed: the service did not answer in time"), 20000);
+    m_window->close();
+    QTRY_VERIFY(kerboStarted());
 }
 
 QTEST_MAIN(TestUpdaterWindow)

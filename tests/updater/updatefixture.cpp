@@ -2,6 +2,7 @@
 #include "updatefixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -80,10 +81,12 @@ QString UpdateFixture::otherKey()
     return QStringLiteral(KERBO_TEST_KEYS "/other.key");
 }
 
-int UpdateFixture::runTool(const QStringList& arguments, QByteArray* output)
+int UpdateFixture::runTool(const QStringList& arguments, QByteArray* output,
+                           const QString& workingDirectory)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(workingDirectory);
     process.start(releaseTool(), arguments);
     if (!process.waitForFinished(60000))
         return -1;
@@ -103,4 +106,57 @@ QByteArray UpdateFixture::elf(int size)
                      "ELF\x02\x01\x01");
     bytes.append(size - bytes.size(), 'x');
     return bytes;
+}
+
+QByteArray UpdateFixture::kerbo(int version)
+{
+    return "#!/bin/sh\nif [ \"$1\" = --version ]; then echo " + QByteArray::number(version) +
+           "; exit 0; fi\ntouch \"$(dirname \"$0\")/kerbo-started\"\n";
+}
+
+QByteArray UpdateFixture::secretKey(const QString& keyFile)
+{
+    QFile file(keyFile);
+    return file.open(QIODevice::ReadOnly) ? QByteArray::fromHex(file.readAll().trimmed())
+                                          : QByteArray();
+}
+
+ReleaseManifest UpdateFixture::manifestOf(int version, const QStringList& executable) const
+{
+    ReleaseManifest manifest;
+    manifest.version = version;
+    manifest.scriptHash = ContentHash::of({});
+    const QDir folder(releaseDir(version));
+    QFile script(folder.filePath("update.xml"));
+    if (script.open(QIODevice::ReadOnly)) {
+        const QByteArray text = script.readAll();
+        manifest.scriptSize = text.size();
+        manifest.scriptHash = ContentHash::of(text);
+    }
+    QStringList paths;
+    QDirIterator it(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << folder.relativeFilePath(it.next());
+    paths.sort();
+    for (const QString& path : paths) {
+        if (path == "update.xml" || path == ReleaseManifest::FileName || path.endsWith(".sig"))
+            continue;
+        QFile file(folder.filePath(path));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = file.readAll();
+        manifest.files << ReleaseManifest::File{path, content.size(), ContentHash::of(content),
+                                                executable.contains(path)};
+    }
+    return manifest;
+}
+
+bool UpdateFixture::addManifest(int version, const ReleaseManifest& manifest, const QString& key)
+{
+    return addFile(version, ReleaseManifest::FileName, manifest.write(secretKey(key)));
+}
+
+bool UpdateFixture::addManifest(int version, const QStringList& executable)
+{
+    return addManifest(version, manifestOf(version, executable));
 }

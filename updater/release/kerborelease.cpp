@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kerbo-release keygen | sign | publish: see usage() below.
+#include "releasemanifest.h"
 #include "updatesignature.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStringList>
 #include <QUrl>
@@ -29,9 +31,12 @@ const char* const s_usage =
     "      Writes FILE.sig beside each file: its signature for release N, bound to its path\n"
     "      relative to DIR (default: the current directory) in the installation.\n"
     "  kerbo-release publish --key SECRET-KEY-FILE --version N --from INSTALL-DIR --data DIR\n"
+    "                        [--script UPDATE-XML]\n"
     "      Lays out release N in the kerbo-server data folder DIR: every file of INSTALL-DIR\n"
-    "      (the folder holding Kerbo and Updater) with its signature, and an update.xml that\n"
-    "      downloads them, in DIR/downloads/versions/N/linux/. The secret key stays here.\n";
+    "      (the folder holding Kerbo and Updater) with its signature, an update.xml that\n"
+    "      downloads them (or the given one), and update.manifest, which signs the version,\n"
+    "      the script and every file, in DIR/downloads/versions/N/linux/. INSTALL-DIR/Kerbo\n"
+    "      must report version N. The secret key stays here.\n";
 
 int fail(const QString& message)
 {
@@ -52,6 +57,7 @@ struct Options
     QString root = QStringLiteral(".");
     QString from;
     QString data;
+    QString script;
     QStringList files;
 };
 
@@ -62,14 +68,17 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (!argument.startsWith(QLatin1String("--"))) {
-            options.files << argument;
+            options.files << QFileInfo(argument).absoluteFilePath();
             continue;
         }
         if (i + 1 >= arguments.size()) {
             *error = QStringLiteral("%1 needs a value").arg(argument);
             return std::nullopt;
         }
-        const QString value = arguments.at(++i);
+        QString value = arguments.at(++i);
+        // Every path is taken as the user meant it from where the tool was started.
+        if (argument != QLatin1String("--version") && !value.isEmpty())
+            value = QFileInfo(value).absoluteFilePath();
         if (argument == QLatin1String("--key")) {
             options.key = value;
         } else if (argument == QLatin1String("--version")) {
@@ -87,6 +96,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             options.from = value;
         } else if (argument == QLatin1String("--data")) {
             options.data = value;
+        } else if (argument == QLatin1String("--script")) {
+            options.script = value;
         } else {
             *error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;
@@ -176,7 +187,7 @@ int sign(const QStringList& arguments)
     const std::optional<QByteArray> key = readSecretKey(options->key, &error);
     if (!key)
         return fail(error);
-    const QDir root(options->root);
+    const QDir root(options->root == QLatin1String(".") ? QDir::currentPath() : options->root);
     for (const QString& file : options->files) {
         const QString installPath = QDir::cleanPath(root.relativeFilePath(file));
         if (installPath.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(installPath))
@@ -198,6 +209,109 @@ QString relativeUrl(const QString& path)
     return parts.join(QLatin1Char('/'));
 }
 
+// What `Kerbo --version` in the folder says, empty when it cannot be run.
+QByteArray reportedVersion(const QString& kerbo)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(kerbo, {QStringLiteral("--version")});
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput().left(64).trimmed();
+}
+
+// The manifest entry of one file, read once for its size and hash.
+std::optional<ReleaseManifest::File> describe(const QString& source, const QString& path,
+                                              QString* error)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(source, input.errorString());
+        return std::nullopt;
+    }
+    ReleaseManifest::File file;
+    file.path = path;
+    file.executable = input.permissions().testFlag(QFileDevice::ExeOwner);
+    ContentHash hash;
+    while (!input.atEnd()) {
+        const QByteArray chunk = input.read(1 << 20);
+        if (chunk.isEmpty() && input.error() != QFile::NoError) {
+            *error = QStringLiteral("cannot read %1: %2").arg(source, input.errorString());
+            return std::nullopt;
+        }
+        hash.addData(chunk);
+        file.size += chunk.size();
+    }
+    file.hash = hash.result();
+    return file;
+}
+
+QByteArray generatedScript(const QStringList& files)
+{
+    QByteArray script;
+    QXmlStreamWriter xml(&script);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("update"));
+    xml.writeStartElement(QStringLiteral("current"));
+    for (const QString& path : files) {
+        xml.writeEmptyElement(QStringLiteral("download"));
+        xml.writeAttribute(QStringLiteral("url"), relativeUrl(path));
+        xml.writeAttribute(QStringLiteral("path"), path);
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return script;
+}
+
+// Lays release N out in folder; the reason in *error when it cannot.
+bool layOut(const Options& options, const QByteArray& key, const QStringList& files,
+            const QString& folder, QString* error)
+{
+    const int version = *options.version;
+    const QDir from(options.from);
+    ReleaseManifest manifest;
+    manifest.version = version;
+    for (const QString& path : files) {
+        const QString source = from.filePath(path);
+        const QString target = folder + QLatin1Char('/') + path;
+        const std::optional<ReleaseManifest::File> file = describe(source, path, error);
+        if (!file)
+            return false;
+        manifest.files << *file;
+        // The signature of each file on its own is what Updaters before the manifest check.
+        const std::optional<QByteArray> signature = signFile(source, version, path, key, error);
+        if (!signature)
+            return false;
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) {
+            *error = QStringLiteral("cannot copy %1 to %2").arg(source, target);
+            return false;
+        }
+        if (!writeFile(target + QStringLiteral(".sig"), *signature, error))
+            return false;
+    }
+    QByteArray script = generatedScript(files);
+    if (!options.script.isEmpty()) {
+        QFile given(options.script);
+        if (!given.open(QIODevice::ReadOnly) || given.size() > ReleaseManifest::MaxSize) {
+            *error = QStringLiteral("cannot read the script %1").arg(options.script);
+            return false;
+        }
+        script = given.readAll();
+    }
+    manifest.scriptSize = script.size();
+    manifest.scriptHash = ContentHash::of(script);
+    return writeFile(folder + QStringLiteral("/update.xml"), script, error) &&
+           writeFile(folder + QLatin1Char('/') + QLatin1String(ReleaseManifest::FileName),
+                     manifest.write(key), error);
+}
+
 int publish(const QStringList& arguments)
 {
     QString error;
@@ -215,17 +329,15 @@ int publish(const QStringList& arguments)
         return fail(QStringLiteral("%1 is not a folder").arg(options->from));
 
     const int version = *options->version;
-    const QString versions = QDir(options->data).filePath(QStringLiteral("downloads/versions"));
-    const QString final = versions + QLatin1Char('/') + QString::number(version);
-    if (QFileInfo::exists(final))
-        return fail(QStringLiteral("release %1 is there already: %2").arg(version).arg(final));
-    // Made under a name the service does not count as a version, and renamed into place when
-    // complete: clients never see a release without its script or files.
-    const QString partial = versions + QStringLiteral("/.partial-") + QString::number(version);
-    QDir(partial).removeRecursively();
-    const QString folder = partial + QStringLiteral("/linux");
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("cannot make %1").arg(folder));
+    // A release whose Kerbo reports another version would be offered again and again.
+    const QByteArray reported = reportedVersion(from.filePath(QStringLiteral("Kerbo")));
+    if (reported != QByteArray::number(version))
+        return fail(
+            QStringLiteral("%1 reports version %2, not %3: build it with "
+                           "-DKERBO_APP_VERSION=%3")
+                .arg(from.filePath(QStringLiteral("Kerbo")),
+                     reported.isEmpty() ? QStringLiteral("(none)") : QString::fromLatin1(reported))
+                .arg(version));
 
     QStringList files;
     QDirIterator it(from.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
@@ -233,36 +345,28 @@ int publish(const QStringList& arguments)
     while (it.hasNext())
         files << QDir::cleanPath(from.relativeFilePath(it.next()));
     files.sort();
-    if (files.isEmpty())
-        return fail(QStringLiteral("%1 holds no files").arg(options->from));
+    for (const QString& path : files)
+        if (!ReleaseManifest::isPlainPath(path))
+            return fail(QStringLiteral("%1 has a name an update cannot carry").arg(path));
 
-    QByteArray script;
-    QXmlStreamWriter xml(&script);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("update"));
-    xml.writeStartElement(QStringLiteral("current"));
-    for (const QString& path : files) {
-        const QString source = from.filePath(path);
-        const QString target = folder + QLatin1Char('/') + path;
-        const std::optional<QByteArray> signature = signFile(source, version, path, *key, &error);
-        if (!signature)
-            return fail(error);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return fail(QStringLiteral("cannot copy %1 to %2").arg(source, target));
-        if (!writeFile(target + QStringLiteral(".sig"), *signature, &error))
-            return fail(error);
-        xml.writeEmptyElement(QStringLiteral("download"));
-        xml.writeAttribute(QStringLiteral("url"), relativeUrl(path));
-        xml.writeAttribute(QStringLiteral("path"), path);
-    }
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    if (!writeFile(folder + QStringLiteral("/update.xml"), script, &error))
+    const QString versions = QDir(options->data).filePath(QStringLiteral("downloads/versions"));
+    const QString final = versions + QLatin1Char('/') + QString::number(version);
+    if (QFileInfo::exists(final))
+        return fail(QStringLiteral("release %1 is there already: %2").arg(version).arg(final));
+    // Made under a name the service does not count as a version, and renamed into place when
+    // complete: clients never see a release without its script or files. A failure on the
+    // way leaves nothing behind.
+    const QString partial = versions + QStringLiteral("/.partial-") + QString::number(version);
+    QDir(partial).removeRecursively();
+    const QString folder = partial + QStringLiteral("/linux");
+    if (!QDir().mkpath(folder))
+        error = QStringLiteral("cannot make %1").arg(folder);
+    else if (layOut(*options, *key, files, folder, &error) && !QDir().rename(partial, final))
+        error = QStringLiteral("cannot move %1 to %2").arg(partial, final);
+    if (!error.isEmpty()) {
+        QDir(partial).removeRecursively();
         return fail(error);
-    if (!QDir().rename(partial, final))
-        return fail(QStringLiteral("cannot move %1 to %2").arg(partial, final));
+    }
     std::printf("published %lld files as release %d in %s\n", qlonglong(files.size()), version,
                 qPrintable(final + QStringLiteral("/linux")));
     return 0;

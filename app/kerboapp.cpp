@@ -8,6 +8,9 @@
 #include "kerboconfig.h"
 
 #include "globalautorun.h"
+#include "handover.h"
+#include "installtransaction.h"
+#include "kerboupdate.h"
 #include "mainwindow.h"
 #include "translations.h"
 #include "webbrowser.h"
@@ -117,6 +120,12 @@ int runKerbo(int argc, char* argv[], const std::function<void()>& beforeWindow)
         QCoreApplication core(argc, argv);
         if (const std::optional<int> exitCode = handOver(commandLine))
             return *exitCode;
+        // An update that a crash interrupted is finished (or undone) first, unless an Updater
+        // is at work on it right now.
+        QLockFile updating(HandOver::runningLockPath());
+        updating.setStaleLockTime(0);
+        if (updating.tryLock(0))
+            InstallTransaction::recover(KerboUpdate::installDir());
     }
 
     // Kerbo's windows need a desktop. Without one the toolkit would abort the program with a

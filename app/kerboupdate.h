@@ -15,16 +15,15 @@ class KerboUpdate : public QObject
 public:
     KerboUpdate() = delete;
 
-    // Marks the update as pending ("successful_update" "false", on disk before the Updater
-    // runs) and starts appDir/Updater detached with version as its one argument.
-    static void launchUpdater(int version, const QString& appDir);
-
-    // Whether the Updater could replace the files in appDir: the user may write the directory.
+    // Whether the Updater could replace the files in appDir: the user may write the directory
+    // and is not root (run as root, an Updater would rewrite the files of the system's packages).
     // An installation for the whole system (a package under /usr) is updated by the system's
     // package manager instead.
     static bool canReplace(const QString& appDir);
     // Tells the user so, in a window that does not hold up the program.
     static void showSystemInstallNotice();
+    // Tells the user that the Updater could not be started and why; Kerbo keeps running.
+    static void showLaunchFailure(const QString& reason);
 
     // The directory that holds Kerbo and the Updater; tests name one of their own.
     static QString installDir();

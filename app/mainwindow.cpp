@@ -223,7 +223,7 @@ void MainWindow::ongetversion(int version)
 
 void MainWindow::start_update()
 {
-    UpdateCheck::startUpdate();
+    m_updateCheck->startUpdate();
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -2,9 +2,11 @@
 #include "updatecheck.h"
 
 #include "appversion.h"
+#include "handover.h"
 #include "kerbosettings.h"
 #include "kerboupdate.h"
 #include "tray.h"
+#include "updaterlauncher.h"
 
 #include <QCoreApplication>
 
@@ -17,17 +19,24 @@ void UpdateCheck::versionReported(int version)
 {
     if (version <= appVersion())
         return;
+    m_newestVersion = version;
     // An installation the user cannot write is never handed over, and its settings stay as
     // they are: the system's package manager updates it.
     if (KerboUpdate::canReplace(KerboUpdate::installDir())) {
         KerboSettings* settings = KerboSettings::instance();
-        const QString pending = QStringLiteral("successful_update");
-        // The last hand-over did not run to its end.
+        const QString pending = QLatin1String(HandOver::PendingKey);
+        const QString handedOver = QLatin1String(HandOver::HandedOverVersionKey);
+        const QString failed = QLatin1String(HandOver::FailedVersionKey);
+        // The last hand-over did not run to its end: that version is not handed over again by
+        // itself (the tray still offers it). The user's autostart choice stays as it is.
         if (settings->value(pending) == QLatin1String("false")) {
+            const int tried = settings->value(handedOver).toInt();
+            settings->setValue(failed, QString::number(tried > 0 ? tried : version));
             settings->remove(pending);
-            settings->setAutostart(QStringLiteral("false"));
+            settings->remove(handedOver);
         }
-        if (settings->autoupdate() == QLatin1String("true")) {
+        const bool failedBefore = settings->value(failed).toInt() >= version;
+        if (settings->autoupdate() == QLatin1String("true") && !failedBefore) {
             startUpdate();
             return;
         }
@@ -42,7 +51,13 @@ void UpdateCheck::startUpdate()
         KerboUpdate::showSystemInstallNotice();
         return;
     }
-    KerboUpdate::launchUpdater(appVersion(), dir);
-    // As the tray's Quit: quit() would first ask the editor to close, which it refuses.
-    QCoreApplication::exit(0);
+    if (!m_launcher) {
+        m_launcher = new UpdaterLauncher(this);
+        // As the tray's Quit: quit() would first ask the editor to close, which it refuses.
+        connect(m_launcher, &UpdaterLauncher::started, this, [] { QCoreApplication::exit(0); });
+        connect(m_launcher, &UpdaterLauncher::failed, this,
+                [](const QString& reason) { KerboUpdate::showLaunchFailure(reason); });
+    }
+    if (!m_launcher->isRunning())
+        m_launcher->launch(appVersion(), m_newestVersion, dir);
 }

@@ -119,7 +119,7 @@ fi
 # Kerbo's built-in address is the service's; an address chosen in Kerbo's own settings wins.
 service_url="http://127.0.0.1:$port"
 configure -DKERBO_SERVICE_URL="$service_url"
-cmake --build "$build" --parallel --target Kerbo
+cmake --build "$build" --parallel --target Kerbo Updater
 chosen=$(sed -n 's/^ServiceUrl=//p' "${XDG_CONFIG_HOME:-$HOME/.config}/Kerbo/Kerbo.conf" 2>/dev/null || true)
 
 echo

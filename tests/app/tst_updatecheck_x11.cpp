@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorprobe.h"
+#include "handover.h"
 #include "kerboserverfixture.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
 #include "kerboupdate.h"
 #include "readonlydir.h"
 #include "servicereply.h"
+#include "updaterlauncher.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -20,14 +22,23 @@
 #include <memory>
 
 namespace {
-// Ends the event loop shortly after the service has told the outcome of a request: each
-// request's client is a child of the service from the request on, and goes once the outcome
-// has been told. Queued, so the window's own slot has run (and maybe quit) before the test
-// looks.
+// Ends the event loop shortly after the service has told the outcome of a request and Kerbo
+// has made its choice (no Updater on its way up): each request's client is a child of the
+// service from the request on, and goes once the outcome has been told. Queued, so the
+// window's own slot has run (and maybe quit) before the test looks.
 class AnswerWatch : public QObject
 {
 public:
-    AnswerWatch() { KerboService::instance()->installEventFilter(this); }
+    explicit AnswerWatch(QObject* window)
+    {
+        KerboService::instance()->installEventFilter(this);
+        m_settled.setInterval(300);
+        connect(&m_settled, &QTimer::timeout, this, [window] {
+            const auto* launcher = window->findChild<UpdaterLauncher*>();
+            if (!launcher || !launcher->isRunning())
+                QCoreApplication::exit(1);
+        });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -35,17 +46,20 @@ protected:
         if (event->type() == QEvent::ChildAdded) {
             connect(
                 static_cast<QChildEvent*>(event)->child(), &QObject::destroyed, this,
-                [] { QTimer::singleShot(300, [] { QCoreApplication::exit(1); }); },
-                Qt::QueuedConnection);
+                [this] { m_settled.start(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QTimer m_settled;
 };
 } // namespace
 
 // What Kerbo does with the newest version the real kerbo-server reports, on a real X display
 // with a tray (the update balloon is a tray message). The installation directory has blanks in
-// its path, and its Updater only notes how it was started.
+// its path, and its Updater only notes how it was started and takes the Updater's running lock,
+// as the real one does once its window is up.
 class TestUpdateCheck : public QObject
 {
     Q_OBJECT
@@ -61,6 +75,9 @@ private slots:
     void theOfferHandsOver();
     void onlyTheFirstAnswerCounts();
     void systemInstallationPointsToThePackageManager();
+    void rootNeverHandsOver();
+    void anUpdaterThatDoesNotComeUpKeepsKerbo_data();
+    void anUpdaterThatDoesNotComeUpKeepsKerbo();
 
 private:
     enum class Outcome { Quit, Running, NoAnswer };
@@ -74,6 +91,8 @@ private:
     static QStringList trayTexts(const EditorProbe& probe);
     static int balloons();
     void setNewestVersion(int version);
+    void writeUpdater(const QByteArray& content, QFile::Permissions permissions);
+    static QMessageBox* shownBox();
 
     KerboServerFixture m_server;
     std::unique_ptr<QTemporaryDir> m_install;
@@ -83,6 +102,8 @@ private:
 void TestUpdateCheck::initTestCase()
 {
     Q_INIT_RESOURCE(kerbo);
+    // The tests may run as root (a container's only user); the hand-over is tried as a user.
+    HandOver::setRunsAsRootForTesting(false);
     QVERIFY2(m_server.start(), qPrintable(m_server.log()));
     QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
 }
@@ -97,16 +118,37 @@ void TestUpdateCheck::init()
     m_install = std::make_unique<QTemporaryDir>(qEnvironmentVariable("KERBO_TEST_TMP") +
                                                 "/my programs/kerbo XXXXXX");
     QFile::remove(qEnvironmentVariable("KERBO_TEST_TMP") + "/updater-args");
-    QFile updater(m_install->filePath("Updater"));
-    QVERIFY(updater.open(QIODevice::WriteOnly));
-    updater.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$KERBO_TEST_TMP/updater-args\"\n");
-    updater.close();
-    QVERIFY(updater.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFile::remove(HandOver::runningLockPath());
+    writeUpdater("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$KERBO_TEST_TMP/updater-args\"\n"
+                 "printf '%s\\n' $$ Updater \"$(hostname)\" > '" +
+                     QFile::encodeName(HandOver::runningLockPath()) + "'\n",
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     KerboUpdate::setInstallDirForTesting(m_install->path());
+}
+
+void TestUpdateCheck::writeUpdater(const QByteArray& content, QFile::Permissions permissions)
+{
+    QFile updater(m_install->filePath("Updater"));
+    QVERIFY(updater.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    updater.write(content);
+    updater.close();
+    QVERIFY(updater.setPermissions(permissions));
+}
+
+QMessageBox* TestUpdateCheck::shownBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            return box;
+    return nullptr;
 }
 
 void TestUpdateCheck::cleanup()
 {
+    HandOver::setRunsAsRootForTesting(false);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(widget))
+            widget->close();
     m_window.reset();
     makeWritable(m_install->path());
     m_install.reset();
@@ -124,7 +166,7 @@ TestUpdateCheck::Outcome TestUpdateCheck::startKerbo()
     m_window = std::make_unique<MainWindow>();
     // The application's own loop, as Kerbo runs it: QCoreApplication::exit() ends it (and
     // would leave a nested loop ended for good).
-    AnswerWatch guard;
+    AnswerWatch guard(m_window.get());
     QTimer::singleShot(20000, &guard, [] { QCoreApplication::exit(2); });
     switch (QCoreApplication::exec()) {
     case 0:
@@ -140,7 +182,14 @@ bool TestUpdateCheck::quits(const std::function<void()>& action)
 {
     QObject guard;
     QTimer::singleShot(0, &guard, action);
-    QTimer::singleShot(2000, &guard, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(20000, &guard, [] { QCoreApplication::exit(1); });
+    // Kerbo either quits once the Updater is up, or stays and says why.
+    QTimer stayed;
+    connect(&stayed, &QTimer::timeout, &guard, [] {
+        if (shownBox())
+            QCoreApplication::exit(1);
+    });
+    stayed.start(50);
     return QCoreApplication::exec() == 0;
 }
 
@@ -180,32 +229,41 @@ void TestUpdateCheck::reactsToTheNewestVersion_data()
     QTest::addColumn<int>("newest");
     QTest::addColumn<QString>("autoupdate");
     QTest::addColumn<QString>("pendingBefore");
+    QTest::addColumn<QString>("failedBefore");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<bool>("handsOver");
     QTest::addColumn<bool>("offers");
     QTest::addColumn<QString>("pendingAfter");
-    QTest::addColumn<QString>("autostartAfter");
+    QTest::addColumn<QString>("failedAfter");
 
     const QString absent = "(absent)";
-    QTest::newRow("same version") << 110 << "true" << absent << false << false << false << absent
-                                  << "true";
+    QTest::newRow("same version") << 110 << "true" << absent << absent << false << false << false
+                                  << absent << absent;
     QTest::newRow("newer, automatic")
-        << 111 << "true" << absent << false << true << false << "false"
-        << "true";
+        << 111 << "true" << absent << absent << false << true << false << "false" << absent;
     QTest::newRow("newer, offered")
-        << 111 << "false" << absent << false << false << true << absent << "true";
-    // The last hand-over did not finish: autostart goes off and the marker away.
+        << 111 << "false" << absent << absent << false << false << true << absent << absent;
+    // The last hand-over did not finish: that version is remembered and the marker goes. The
+    // user's autostart stays as it was.
     QTest::newRow("newer after a failed update")
         << 111 << "false"
-        << "false" << false << false << true << absent << "false";
+        << "false" << absent << false << false << true << absent << "111";
+    // ... and is never handed over by itself again, only offered.
+    QTest::newRow("newer, automatic, after a failed update")
+        << 111 << "true"
+        << "false" << absent << false << false << true << absent << "111";
+    QTest::newRow("newer, automatic, the version that failed before")
+        << 111 << "true" << absent << "111" << false << false << true << absent << "111";
+    QTest::newRow("newer, automatic, after another version failed")
+        << 112 << "true" << absent << "111" << false << true << false << "false"
+        << "111";
     QTest::newRow("same version after a failed update")
         << 110 << "false"
-        << "false" << false << false << false << "false"
-        << "true";
+        << "false" << absent << false << false << false << "false" << absent;
     // A system installation is offered, never handed over, and its settings stay as they are.
-    QTest::newRow("newer, read-only installation") << 111 << "true"
-                                                   << "false" << true << false << true << "false"
-                                                   << "true";
+    QTest::newRow("newer, read-only installation")
+        << 111 << "true"
+        << "false" << absent << true << false << true << "false" << absent;
 }
 
 void TestUpdateCheck::reactsToTheNewestVersion()
@@ -213,12 +271,15 @@ void TestUpdateCheck::reactsToTheNewestVersion()
     QFETCH(int, newest);
     QFETCH(QString, autoupdate);
     QFETCH(QString, pendingBefore);
+    QFETCH(QString, failedBefore);
     QFETCH(bool, readOnly);
     QFETCH(bool, handsOver);
     QFETCH(bool, offers);
     QFETCH(QString, pendingAfter);
-    QFETCH(QString, autostartAfter);
+    QFETCH(QString, failedAfter);
     setNewestVersion(newest);
+    if (failedBefore != "(absent)")
+        KerboSettings::instance()->setValue("failed_update", failedBefore);
     KerboSettings::instance()->setAutoupdate(autoupdate);
     if (pendingBefore != "(absent)")
         KerboSettings::instance()->setValue("successful_update", pendingBefore);
@@ -249,7 +310,11 @@ void TestUpdateCheck::reactsToTheNewestVersion()
     else
         QCOMPARE(balloons(), 0);
     QCOMPARE(setting("successful_update"), pendingAfter);
-    QCOMPARE(setting("Autostart"), autostartAfter);
+    QCOMPARE(setting("failed_update"), failedAfter);
+    if (handsOver)
+        QCOMPARE(setting("update_version"), QString::number(newest));
+    // Never switched off because of an update.
+    QCOMPARE(setting("Autostart"), QString("true"));
 }
 
 void TestUpdateCheck::theOfferHandsOver_data()
@@ -301,16 +366,67 @@ void TestUpdateCheck::systemInstallationPointsToThePackageManager()
     const EditorProbe probe(m_window.get());
     QVERIFY(!quits([&] { probe.trayAction("&Update new version")->trigger(); }));
 
-    QMessageBox* notice = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-            notice = box;
+    QMessageBox* notice = shownBox();
     QVERIFY(notice);
     QVERIFY2(notice->informativeText().contains("package manager"),
              qPrintable(notice->informativeText()));
     notice->close();
     QVERIFY(!QFile::exists(qEnvironmentVariable("KERBO_TEST_TMP") + "/updater-args"));
     QCOMPARE(setting("successful_update"), QString("(absent)"));
+}
+
+void TestUpdateCheck::rootNeverHandsOver()
+{
+    HandOver::setRunsAsRootForTesting(true);
+    setNewestVersion(111);
+    KerboSettings::instance()->setAutoupdate("true");
+    QCOMPARE(startKerbo(), Outcome::Running);
+    const EditorProbe probe(m_window.get());
+    QVERIFY(!quits([&] { probe.trayAction("&Update new version")->trigger(); }));
+    QMessageBox* notice = shownBox();
+    QVERIFY(notice);
+    QVERIFY2(notice->informativeText().contains("root"), qPrintable(notice->informativeText()));
+    QVERIFY(!QFile::exists(qEnvironmentVariable("KERBO_TEST_TMP") + "/updater-args"));
+    QCOMPARE(setting("successful_update"), QString("(absent)"));
+}
+
+void TestUpdateCheck::anUpdaterThatDoesNotComeUpKeepsKerbo_data()
+{
+    QTest::addColumn<QByteArray>("updater"); // empty: none at all
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no Updater") << QByteArray() << false << "there is no Updater";
+    QTest::newRow("a text file in its place")
+        << QByteArray("not a program\n") << false << "the Updater cannot be run";
+    QTest::newRow("an Updater that ends at once")
+        << QByteArray("#!/bin/sh\nexit 1\n") << true << "the Updater ended as soon as it started";
+}
+
+void TestUpdateCheck::anUpdaterThatDoesNotComeUpKeepsKerbo()
+{
+    QFETCH(QByteArray, updater);
+    QFETCH(bool, executable);
+    QFETCH(QString, reason);
+    if (updater.isEmpty())
+        QVERIFY(QFile::remove(m_install->filePath("Updater")));
+    else
+        writeUpdater(updater, QFile::ReadOwner | QFile::WriteOwner |
+                                  (executable ? QFile::ExeOwner : QFile::Permissions()));
+    setNewestVersion(111);
+    KerboSettings::instance()->setAutoupdate("false");
+    QCOMPARE(startKerbo(), Outcome::Running);
+    const EditorProbe probe(m_window.get());
+    // Kerbo stays, and says why.
+    QVERIFY(!quits([&] { probe.trayAction("&Update new version")->trigger(); }));
+    QMessageBox* box = shownBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString("The update could not start."));
+    QVERIFY2(box->informativeText().contains(reason), qPrintable(box->informativeText()));
+    QCOMPARE(box->windowTitle(), QString("Kerbo"));
+    // Nothing was handed over; this version is not handed over by itself again.
+    QCOMPARE(setting("successful_update"), QString("(absent)"));
+    QCOMPARE(setting("failed_update"), QString("111"));
+    QCOMPARE(setting("Autostart"), QString("true"));
 }
 
 QTEST_MAIN(TestUpdateCheck)

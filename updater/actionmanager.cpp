@@ -388,10 +388,10 @@ void ActionManager::versionChecked()
     QProcess* process = m_versionCheck.release();
     process->disconnect(this);
     process->deleteLater();
-    const QByteArray said = process->readAllStandardOutput().left(64).trimmed();
+    const int said = ReleaseManifest::reportedVersion(process->readAllStandardOutput().left(256));
     const bool ran = process->error() != QProcess::FailedToStart &&
                      process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-    if (!ran || said != QByteArray::number(m_manifest->version)) {
+    if (!ran || said != m_manifest->version) {
         fail(WrongVersion, tr("Update refused: the updated Kerbo would not be version %1")
                                .arg(m_manifest->version));
         return;

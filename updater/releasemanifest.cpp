@@ -99,6 +99,15 @@ bool ReleaseManifest::isPlainPath(const QString& path)
     return true;
 }
 
+int ReleaseManifest::reportedVersion(const QByteArray& output)
+{
+    QByteArray text = output.trimmed();
+    if (text.endsWith(')') && text.contains('('))
+        text = text.mid(text.lastIndexOf('(') + 1).chopped(1);
+    const std::optional<qint64> value = number(text, 2147483647);
+    return value ? int(*value) : 0;
+}
+
 QByteArray ReleaseManifest::body() const
 {
     QByteArray text = QByteArray(s_magic) + '\n';

@@ -82,6 +82,9 @@ public:
 
     // Whether path may stand in a manifest: relative, plain, non-empty, no control characters.
     static bool isPlainPath(const QString& path);
+    // The version number in what `Kerbo --version` printed ("kerbo 1.1.0 (111)", or the bare
+    // number), 0 when there is none.
+    static int reportedVersion(const QByteArray& output);
 
 private:
     QByteArray body() const;

@@ -116,6 +116,24 @@ private slots:
             keys(UpdateFixture::publisherKey()), &error));
     }
 
+    void readsTheVersionKerboReports_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<int>("version");
+        QTest::newRow("as Kerbo says it") << QByteArray("kerbo 1.1.0 (111)\n") << 111;
+        QTest::newRow("the bare number") << QByteArray("111\n") << 111;
+        QTest::newRow("no number") << QByteArray("kerbo 1.1.0\n") << 0;
+        QTest::newRow("a sign") << QByteArray("kerbo (-111)") << 0;
+        QTest::newRow("nothing") << QByteArray() << 0;
+    }
+
+    void readsTheVersionKerboReports()
+    {
+        QFETCH(QByteArray, output);
+        QFETCH(int, version);
+        QCOMPARE(ReleaseManifest::reportedVersion(output), version);
+    }
+
     void scriptsMayChangeOnlyTheirOwnSettings_data()
     {
         QTest::addColumn<QString>("key");

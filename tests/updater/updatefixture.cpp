@@ -110,8 +110,9 @@ QByteArray UpdateFixture::elf(int size)
 
 QByteArray UpdateFixture::kerbo(int version)
 {
-    return "#!/bin/sh\nif [ \"$1\" = --version ]; then echo " + QByteArray::number(version) +
-           "; exit 0; fi\ntouch \"$(dirname \"$0\")/kerbo-started\"\n";
+    return "#!/bin/sh\nif [ \"$1\" = --version ]; then echo 'kerbo 1.1.0 (" +
+           QByteArray::number(version) +
+           ")'; exit 0; fi\ntouch \"$(dirname \"$0\")/kerbo-started\"\n";
 }
 
 QByteArray UpdateFixture::secretKey(const QString& keyFile)

@@ -222,7 +222,7 @@ QByteArray reportedVersion(const QString& kerbo)
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return {};
-    return process.readAllStandardOutput().left(64).trimmed();
+    return process.readAllStandardOutput().left(256).trimmed();
 }
 
 // The manifest entry of one file, read once for its size and hash.
@@ -331,7 +331,7 @@ int publish(const QStringList& arguments)
     const int version = *options->version;
     // A release whose Kerbo reports another version would be offered again and again.
     const QByteArray reported = reportedVersion(from.filePath(QStringLiteral("Kerbo")));
-    if (reported != QByteArray::number(version))
+    if (ReleaseManifest::reportedVersion(reported) != version)
         return fail(
             QStringLiteral("%1 reports version %2, not %3: build it with "
                            "-DKERBO_APP_VERSION=%3")

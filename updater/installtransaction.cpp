@@ -342,16 +342,14 @@ void InstallTransaction::recover(const QString& installDir)
             transaction.removeStaging();
         return;
     }
-    QByteArray text;
-    const Fd journal(::openat(staging.get(), s_journal, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (journal.isValid()) {
-        char buffer[65536];
-        ssize_t n = 0;
-        while ((n = ::read(journal.get(), buffer, sizeof buffer)) > 0 &&
-               text.size() < ReleaseManifest::MaxSize * 16)
-            text.append(buffer, n);
-    }
-    const std::optional<QList<Step>> steps = journal.isValid() ? readJournal(text) : std::nullopt;
+    QFile journal;
+    const int fd = ::openat(staging.get(), s_journal, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const bool found = fd >= 0 && journal.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle);
+    if (fd >= 0 && !found)
+        ::close(fd);
+    // Far more than thousands of settings take; a longer journal is not one this code wrote.
+    const std::optional<QList<Step>> steps =
+        found ? readJournal(journal.read(ReleaseManifest::MaxSize * 16)) : std::nullopt;
     QString error;
     if (steps && transaction.apply(*steps, &error))
         transaction.applySettings(*steps);

@@ -11,6 +11,54 @@
         <source>Update may have gone wrong, please download setup from the website to ensure everything is fine.</source>
         <translation>Die Aktualisierung ist möglicherweise fehlgeschlagen. Bitte laden Sie das Installationsprogramm von der Website herunter, damit alles in Ordnung ist.</translation>
     </message>
+    <message>
+        <source>Update refused: the release is not signed</source>
+        <translation>Update abgelehnt: Die Version ist nicht signiert</translation>
+    </message>
+    <message>
+        <source>Update refused: the script is too long</source>
+        <translation>Update abgelehnt: Das Skript ist zu lang</translation>
+    </message>
+    <message>
+        <source>Update refused: %1 is not part of the signed release</source>
+        <translation>Update abgelehnt: %1 gehört nicht zur signierten Version</translation>
+    </message>
+    <message>
+        <source>Update refused: %1 is too large</source>
+        <translation>Update abgelehnt: %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>Update refused: the script may not change the setting %1</source>
+        <translation>Update abgelehnt: Das Skript darf die Einstellung %1 nicht ändern</translation>
+    </message>
+    <message>
+        <source>Update refused: the update is too large</source>
+        <translation>Update abgelehnt: Das Update ist zu groß</translation>
+    </message>
+    <message>
+        <source>Update failed: cannot write the program folder</source>
+        <translation>Update fehlgeschlagen: Ordner schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Update failed: a file would land outside the program folder</source>
+        <translation>Update fehlgeschlagen: Eine Datei läge außerhalb des Programmordners</translation>
+    </message>
+    <message>
+        <source>Update refused: %1 is not the file the release names</source>
+        <translation>Update abgelehnt: %1 ist nicht die Datei, die die Version nennt</translation>
+    </message>
+    <message>
+        <source>Update failed: the download of %1 took too long</source>
+        <translation>Update fehlgeschlagen: Der Download von %1 dauerte zu lange</translation>
+    </message>
+    <message>
+        <source>Update failed: a file could not be downloaded</source>
+        <translation>Update fehlgeschlagen: Download nicht möglich</translation>
+    </message>
+    <message>
+        <source>Update refused: the updated Kerbo would not be version %1</source>
+        <translation>Update abgelehnt: Das neue Kerbo wäre nicht Version %1</translation>
+    </message>
 </context>
 <context>
     <name>KerboRestClient</name>
@@ -59,6 +107,18 @@
     <message>
         <source>This Kerbo is installed for the whole system, so it cannot update itself: update the installed package with the system&apos;s package manager.</source>
         <translation>Dieses Kerbo ist für das ganze System installiert und kann sich daher nicht selbst aktualisieren: Aktualisieren Sie das installierte Paket mit der Paketverwaltung des Systems.</translation>
+    </message>
+    <message>
+        <source>Kerbo runs as root here, and does not update itself that way: start it as your own user to update it, or update the installed package with the system&apos;s package manager.</source>
+        <translation>Kerbo läuft hier als root und aktualisiert sich so nicht selbst: Starten Sie es als Ihr eigener Benutzer, um es zu aktualisieren, oder aktualisieren Sie das installierte Paket mit der Paketverwaltung des Systems.</translation>
+    </message>
+    <message>
+        <source>The update could not start.</source>
+        <translation>Das Update konnte nicht starten.</translation>
+    </message>
+    <message>
+        <source>A new version of Kerbo is available, but %1. Kerbo keeps running as it is.</source>
+        <translation>Eine neue Version von Kerbo ist verfügbar, aber %1. Kerbo läuft unverändert weiter.</translation>
     </message>
 </context>
 <context>
@@ -116,18 +176,6 @@
         <translation>Neue Version &amp;installieren</translation>
     </message>
     <message>
-        <source>Update failed: a file could not be downloaded</source>
-        <translation>Update fehlgeschlagen: Download nicht möglich</translation>
-    </message>
-    <message>
-        <source>Update failed: the signature was refused</source>
-        <translation>Update fehlgeschlagen: Signatur abgelehnt</translation>
-    </message>
-    <message>
-        <source>Update failed: cannot write the program folder</source>
-        <translation>Update fehlgeschlagen: Ordner schreibgeschützt</translation>
-    </message>
-    <message>
         <source>Kerbo could not take a screenshot: %1.</source>
         <translation>Kerbo konnte kein Bildschirmfoto aufnehmen: %1.</translation>
     </message>
@@ -158,6 +206,46 @@
     <message>
         <source>Rectangle (Ctrl+R)</source>
         <translation>Rechteck (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Update failed: the service did not answer in time</source>
+        <translation>Update fehlgeschlagen: Der Dienst hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>Update refused: the Updater does not run as root</source>
+        <translation>Update abgelehnt: Der Updater läuft nicht als root</translation>
+    </message>
+    <message>
+        <source>Update failed: the service did not say which version is the newest</source>
+        <translation>Update fehlgeschlagen: Der Dienst nannte keine neueste Version</translation>
+    </message>
+    <message>
+        <source>Update stopped: the service offers no newer version than %1</source>
+        <translation>Update beendet: Der Dienst bietet keine neuere Version als %1 an</translation>
+    </message>
+    <message>
+        <source>Update refused: the release is not signed by the publisher</source>
+        <translation>Update abgelehnt: Die Version ist nicht vom Herausgeber signiert</translation>
+    </message>
+    <message>
+        <source>Update refused: the release offered as %1 is signed as %2</source>
+        <translation>Update abgelehnt: Die als %1 angebotene Version ist als %2 signiert</translation>
+    </message>
+    <message>
+        <source>Update failed: the update script could not be downloaded</source>
+        <translation>Update fehlgeschlagen: Das Update-Skript konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Update refused: the update script is not the one the publisher signed</source>
+        <translation>Update abgelehnt: Das Update-Skript ist nicht das vom Herausgeber signierte</translation>
+    </message>
+    <message>
+        <source>Update failed: the update script cannot be read</source>
+        <translation>Update fehlgeschlagen: Das Update-Skript ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Close this window to start Kerbo again.</source>
+        <translation>Schließen Sie dieses Fenster, um Kerbo wieder zu starten.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +447,25 @@
     <message>
         <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;p&gt;Capture the screen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a region:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a window:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Auf diesem Desktop (Wayland) legt nur der Desktop selbst Tastenkürzel fest, daher gehören Strg+Super+D, R und W hier nicht Kerbo. Legen Sie in den Tastatureinstellungen des Desktops für jeden Befehl, den Sie auf einer Taste haben möchten, ein eigenes Tastenkürzel an:&lt;/p&gt;&lt;p&gt;Bildschirm aufnehmen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Bereich aufnehmen:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Fenster aufnehmen:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbos README beschreibt die Schritte für GNOME, KDE Plasma und sway. Das Menü im Infobereich, wo der Desktop einen zeigt, nimmt weiter auf wie bisher.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterLauncher</name>
+    <message>
+        <source>there is no Updater in %1</source>
+        <translation>in %1 gibt es keinen Updater</translation>
+    </message>
+    <message>
+        <source>the Updater cannot be run (%1)</source>
+        <translation>der Updater lässt sich nicht ausführen (%1)</translation>
+    </message>
+    <message>
+        <source>the Updater ended as soon as it started</source>
+        <translation>der Updater endete gleich nach dem Start</translation>
+    </message>
+    <message>
+        <source>the Updater did not come up</source>
+        <translation>der Updater kam nicht hoch</translation>
     </message>
 </context>
 <context>

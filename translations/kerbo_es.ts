@@ -11,6 +11,54 @@
         <source>Update may have gone wrong, please download setup from the website to ensure everything is fine.</source>
         <translation>Es posible que la actualización haya fallado; descargue el instalador desde el sitio web para asegurarse de que todo está bien.</translation>
     </message>
+    <message>
+        <source>Update refused: the release is not signed</source>
+        <translation>Actualización rechazada: la versión no está firmada</translation>
+    </message>
+    <message>
+        <source>Update refused: the script is too long</source>
+        <translation>Actualización rechazada: el script es demasiado largo</translation>
+    </message>
+    <message>
+        <source>Update refused: %1 is not part of the signed release</source>
+        <translation>Actualización rechazada: %1 no forma parte de la versión firmada</translation>
+    </message>
+    <message>
+        <source>Update refused: %1 is too large</source>
+        <translation>Actualización rechazada: %1 es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Update refused: the script may not change the setting %1</source>
+        <translation>Actualización rechazada: el script no puede cambiar el ajuste %1</translation>
+    </message>
+    <message>
+        <source>Update refused: the update is too large</source>
+        <translation>Actualización rechazada: la actualización es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Update failed: cannot write the program folder</source>
+        <translation>Error al actualizar: sin permiso en la carpeta</translation>
+    </message>
+    <message>
+        <source>Update failed: a file would land outside the program folder</source>
+        <translation>Actualización fallida: un archivo quedaría fuera de la carpeta del programa</translation>
+    </message>
+    <message>
+        <source>Update refused: %1 is not the file the release names</source>
+        <translation>Actualización rechazada: %1 no es el archivo que nombra la versión</translation>
+    </message>
+    <message>
+        <source>Update failed: the download of %1 took too long</source>
+        <translation>Actualización fallida: la descarga de %1 tardó demasiado</translation>
+    </message>
+    <message>
+        <source>Update failed: a file could not be downloaded</source>
+        <translation>Error al actualizar: no se pudo descargar</translation>
+    </message>
+    <message>
+        <source>Update refused: the updated Kerbo would not be version %1</source>
+        <translation>Actualización rechazada: el nuevo Kerbo no sería la versión %1</translation>
+    </message>
 </context>
 <context>
     <name>KerboRestClient</name>
@@ -59,6 +107,18 @@
     <message>
         <source>This Kerbo is installed for the whole system, so it cannot update itself: update the installed package with the system&apos;s package manager.</source>
         <translation>Este Kerbo está instalado para todo el sistema, por lo que no puede actualizarse solo: actualice el paquete instalado con el gestor de paquetes del sistema.</translation>
+    </message>
+    <message>
+        <source>Kerbo runs as root here, and does not update itself that way: start it as your own user to update it, or update the installed package with the system&apos;s package manager.</source>
+        <translation>Kerbo se ejecuta aquí como root y así no se actualiza: inícielo con su propio usuario para actualizarlo, o actualice el paquete instalado con el gestor de paquetes del sistema.</translation>
+    </message>
+    <message>
+        <source>The update could not start.</source>
+        <translation>La actualización no pudo iniciarse.</translation>
+    </message>
+    <message>
+        <source>A new version of Kerbo is available, but %1. Kerbo keeps running as it is.</source>
+        <translation>Hay una nueva versión de Kerbo, pero %1. Kerbo sigue funcionando como está.</translation>
     </message>
 </context>
 <context>
@@ -116,18 +176,6 @@
         <translation>&amp;Actualizar a la nueva versión</translation>
     </message>
     <message>
-        <source>Update failed: a file could not be downloaded</source>
-        <translation>Error al actualizar: no se pudo descargar</translation>
-    </message>
-    <message>
-        <source>Update failed: the signature was refused</source>
-        <translation>Error al actualizar: firma rechazada</translation>
-    </message>
-    <message>
-        <source>Update failed: cannot write the program folder</source>
-        <translation>Error al actualizar: sin permiso en la carpeta</translation>
-    </message>
-    <message>
         <source>Kerbo could not take a screenshot: %1.</source>
         <translation>Kerbo no pudo hacer una captura de pantalla: %1.</translation>
     </message>
@@ -158,6 +206,46 @@
     <message>
         <source>Rectangle (Ctrl+R)</source>
         <translation>Rectángulo (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Update failed: the service did not answer in time</source>
+        <translation>Actualización fallida: el servicio no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>Update refused: the Updater does not run as root</source>
+        <translation>Actualización rechazada: el actualizador no se ejecuta como root</translation>
+    </message>
+    <message>
+        <source>Update failed: the service did not say which version is the newest</source>
+        <translation>Actualización fallida: el servicio no indicó la versión más reciente</translation>
+    </message>
+    <message>
+        <source>Update stopped: the service offers no newer version than %1</source>
+        <translation>Actualización detenida: el servicio no ofrece ninguna versión más nueva que %1</translation>
+    </message>
+    <message>
+        <source>Update refused: the release is not signed by the publisher</source>
+        <translation>Actualización rechazada: la versión no está firmada por el editor</translation>
+    </message>
+    <message>
+        <source>Update refused: the release offered as %1 is signed as %2</source>
+        <translation>Actualización rechazada: la versión ofrecida como %1 está firmada como %2</translation>
+    </message>
+    <message>
+        <source>Update failed: the update script could not be downloaded</source>
+        <translation>Actualización fallida: no se pudo descargar el script de actualización</translation>
+    </message>
+    <message>
+        <source>Update refused: the update script is not the one the publisher signed</source>
+        <translation>Actualización rechazada: el script de actualización no es el que firmó el editor</translation>
+    </message>
+    <message>
+        <source>Update failed: the update script cannot be read</source>
+        <translation>Actualización fallida: el script de actualización no se puede leer</translation>
+    </message>
+    <message>
+        <source>Close this window to start Kerbo again.</source>
+        <translation>Cierre esta ventana para iniciar Kerbo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -359,6 +447,25 @@
     <message>
         <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;p&gt;Capture the screen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a region:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a window:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;En este escritorio (Wayland) solo el propio escritorio define los atajos de teclado, así que Ctrl+Super+D, R y W no son de Kerbo aquí. Añada un atajo personalizado en la configuración de teclado del escritorio para cada orden que quiera en una tecla:&lt;/p&gt;&lt;p&gt;Capturar la pantalla:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capturar una región:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capturar una ventana:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;El README de Kerbo explica los pasos para GNOME, KDE Plasma y sway. El menú de la bandeja, donde el escritorio muestra una, captura como siempre.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterLauncher</name>
+    <message>
+        <source>there is no Updater in %1</source>
+        <translation>no hay actualizador en %1</translation>
+    </message>
+    <message>
+        <source>the Updater cannot be run (%1)</source>
+        <translation>el actualizador no se puede ejecutar (%1)</translation>
+    </message>
+    <message>
+        <source>the Updater ended as soon as it started</source>
+        <translation>el actualizador terminó nada más empezar</translation>
+    </message>
+    <message>
+        <source>the Updater did not come up</source>
+        <translation>el actualizador no llegó a abrirse</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "serviceclient.h"
 #include "testpictures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -155,6 +156,9 @@ private slots:
     void idleUploadBodiesHoldNoMemory();
     void strangersHoldOnlyASmallShare();
     void connectionsAreCappedPerAddress();
+    void knownSendersLeaveTheStrangersShare();
+    void earlyRefusalClosesTheConnection();
+    void crashLeftoversRemovedAtStart();
     void stalledClientsMakeRoomForAPromptOne();
     void connectionsAreCappedPerNetwork();
     void uploadMemoryStaysWithinTheBudget_data();
@@ -525,6 +529,81 @@ void TestServerRobustness::strangersHoldOnlyASmallShare()
     QVERIFY(large.size() > 3000000);
     const auto stored = client.upload(kAlice, kPassword, session, large);
     QVERIFY2(!stored.element("url").isEmpty(), stored.body.constData());
+}
+
+void TestServerRobustness::knownSendersLeaveTheStrangersShare()
+{
+    // Every upload starts as a stranger's; once its sender is known its memory no longer
+    // counts against the strangers' share, so uploads after uploads never fill that share.
+    KerboServerFixture server;
+    server.setServeOptions({"--limit", "unauthenticated-body-memory=1000000"});
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    const QByteArray picture = TestPictures::png(TestPictures::noise(200, 150, 12));
+    for (int i = 0; i < 40; ++i) {
+        const auto stored = client.upload(kAlice, kPassword, session, picture);
+        QVERIFY2(!stored.element("url").isEmpty(),
+                 qPrintable(QStringLiteral("upload %1: %2").arg(i).arg(stored.body)));
+    }
+}
+
+void TestServerRobustness::earlyRefusalClosesTheConnection()
+{
+    // A stranger refused before its body has arrived is told so, and the connection is not
+    // kept: the rest of its body would be read as the next request.
+    QByteArray body = ServiceClient::encode({{"sessionId", QString(64, 'b')}});
+    body += "&stream=" + QByteArray(200000, 'A');
+    auto socket =
+        openSocket(m_server.port(), "POST /api2/screenshot HTTP/1.1\r\nHost: x\r\nAuthorization: " +
+                                        basicCredentials(kAlice) +
+                                        "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                        "Content-Length: 10000000\r\n\r\n" +
+                                        body);
+    QVERIFY(socket);
+    QByteArray reply;
+    QTRY_VERIFY_WITH_TIMEOUT((reply += socket->readAll()).contains("</response>"), 20000);
+    QVERIFY2(reply.contains("Your session has expired"), reply.constData());
+    const QByteArray head = reply.left(reply.indexOf("\r\n\r\n")).toLower();
+    QVERIFY2(head.contains("\r\nconnection: close"), head.constData());
+}
+
+void TestServerRobustness::crashLeftoversRemovedAtStart()
+{
+    // What a crash leaves in the pictures folder (a file being written, a file whose row was
+    // never committed) goes at the next start; pictures with rows stay.
+    KerboServerFixture server;
+    if (server.usesPostgres()) {
+        server.setServeOptions({"--pictures", "data"});
+    }
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    ServiceClient client(server.baseUrl());
+    const QString session = client.login(kAlice, kPassword);
+    const QByteArray picture = TestPictures::png(TestPictures::noise(20, 20, 13));
+    const QString kept = QUrl(client.upload(kAlice, kPassword, session, picture).element("url"))
+                             .path()
+                             .section('/', -1);
+    QVERIFY(!kept.isEmpty());
+    server.stop();
+
+    const QStringList leftovers = {QStringLiteral("halfwrittenid1.a1b2c3.tmp"),
+                                   QStringLiteral("rownevermade1.png")};
+    for (const QString& name : leftovers) {
+        QFile file(server.picturesDir() + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(picture);
+        file.flush();
+        // Old enough that no other server sharing the folder can still be writing it.
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                         QFileDevice::FileModificationTime);
+    }
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    QTRY_VERIFY(server.log().contains("removed 2 unfinished picture file(s)"));
+    QCOMPARE(QDir(server.picturesDir()).entryList(QDir::Files),
+             QStringList{kept + QStringLiteral(".png")});
+    QCOMPARE(ServiceClient(server.baseUrl()).getRaw("/s/" + kept + ".png").body, picture);
 }
 
 void TestServerRobustness::connectionsAreCappedPerAddress()

@@ -199,9 +199,15 @@ void MainWindow::showFailure()
     ui->progressBar->hide();
     ui->label->setWordWrap(true);
     ui->label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ui->label->setGeometry(20, 4, ui->progressBar->width(), height() - 8);
     ui->label->setText(m_failureText + QLatin1Char('\n') +
                        tr("Close this window to start Kerbo again."));
+    // A reason longer than the window holds (another language, a long file name) makes it
+    // taller, never cut off.
+    const int width = ui->progressBar->width();
+    const int needed = ui->label->heightForWidth(width) + 8;
+    if (needed > height())
+        setFixedHeight(needed);
+    ui->label->setGeometry(20, 4, width, height() - 8);
 }
 
 void MainWindow::startKerbo()

@@ -3,6 +3,7 @@
 
 #include "updatesignature.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <sodium.h>
@@ -182,6 +183,7 @@ ReleaseManifest::read(const QByteArray& text, const QList<QByteArray>& publicKey
     manifest.version = int(*version);
     manifest.scriptSize = *scriptSize;
     manifest.scriptHash = *scriptHash;
+    QSet<QString> seen;
     for (int i = 3; i < lines.size(); ++i) {
         const QByteArray& line = lines.at(i);
         const QList<QByteArray> fields = line.split(' ');
@@ -197,8 +199,9 @@ ReleaseManifest::read(const QByteArray& text, const QList<QByteArray>& publicKey
         file.path = QString::fromUtf8(line.mid(pathStart));
         if (!size || !hash || !isPlainPath(file.path) || file.path.toUtf8() != line.mid(pathStart))
             return refuse(QStringLiteral("the manifest has an unknown form"));
-        if (manifest.find(file.path))
+        if (seen.contains(file.path))
             return refuse(QStringLiteral("the manifest names %1 twice").arg(file.path));
+        seen.insert(file.path);
         file.size = *size;
         file.hash = *hash;
         manifest.files << file;

@@ -239,6 +239,16 @@ void TestUpdaterWindow::stoppedUpdateSaysWhy_data()
         << "Update refused: the update script is not the one the publisher signed";
     QTest::newRow("no script") << kerbo << QByteArray() << "signed"
                                << "Update failed: the update script could not be downloaded";
+    // A long name: the window grows to show all of it.
+    QTest::newRow("a long file name")
+        << kerbo
+        << QByteArray(
+               R"(<update><current><download url="Kerbo" path="plugins/a-rather-long-folder-name/and-a-file-name-that-takes-a-whole-line-of-its-own.so"/></current></update>)")
+        << "signed"
+        << "Update refused: "
+           "plugins/a-rather-long-folder-name/"
+           "and-a-file-name-that-takes-a-whole-line-of-its-own.so is not part of the signed "
+           "release";
 }
 
 void TestUpdaterWindow::stoppedUpdateSaysWhy()
@@ -271,9 +281,10 @@ void TestUpdaterWindow::stoppedUpdateSaysWhy()
     auto* label = m_window->findChild<QLabel*>("label");
     QTRY_COMPARE_WITH_TIMEOUT(m_window->failureText(), says, 20000);
     QVERIFY(label->text().startsWith(says));
-    // All of it can be read, in the window's fixed size.
+    // All of it can be read, inside the window.
     QVERIFY(label->heightForWidth(label->width()) <= label->height());
     QVERIFY(m_window->rect().contains(label->geometry()));
+    QCOMPARE(m_window->width(), 370);
     QVERIFY(m_window->isVisible());
     // It stays through a change of language.
     QEvent change(QEvent::LanguageChange);

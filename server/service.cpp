@@ -18,6 +18,8 @@ constexpr std::string_view kUploadPath = "/api2/screenshot";
 // Uploads that may wait for an upload thread; their bodies count against the body budget
 // meanwhile, so this only guards against a budget set far above the usual.
 constexpr std::size_t kUploadQueue = 1024;
+// Thumbnails that may wait to be made: a gallery page asks for at most a page of them.
+constexpr std::size_t kThumbnailQueue = 256;
 
 bool isApi(const std::string& path)
 {
@@ -117,16 +119,17 @@ std::function<void(const std::string&)> reportTo(Log& log, std::string what)
     };
 }
 
-ServiceConfig withHashThreads(ServiceConfig config)
+ServiceConfig withLimitedPools(ServiceConfig config)
 {
     config.threads.hashThreads = config.limits.hashThreads;
+    config.threads.thumbnailThreads = config.limits.thumbnailThreads;
     return config;
 }
 
 } // namespace
 
 Service::Service(ServiceConfig config, Log& log)
-    : m_config(withHashThreads(std::move(config)))
+    : m_config(withLimitedPools(std::move(config)))
     , m_log(log)
     , m_layout(m_config.dataDir)
     , m_store(openStore({m_config.dataDir, m_config.databaseUrl, m_config.picturesInData,
@@ -137,6 +140,8 @@ Service::Service(ServiceConfig config, Log& log)
     , m_hashPool(m_config.threads.hashThreads, m_config.limits.hashQueue,
                  reportTo(log, "a password check"))
     , m_uploadPool(m_config.threads.uploadThreads, kUploadQueue, reportTo(log, "an upload"))
+    , m_thumbnailPool(m_config.threads.thumbnailThreads, kThumbnailQueue,
+                      reportTo(log, "a thumbnail"))
     , m_throttle(m_store->throttleRecords())
     , m_signupLimiter(m_config.limits.signupsPerAddress, m_config.limits.signupWindow)
     , m_accounts(*m_store, m_hasher)
@@ -144,13 +149,20 @@ Service::Service(ServiceConfig config, Log& log)
     , m_login(*m_store, m_hasher, m_lookupPool, m_hashPool, m_throttle, m_log)
     , m_groups(*m_store, m_authenticator)
     , m_upload(*m_store, m_authenticator, m_uploadPool, PngValidator(pngLimits(m_config.limits)),
-               m_config.publicUrl, m_log)
+               m_config.publicUrl, m_config.limits.accountQuota, m_log)
+    , m_delete(*m_store, m_authenticator, m_uploadPool)
+    , m_webSessions(*m_store, m_config.publicUrl.compare(0, 8, "https://") == 0)
+    , m_webLogin(m_webSessions, m_login)
+    , m_gallery(*m_store, m_webSessions, m_uploadPool, m_config.publicUrl,
+                m_config.limits.accountQuota)
+    , m_thumbnails(*m_store, m_lookupPool, m_thumbnailPool, m_log)
     , m_version(m_layout.versions())
     , m_downloads(m_layout.downloads())
     , m_screenshots(*m_store)
     , m_signup(m_accounts, m_hashPool, m_signupLimiter, m_config.signup, m_log)
 {
     m_removedLeftovers = m_store->removeLeftovers();
+    m_sweeper.emplace(*m_store, m_log, m_config.limits.expirySweep);
     addRoutes();
 }
 
@@ -162,12 +174,28 @@ void Service::addRoutes()
                       onLookupThread([this](const auto& r) { return m_groups.handle(r); }));
     m_router.addReader("POST", std::string(kUploadPath),
                        [this](HttpRequest head) { return m_upload.reader(std::move(head)); });
+    m_router.addAsync("POST", "/api2/screenshot/delete",
+                      [this](const auto& r, Responder respond) { m_delete.handle(r, respond); });
     m_router.add("GET", "/api2/version", [this](const auto& r) { return m_version.handle(r); });
     m_router.addPrefix("GET", std::string(DownloadsHandler::kPrefix),
                        [this](const auto& r) { return m_downloads.handle(r); });
     m_router.addPrefixAsync(
         "GET", std::string(ScreenshotHandler::kPrefix),
         onLookupThread([this](const auto& r) { return m_screenshots.handle(r); }));
+    m_router.addPrefixAsync(
+        "GET", std::string(ThumbnailHandler::kPrefix),
+        [this](const auto& r, Responder respond) { m_thumbnails.handle(r, respond); });
+    m_router.addAsync("GET", "/login",
+                      onLookupThread([this](const auto& r) { return m_webLogin.form(r); }));
+    m_router.addAsync("POST", "/login",
+                      [this](const auto& r, Responder respond) { m_webLogin.submit(r, respond); });
+    m_router.addAsync("POST", "/logout",
+                      onLookupThread([this](const auto& r) { return m_webLogin.logout(r); }));
+    m_router.addAsync("GET", "/gallery",
+                      onLookupThread([this](const auto& r) { return m_gallery.page(r); }));
+    m_router.addAsync("POST", "/gallery/delete",
+                      [this](const auto& r, Responder respond) { m_gallery.remove(r, respond); });
+    m_router.add("GET", "/gallery.js", &GalleryHandler::script);
     m_router.add("GET", "/", &PagesHandler::home);
     m_router.add("GET", "/help", &PagesHandler::help);
     m_router.add("GET", "/forgot", &PagesHandler::forgot);
@@ -246,6 +274,7 @@ void Service::addSecurityHeaders(HttpResponse& response)
     response.headers.emplace_back("X-Content-Type-Options", "nosniff");
     response.headers.emplace_back("Content-Security-Policy",
                                   "default-src 'none'; img-src 'self'; style-src 'self'; "
+                                  "script-src 'self'; connect-src 'none'; "
                                   "form-action 'self'; base-uri 'none'; frame-ancestors 'none'");
     response.headers.emplace_back("Referrer-Policy", "same-origin");
     response.headers.emplace_back("X-Frame-Options", "DENY");

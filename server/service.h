@@ -4,7 +4,10 @@
 #include "accountmanager.h"
 #include "authenticator.h"
 #include "datalayout.h"
+#include "deletehandler.h"
 #include "downloadshandler.h"
+#include "expirysweeper.h"
+#include "galleryhandler.h"
 #include "groupshandler.h"
 #include "httptypes.h"
 #include "loginhandler.h"
@@ -17,8 +20,13 @@
 #include "signuphandler.h"
 #include "signuplimiter.h"
 #include "threadplan.h"
+#include "thumbnailhandler.h"
 #include "uploadhandler.h"
+#include "webloginhandler.h"
+#include "websessions.h"
 #include "workpool.h"
+
+#include <optional>
 
 #include <string>
 
@@ -64,9 +72,11 @@ public:
     // answers go to connections whose threads must still run.
     void stopWork()
     {
+        m_sweeper.reset();
         m_lookupPool.stop();
         m_hashPool.stop();
         m_uploadPool.stop();
+        m_thumbnailPool.stop();
     }
 
     int removedLeftovers() const { return m_removedLeftovers; }
@@ -91,6 +101,7 @@ private:
     WorkPool m_lookupPool;
     WorkPool m_hashPool;
     WorkPool m_uploadPool;
+    WorkPool m_thumbnailPool;
     LoginThrottle m_throttle;
     SignupLimiter m_signupLimiter;
     AccountManager m_accounts;
@@ -98,11 +109,17 @@ private:
     LoginHandler m_login;
     GroupsHandler m_groups;
     UploadHandler m_upload;
+    DeleteHandler m_delete;
+    WebSessions m_webSessions;
+    WebLoginHandler m_webLogin;
+    GalleryHandler m_gallery;
+    ThumbnailHandler m_thumbnails;
     VersionHandler m_version;
     DownloadsHandler m_downloads;
     ScreenshotHandler m_screenshots;
     SignupHandler m_signup;
     Router m_router;
+    std::optional<ExpirySweeper> m_sweeper;
     int m_removedLeftovers = 0;
 };
 

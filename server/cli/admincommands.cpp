@@ -5,6 +5,7 @@
 #include "commandline.h"
 #include "openstore.h"
 #include "passwordhasher.h"
+#include "picturefiles.h"
 
 #include <iostream>
 #include <termios.h>
@@ -72,6 +73,13 @@ bool AdminCommands::readPassword(std::string& password)
     return true;
 }
 
+int AdminCommands::unknownAccount(const std::string& email)
+{
+    m_err << "kerbo-server: "
+          << AccountManager::describe(AccountManager::Outcome::UnknownAccount, email) << '\n';
+    return 1;
+}
+
 int AdminCommands::run(const Invocation& inv)
 {
     if (inv.command == Invocation::Command::UserAdd && !AccountManager::isValidEmail(inv.email)) {
@@ -109,14 +117,43 @@ int AdminCommands::run(const Invocation& inv)
             m_out << "Set a new password for " << inv.email << "\n";
             return 0;
         }
+        case Invocation::Command::UserQuota: {
+            const auto account = store->accountByEmail(inv.email);
+            if (!account || !store->setQuota(account->id, inv.quotaBytes)) {
+                return unknownAccount(inv.email);
+            }
+            if (inv.quotaBytes == Account::kDefaultQuota) {
+                m_out << inv.email << " has the service's storage quota\n";
+            } else if (inv.quotaBytes == 0) {
+                m_out << inv.email << " has no storage quota\n";
+            } else {
+                m_out << inv.email << " may keep " << inv.quotaBytes << " bytes of pictures\n";
+            }
+            return 0;
+        }
+        case Invocation::Command::ScreenshotDelete: {
+            if (!PictureFiles::isValidId(inv.screenshotId) ||
+                store->deleteScreenshot(inv.screenshotId, 0) != DeleteOutcome::Deleted) {
+                m_err << "kerbo-server: there is no screenshot " << inv.screenshotId << '\n';
+                return 1;
+            }
+            m_out << "Deleted the screenshot " << inv.screenshotId << '\n';
+            return 0;
+        }
+        case Invocation::Command::ScreenshotPurge: {
+            const auto account = store->accountByEmail(inv.email);
+            if (!account) {
+                return unknownAccount(inv.email);
+            }
+            const int deleted = store->deleteScreenshotsOf(account->id);
+            m_out << "Deleted " << deleted << (deleted == 1 ? " screenshot" : " screenshots")
+                  << " of " << inv.email << '\n';
+            return 0;
+        }
         case Invocation::Command::GroupAdd: {
             const auto id = accounts.addGroup(inv.email, inv.title);
             if (!id) {
-                m_err << "kerbo-server: "
-                      << AccountManager::describe(AccountManager::Outcome::UnknownAccount,
-                                                  inv.email)
-                      << '\n';
-                return 1;
+                return unknownAccount(inv.email);
             }
             m_out << *id << '\n';
             return 0;

@@ -3,12 +3,13 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 namespace kerbo {
 
 struct Invocation;
 
-// The account and group commands of the command line, run against the data folder.
+// The account, group and screenshot commands of the command line, run against the data folder.
 class AdminCommands
 {
 public:
@@ -23,6 +24,7 @@ public:
 
 private:
     bool readPassword(std::string& password);
+    int unknownAccount(const std::string& email);
 
     std::istream& m_in;
     std::ostream& m_out;

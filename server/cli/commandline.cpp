@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
+#include "store.h"
+
 #include <boost/asio/ip/address.hpp>
 
 #include <algorithm>
@@ -46,6 +48,23 @@ const char* const kUserPasswdHelp =
     "\n"
     "Sets a new password, read as one line from standard input, and ends the account's\n"
     "sessions.\n";
+
+const char* const kUserQuotaHelp =
+    "Usage: kerbo-server user quota --data DIR|--database URL --email EMAIL --bytes N|default\n"
+    "\n"
+    "Sets how many bytes of pictures the account may keep (0: no limit; default: the\n"
+    "service's --limit account-quota). An upload beyond it is refused with a message.\n";
+
+const char* const kScreenshotDeleteHelp =
+    "Usage: kerbo-server screenshot delete --data DIR|--database URL --id ID\n"
+    "\n"
+    "Deletes one screenshot of any account (ID is the last part of its address): its page\n"
+    "and its picture are gone at once.\n";
+
+const char* const kScreenshotPurgeHelp =
+    "Usage: kerbo-server screenshot purge --data DIR|--database URL --email EMAIL\n"
+    "\n"
+    "Deletes every screenshot of the account and prints how many.\n";
 
 const char* const kMigrateHelp =
     "Usage: kerbo-server migrate --data DIR --database URL\n"
@@ -283,7 +302,10 @@ std::string CommandLine::usage()
            "        [--limit NAME=VALUE]...\n"
            "  user add --data DIR --email EMAIL [--account-type N]   (password on stdin)\n"
            "  user passwd --data DIR --email EMAIL                   (password on stdin)\n"
+           "  user quota --data DIR --email EMAIL --bytes N|default\n"
            "  group add --data DIR --email EMAIL --title TITLE\n"
+           "  screenshot delete --data DIR --id ID\n"
+           "  screenshot purge --data DIR --email EMAIL\n"
            "  migrate --data DIR --database URL\n"
            "  (every command takes --database URL to use PostgreSQL)\n"
            "  --version   prints the version\n"
@@ -363,6 +385,41 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
         }
         return inv;
     }
+    if (args[0] == "user" && sub == "quota") {
+        if (wantsHelp(args, 2)) {
+            return help(kUserQuotaHelp);
+        }
+        const Options o =
+            readOptions(args, 2, {"--data", "--database", "--email", "--bytes"}, command);
+        inv.command = Invocation::Command::UserQuota;
+        readStore(o, command, inv);
+        inv.email = required(o, "--email", command);
+        const std::string& bytes = required(o, "--bytes", command);
+        if (bytes == "default") {
+            inv.quotaBytes = Account::kDefaultQuota;
+        } else if (!parseNumber(bytes, inv.quotaBytes) || inv.quotaBytes < 0) {
+            throw CommandLineError("--bytes needs a number of 0 or more, or 'default', not '" +
+                                   bytes + "'");
+        }
+        return inv;
+    }
+    if (args[0] == "screenshot" && (sub == "delete" || sub == "purge")) {
+        const bool one = sub == "delete";
+        if (wantsHelp(args, 2)) {
+            return help(one ? kScreenshotDeleteHelp : kScreenshotPurgeHelp);
+        }
+        const Options o =
+            readOptions(args, 2, {"--data", "--database", one ? "--id" : "--email"}, command);
+        readStore(o, command, inv);
+        if (one) {
+            inv.command = Invocation::Command::ScreenshotDelete;
+            inv.screenshotId = required(o, "--id", command);
+        } else {
+            inv.command = Invocation::Command::ScreenshotPurge;
+            inv.email = required(o, "--email", command);
+        }
+        return inv;
+    }
     if (args[0] == "group" && sub == "add") {
         if (wantsHelp(args, 2)) {
             return help(kGroupAddHelp);
@@ -386,13 +443,17 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
         inv.databaseUrl = databaseUrl(o);
         return inv;
     }
-    if (args[0] == "user" || args[0] == "group") {
+    if (args[0] == "user" || args[0] == "group" || args[0] == "screenshot") {
         if (isHelp(sub)) {
-            return help(args[0] == "user" ? kUserAddHelp : kGroupAddHelp);
+            return help(args[0] == "user"    ? kUserAddHelp
+                        : args[0] == "group" ? kGroupAddHelp
+                                             : kScreenshotDeleteHelp);
         }
         if (sub.empty()) {
             throw CommandLineError("'" + args[0] + "' needs a sub-command: " +
-                                   (args[0] == "user" ? "add or passwd" : "add"));
+                                   (args[0] == "user"    ? "add, passwd or quota"
+                                    : args[0] == "group" ? "add"
+                                                         : "delete or purge"));
         }
         throw CommandLineError("unknown command '" + command + "'");
     }

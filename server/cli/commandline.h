@@ -3,6 +3,7 @@
 
 #include "serverlimits.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,7 +13,18 @@ namespace kerbo {
 // What the command line asks for, checked but not carried out.
 struct Invocation
 {
-    enum class Command { Help, Version, Serve, UserAdd, UserPasswd, GroupAdd, Migrate };
+    enum class Command {
+        Help,
+        Version,
+        Serve,
+        UserAdd,
+        UserPasswd,
+        UserQuota,
+        GroupAdd,
+        ScreenshotDelete,
+        ScreenshotPurge,
+        Migrate
+    };
 
     Command command = Command::Help;
     std::string helpText;
@@ -29,6 +41,9 @@ struct Invocation
     std::string email;
     std::string title;
     int accountType = 0;
+    std::string screenshotId;
+    // user quota: bytes (0: none), or Account::kDefaultQuota.
+    std::int64_t quotaBytes = 0;
 };
 
 class CommandLineError : public std::runtime_error

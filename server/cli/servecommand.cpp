@@ -85,7 +85,8 @@ std::size_t connectionsWithin(rlim_t descriptors, const ThreadPlan& threads)
 
 int runServe(const Invocation& inv, std::ostream& out, std::ostream& err)
 {
-    const ThreadPlan threads = ThreadPlan::forMachine(inv.limits.hashThreads);
+    const ThreadPlan threads =
+        ThreadPlan::forMachine(inv.limits.hashThreads, inv.limits.thumbnailThreads);
     asio::io_context ioc(1);
     std::vector<std::unique_ptr<asio::io_context>> workers;
     std::vector<asio::io_context*> workerPointers;

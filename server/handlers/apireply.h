@@ -26,6 +26,12 @@ inline constexpr const char* kStoreFailed = "The picture could not be stored. Pl
 inline constexpr const char* kBusy = "The service is busy. Please try again in a moment.";
 inline constexpr const char* kInternal = "The service could not complete the request";
 inline constexpr const char* kNoGroupTitle = "No group";
+inline constexpr const char* kBadExpiry = "The expiry is not one of the offered choices";
+inline constexpr const char* kOverQuota =
+    "The picture does not fit in your account's storage (%1 of %2 MB used)";
+inline constexpr const char* kNoSuchScreenshot =
+    "There is no such screenshot. It may have been deleted already or have expired.";
+inline constexpr const char* kForeignScreenshot = "This screenshot belongs to another account";
 } // namespace messages
 
 // A refusal of the API: a "message" element with status 200, because the client treats every

@@ -3,6 +3,8 @@
 
 #include "utf8.h"
 
+#include <ctime>
+
 namespace kerbo {
 
 std::string htmlEscape(std::string_view text)
@@ -33,17 +35,38 @@ std::string htmlEscape(std::string_view text)
     return out;
 }
 
-HttpResponse htmlPage(int status, std::string_view title, std::string_view contentHtml)
+std::string formatTime(std::int64_t seconds)
+{
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
+    return text;
+}
+
+HttpResponse seeOther(const std::string& location)
+{
+    HttpResponse r;
+    r.status = 303;
+    r.headers.emplace_back("Location", location);
+    r.headers.emplace_back("Cache-Control", "no-store");
+    return r;
+}
+
+HttpResponse htmlPage(int status, std::string_view title, std::string_view contentHtml,
+                      std::string_view headHtml)
 {
     std::string page;
     page.reserve(contentHtml.size() + 1024);
     page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
     page += htmlEscape(title);
-    page +=
-        " &middot; Kerbo</title>\n<link rel=\"stylesheet\" href=\"/style.css\">\n</head>\n"
-        "<body>\n<header><a class=\"brand\" href=\"/\">Kerbo</a>\n<nav><a href=\"/help\">Help</a>"
-        "<a href=\"/signup\">Sign up</a></nav></header>\n<main>\n";
+    page += " &middot; Kerbo</title>\n<link rel=\"stylesheet\" href=\"/style.css\">\n";
+    page += headHtml;
+    page += "</head>\n<body>\n<header><a class=\"brand\" href=\"/\">Kerbo</a>\n<nav><a "
+            "href=\"/gallery\">Your screenshots</a><a href=\"/help\">Help</a><a "
+            "href=\"/signup\">Sign up</a></nav></header>\n<main>\n";
     page += contentHtml;
     page += "\n</main>\n<footer>kerbo-server</footer>\n</body>\n</html>\n";
     return HttpResponse::html(status, std::move(page));
@@ -86,6 +109,35 @@ button { margin-top: 1.5rem; padding: 0.6rem 1.4rem; font: inherit; font-weight:
          border-radius: 6px; }
 .ok { color: #166534; background: rgba(22, 163, 74, 0.12); padding: 0.6rem 0.9rem;
       border-radius: 6px; }
+@media (prefers-color-scheme: dark) { .ok { color: #86efac; } .error { color: #fca5a5; } }
+button.secondary { margin-top: 0; color: inherit; background: transparent;
+                   border: 1px solid rgba(127, 127, 127, 0.5); }
+button.danger { color: #b91c1c; background: transparent; border: 1px solid rgba(185, 28, 28, 0.5); }
+@media (prefers-color-scheme: dark) { button.danger { color: #fca5a5; } }
+.gallery-head { display: flex; flex-wrap: wrap; gap: 1rem; align-items: flex-start;
+                justify-content: space-between; margin-bottom: 1.25rem; }
+.gallery-head h1 { margin-bottom: 0.25rem; }
+.gallery-head .meta { margin: 0; }
+.gallery { list-style: none; margin: 0; padding: 0; display: grid; gap: 1.25rem;
+           grid-template-columns: repeat(auto-fill, minmax(17rem, 1fr)); }
+.item { display: flex; flex-direction: column; min-width: 0; padding: 0.75rem;
+        background: rgba(255, 255, 255, 0.8); border: 1px solid rgba(127, 127, 127, 0.25);
+        border-radius: 10px; }
+@media (prefers-color-scheme: dark) { .item { background: rgba(255, 255, 255, 0.04); } }
+.thumb { display: flex; align-items: center; justify-content: center; aspect-ratio: 16 / 10;
+         background: rgba(127, 127, 127, 0.12); border-radius: 6px; overflow: hidden; }
+.thumb img { display: block; max-width: 100%; max-height: 100%; width: auto; height: auto; }
+.item h2 { font-size: 1.05rem; margin: 0.6rem 0 0; overflow-wrap: anywhere; }
+.item h2 a { color: inherit; text-decoration: none; }
+.item .meta { margin: 0.25rem 0 0.6rem; font-size: 0.85rem; }
+.actions { display: flex; flex-wrap: wrap; gap: 0.5rem; margin-top: auto; }
+.actions input.link { flex: 1 1 100%; font-size: 0.85rem; padding: 0.4rem 0.5rem; }
+.actions button { margin-top: 0; padding: 0.45rem 0.9rem; font-size: 0.9rem; }
+.actions form { max-width: none; margin-left: auto; }
+.pages { display: flex; justify-content: space-between; align-items: center; margin-top: 1.5rem; }
+@media (max-width: 30rem) { main { padding: 0 0.75rem; margin-top: 1rem; }
+  header { padding: 0.75rem; } header nav a { margin-left: 0.75rem; }
+  .gallery { grid-template-columns: 1fr; } }
 )css";
 }
 

@@ -3,11 +3,14 @@
 
 #include "httptypes.h"
 
+#include "store.h"
+
 #include <chrono>
+#include <functional>
+#include <string>
 
 namespace kerbo {
 
-class Store;
 class WorkPool;
 class Log;
 class LoginThrottle;
@@ -16,7 +19,7 @@ class PasswordHasher;
 // GET /api2/user/login: checks the e-mail and password digest and opens a session. The
 // throttle is asked on the lookup threads, the password checked on the hash threads, and the
 // answer goes from there. Every attempt the throttle counts ends as failed, succeeded or
-// cancelled, whatever goes wrong.
+// cancelled, whatever goes wrong. The web log-in checks its passwords the same way.
 class LoginHandler
 {
 public:
@@ -32,7 +35,18 @@ public:
         , m_log(log)
     {}
 
+    // How an attempt is answered: `accepted` opens the session and makes the answer (the
+    // attempt counts as a success once it has returned), `refused` answers a refusal's text.
+    struct Answers
+    {
+        std::function<HttpResponse(const Account&)> accepted;
+        std::function<HttpResponse(const std::string& refusal)> refused;
+    };
+
     void handle(const HttpRequest& request, Responder respond);
+    // An attempt with the password digest, answered through `answers`.
+    void attempt(const std::string& email, const std::string& digest, const std::string& peer,
+                 Answers answers, Responder respond);
 
 private:
     struct Attempt
@@ -43,6 +57,7 @@ private:
         std::string accountKey;
         // The peer as the throttle counts it (an IPv6 network as one).
         std::string peerKey;
+        Answers answers;
     };
 
     void admit(const Attempt& attempt, const Responder& respond);

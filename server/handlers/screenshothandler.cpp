@@ -4,6 +4,7 @@
 #include "htmlpage.h"
 #include "picturefiles.h"
 #include "store.h"
+#include "thumbnailhandler.h"
 
 #include <ctime>
 
@@ -16,16 +17,6 @@ HttpResponse notFoundPage()
     return htmlPage(404, "Not found",
                     "<div class=\"card\"><h1>Not found</h1><p>There is no screenshot at this "
                     "address. It may have been mistyped.</p></div>");
-}
-
-std::string formatTime(std::int64_t seconds)
-{
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
-    return text;
 }
 
 } // namespace
@@ -43,20 +34,22 @@ HttpResponse ScreenshotHandler::handle(const HttpRequest& request)
         return notFoundPage();
     }
     const std::optional<ScreenshotRecord> record = m_store.screenshot(id);
-    if (!record) {
+    const auto now = std::int64_t(std::time(nullptr));
+    // An expired screenshot is gone from that moment, before its data is removed.
+    if (!record || record->expired(now)) {
         return notFoundPage();
     }
     if (picture) {
+        HttpResponse r = pictureResponse(request, id, "p");
+        if (r.status == 304) {
+            return r;
+        }
         StoredPicture stored = m_store.picture(id);
         if (!stored.found) {
             return notFoundPage();
         }
-        HttpResponse r;
-        r.contentType = "image/png";
         r.file = std::move(stored.file);
         r.source = std::move(stored.pieces);
-        // A stored picture never changes.
-        r.headers.emplace_back("Cache-Control", "public, max-age=31536000, immutable");
         return r;
     }
     const std::string title = record->title.empty() ? "Screenshot" : record->title;
@@ -69,8 +62,10 @@ HttpResponse ScreenshotHandler::handle(const HttpRequest& request)
     }
     content += "<p class=\"meta\">" + std::to_string(record->width) + " &times; " +
                std::to_string(record->height) + " pixels &middot; uploaded " +
-               formatTime(record->createdAt) + " &middot; <a href=\"" + id +
-               ".png\" download>Download</a></p></article>";
+               formatTime(record->createdAt) +
+               (record->expiresAt != 0 ? " &middot; expires " + formatTime(record->expiresAt)
+                                       : std::string()) +
+               " &middot; <a href=\"" + id + ".png\" download>Download</a></p></article>";
     return htmlPage(200, title, content);
 }
 

@@ -36,6 +36,31 @@ std::optional<std::int64_t> parseGroupId(const std::string& text)
     return value;
 }
 
+// The expiry's moment, 0 for none, or nullopt when the choice is not offered.
+std::optional<std::int64_t> expiryOf(const std::string& text, std::int64_t now)
+{
+    if (text.empty() || text == "0") {
+        return 0;
+    }
+    std::int64_t seconds = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    for (const std::int64_t choice : UploadHandler::kExpiryChoices) {
+        if (seconds == choice) {
+            return now + seconds;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string megabytes(std::int64_t bytes)
+{
+    const std::int64_t tenths = (bytes * 10 + (1 << 20) / 2) / (1 << 20);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
 // The reader of one upload's form.
 class UploadReader : public RequestReader
 {
@@ -95,7 +120,8 @@ public:
     std::uint64_t held() const override
     {
         return m_picture.size() + m_pendingStream.size() + m_fields.sessionId.size() +
-               m_fields.title.size() + m_fields.description.size() + m_fields.groupId.size();
+               m_fields.title.size() + m_fields.description.size() + m_fields.groupId.size() +
+               m_fields.expiresIn.size();
     }
 
     bool authenticated() const override { return m_account.has_value(); }
@@ -127,6 +153,7 @@ private:
                              : key == "title"       ? &m_fields.title
                              : key == "description" ? &m_fields.description
                              : key == "groupId"     ? &m_fields.groupId
+                             : key == "expiresIn"   ? &m_fields.expiresIn
                                                     : nullptr;
         // The first value of a field counts, as FormData reads it; unknown fields are dropped.
         if (!value || m_complete.count(key)) {
@@ -231,6 +258,22 @@ HttpResponse UploadHandler::store(const Account& account, const Fields& fields,
     if (*groupId != 0 && !m_store.groupBelongsTo(*groupId, account.id)) {
         return apiMessage(messages::kForeignGroup);
     }
+    const auto now = std::int64_t(std::time(nullptr));
+    const auto expiresAt = expiryOf(fields.expiresIn, now);
+    if (!expiresAt) {
+        return apiMessage(messages::kBadExpiry);
+    }
+    const auto size = static_cast<std::int64_t>(picture.size());
+    if (auto refusal = reserve(account, size)) {
+        return apiMessage(*refusal);
+    }
+    struct Release
+    {
+        UploadHandler& handler;
+        const Account& account;
+        std::int64_t size;
+        ~Release() { handler.release(account, size); }
+    } booked{*this, account, size};
 
     ScreenshotRecord record;
     record.id = id;
@@ -240,8 +283,9 @@ HttpResponse UploadHandler::store(const Account& account, const Fields& fields,
     record.description = description;
     record.width = static_cast<int>(png.width);
     record.height = static_cast<int>(png.height);
-    record.size = static_cast<std::int64_t>(picture.size());
-    record.createdAt = std::int64_t(std::time(nullptr));
+    record.size = size;
+    record.createdAt = now;
+    record.expiresAt = *expiresAt;
 
     try {
         draft->commit(record);
@@ -252,12 +296,51 @@ HttpResponse UploadHandler::store(const Account& account, const Fields& fields,
         m_log.write(std::string("cannot store picture: ") + e.what());
         return apiMessage(messages::kStoreFailed);
     }
-    HttpResponse response = HttpResponse::xml(
-        XmlWriter("response").element("url", m_publicUrl + "/s/" + record.id).finish());
+    // Beside the page's address, which every client reads, the picture's own address and the
+    // id that a delete names; a client that does not know them passes over them.
+    const std::string page = m_publicUrl + "/s/" + record.id;
+    XmlWriter reply("response");
+    reply.element("url", page).element("picture", page + ".png").element("id", record.id);
+    if (record.expiresAt != 0) {
+        reply.element("expires", record.expiresAt);
+    }
+    HttpResponse response = HttpResponse::xml(reply.finish());
     response.logNote = "upload " + record.id + " by " + account.email + " (" +
                        std::to_string(png.width) + "x" + std::to_string(png.height) + ", " +
                        std::to_string(picture.size()) + " bytes)";
     return response;
+}
+
+std::optional<std::string> UploadHandler::reserve(const Account& account, std::int64_t bytes)
+{
+    const std::int64_t quota = account.quotaBytes == Account::kDefaultQuota
+                                   ? static_cast<std::int64_t>(m_defaultQuota)
+                                   : account.quotaBytes;
+    std::lock_guard lock(m_reservedMutex);
+    std::int64_t& reserved = m_reserved[account.id];
+    if (quota > 0) {
+        const std::int64_t used = m_store.storageUsed(account.id) + reserved;
+        if (used + bytes > quota) {
+            if (reserved == 0) {
+                m_reserved.erase(account.id);
+            }
+            std::string text = messages::kOverQuota;
+            text.replace(text.find("%1"), 2, megabytes(used));
+            text.replace(text.find("%2"), 2, megabytes(quota));
+            return text;
+        }
+    }
+    reserved += bytes;
+    return std::nullopt;
+}
+
+void UploadHandler::release(const Account& account, std::int64_t bytes)
+{
+    std::lock_guard lock(m_reservedMutex);
+    const auto it = m_reserved.find(account.id);
+    if (it != m_reserved.end() && (it->second -= bytes) <= 0) {
+        m_reserved.erase(it);
+    }
 }
 
 } // namespace kerbo

@@ -6,7 +6,11 @@
 #include "requestreader.h"
 #include "store.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace kerbo {
@@ -35,15 +39,21 @@ public:
         std::string title;
         std::string description;
         std::string groupId;
+        std::string expiresIn; // seconds as text; empty or "0": never
     };
 
+    // The lifetimes an upload may ask for, in seconds: an hour, a day, a week, 30 days.
+    static constexpr std::int64_t kExpiryChoices[] = {3600, 86400, 7 * 86400, 30 * 86400};
+
     UploadHandler(Store& store, Authenticator& authenticator, WorkPool& pool,
-                  PngValidator validator, std::string publicUrl, Log& log)
+                  PngValidator validator, std::string publicUrl, std::uint64_t defaultQuota,
+                  Log& log)
         : m_store(store)
         , m_authenticator(authenticator)
         , m_pool(pool)
         , m_validator(validator)
         , m_publicUrl(std::move(publicUrl))
+        , m_defaultQuota(defaultQuota)
         , m_log(log)
     {}
 
@@ -57,12 +67,20 @@ public:
     void storeLater(Account account, Fields fields, std::string picture, Responder respond);
 
 private:
+    // Books the picture's bytes against the account's quota (with the uploads of this server
+    // still being stored); the refusal's text when it does not fit.
+    std::optional<std::string> reserve(const Account& account, std::int64_t bytes);
+    void release(const Account& account, std::int64_t bytes);
+
     Store& m_store;
     Authenticator& m_authenticator;
     WorkPool& m_pool;
     PngValidator m_validator;
     std::string m_publicUrl;
+    std::uint64_t m_defaultQuota;
     Log& m_log;
+    std::mutex m_reservedMutex;
+    std::map<std::int64_t, std::int64_t> m_reserved;
 };
 
 } // namespace kerbo

@@ -66,6 +66,9 @@ const std::vector<Entry>& entries()
         {"database-wait", "seconds", 1, kDay, assign(&ServerLimits::databaseWait)},
         {"signups-per-address", "count", 0, kLongQueue, assign(&ServerLimits::signupsPerAddress)},
         {"signup-window", "seconds", 1, kDay, assign(&ServerLimits::signupWindow)},
+        {"account-quota", "bytes", 0, kTerabyte * 1024, assign(&ServerLimits::accountQuota)},
+        {"expiry-sweep", "seconds", 1, kDay, assign(&ServerLimits::expirySweep)},
+        {"thumbnail-threads", "count", 1, kManyThreads, assign(&ServerLimits::thumbnailThreads)},
     };
     return table;
 }

@@ -60,6 +60,13 @@ struct ServerLimits
     std::size_t signupsPerAddress = 10;
     std::chrono::seconds signupWindow{3600};
 
+    // Bytes of pictures an account may keep unless its own quota says otherwise; 0: no limit.
+    std::uint64_t accountQuota = 0;
+    // How often expired screenshots are looked for and removed.
+    std::chrono::seconds expirySweep{20};
+    // Threads that make thumbnails; each holds a few rows of one picture, never all of it.
+    std::size_t thumbnailThreads = 2;
+
     // Sets the limit called `name` (as `names()` lists it) from a whole number; false with a
     // message in `error` when the name is unknown or the value unusable.
     bool set(const std::string& name, const std::string& value, std::string& error);

@@ -37,6 +37,9 @@ struct Account
     std::string email;
     std::string passwordHash;
     int accountType = 0;
+    // Bytes the account's pictures may take together; kDefaultQuota: the service's limit.
+    static constexpr std::int64_t kDefaultQuota = -1;
+    std::int64_t quotaBytes = kDefaultQuota;
 };
 
 struct UploadGroup
@@ -62,7 +65,12 @@ struct ScreenshotRecord
     int height = 0;
     std::int64_t size = 0;
     std::int64_t createdAt = 0;
+    std::int64_t expiresAt = 0; // 0: never
+
+    bool expired(std::int64_t now) const { return expiresAt != 0 && expiresAt <= now; }
 };
+
+enum class DeleteOutcome { Deleted, NotFound, NotOwner };
 
 // Every row of a store but the pictures, as a migration moves them.
 struct StoreRows
@@ -123,7 +131,7 @@ public:
     addAccount(const std::string& email, const std::string& passwordHash, int accountType) = 0;
     virtual std::optional<Account> accountByEmail(const std::string& email) = 0;
     virtual std::optional<Account> accountById(std::int64_t id) = 0;
-    // Also ends the account's sessions, which were opened with the old password.
+    // Also ends the account's sessions (API and web), which were opened with the old password.
     virtual bool setPasswordHash(std::int64_t accountId, const std::string& passwordHash) = 0;
 
     virtual std::int64_t addGroup(std::int64_t accountId, const std::string& title) = 0;
@@ -146,6 +154,38 @@ public:
     virtual std::optional<ScreenshotRecord> screenshot(const std::string& id) = 0;
     virtual StoredPicture picture(const std::string& id) = 0;
     virtual std::vector<std::string> screenshotIds() = 0;
+
+    // Deletes the screenshot with its picture and thumbnail when `ownerId` owns it (0: whoever
+    // does). Once this returns, neither the row nor the picture is served; a crash before the
+    // file is gone leaves a file without a row, which removeLeftovers removes.
+    virtual DeleteOutcome deleteScreenshot(const std::string& id, std::int64_t ownerId) = 0;
+    // Deletes every screenshot of the account; how many.
+    virtual int deleteScreenshotsOf(std::int64_t accountId) = 0;
+    // Deletes at most `limit` screenshots that expired at `now`; how many. Servers sharing the
+    // store each take other rows, so none is removed twice and none waits for another.
+    virtual int removeExpired(std::int64_t now, int limit) = 0;
+
+    // The account's screenshots not expired at `now`, newest first, from `offset` on.
+    virtual std::vector<ScreenshotRecord> screenshotsOf(std::int64_t accountId, std::int64_t now,
+                                                        int offset, int limit) = 0;
+    virtual std::int64_t screenshotCount(std::int64_t accountId, std::int64_t now) = 0;
+    // The bytes of the account's pictures.
+    virtual std::int64_t storageUsed(std::int64_t accountId) = 0;
+    virtual bool setQuota(std::int64_t accountId, std::int64_t bytes) = 0;
+
+    // A picture's small copy, made once and kept with its screenshot (and deleted with it).
+    virtual std::optional<std::string> thumbnail(const std::string& id) = 0;
+    // Keeps it unless the screenshot is gone meanwhile or another server kept one first.
+    virtual void putThumbnail(const std::string& id, std::string_view png) = 0;
+
+    // Sessions of the web pages, keyed by the hash of the cookie's id; addWebSession drops
+    // those expired at `now`.
+    virtual void addWebSession(const std::string& tokenHash, std::int64_t accountId,
+                               std::int64_t now, std::int64_t expiresAt) = 0;
+    // The account of a web session unless it is unknown or expired at `now`.
+    virtual std::optional<std::int64_t> webSession(const std::string& tokenHash,
+                                                   std::int64_t now) = 0;
+    virtual void removeWebSession(const std::string& tokenHash) = 0;
 
     // Removes what an interrupted upload left behind; the number of things removed.
     virtual int removeLeftovers() = 0;

@@ -11,6 +11,7 @@ namespace kerbo {
 namespace {
 
 constexpr const char* kUniquePrefix = "unique: ";
+constexpr const char* kForeignKeyPrefix = "foreign key: ";
 
 std::string errorOf(pg_conn* conn, const pg_result* result)
 {
@@ -22,6 +23,9 @@ std::string errorOf(pg_conn* conn, const pg_result* result)
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     if (state && std::strcmp(state, "23505") == 0) {
         return kUniquePrefix + message;
+    }
+    if (state && std::strcmp(state, "23503") == 0) {
+        return kForeignKeyPrefix + message;
     }
     return message;
 }
@@ -190,6 +194,11 @@ bool PgConnection::isBroken() const
 bool PgConnection::isUniqueViolation(const StoreError& error)
 {
     return std::strncmp(error.what(), kUniquePrefix, std::strlen(kUniquePrefix)) == 0;
+}
+
+bool PgConnection::isForeignKeyViolation(const StoreError& error)
+{
+    return std::strncmp(error.what(), kForeignKeyPrefix, std::strlen(kForeignKeyPrefix)) == 0;
 }
 
 PgPool::PgPool(std::string conninfo, std::size_t size, std::chrono::milliseconds wait)

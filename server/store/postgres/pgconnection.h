@@ -90,6 +90,7 @@ public:
 
     bool isBroken() const;
     static bool isUniqueViolation(const StoreError& error);
+    static bool isForeignKeyViolation(const StoreError& error);
 
 private:
     PgResult check(PgResult result);

@@ -29,7 +29,27 @@ Account readAccount(const PgResult& row)
     account.email = row.text(0, 1);
     account.passwordHash = row.text(0, 2);
     account.accountType = static_cast<int>(row.integer(0, 3));
+    account.quotaBytes = row.integer(0, 4);
     return account;
+}
+
+constexpr std::string_view kScreenshotColumns =
+    "id, account_id, group_id, title, description, width, height, size, created_at, expires_at";
+
+ScreenshotRecord readScreenshot(const PgResult& q, int row)
+{
+    ScreenshotRecord r;
+    r.id = q.text(row, 0);
+    r.accountId = q.integer(row, 1);
+    r.groupId = q.isNull(row, 2) ? 0 : q.integer(row, 2);
+    r.title = q.text(row, 3);
+    r.description = q.text(row, 4);
+    r.width = static_cast<int>(q.integer(row, 5));
+    r.height = static_cast<int>(q.integer(row, 6));
+    r.size = q.integer(row, 7);
+    r.createdAt = q.integer(row, 8);
+    r.expiresAt = q.integer(row, 9);
+    return r;
 }
 
 const char* const kSchema = R"sql(
@@ -93,6 +113,24 @@ ALTER TABLE picture_chunks ALTER CONSTRAINT picture_chunks_screenshot_id_fkey
     DEFERRABLE INITIALLY DEFERRED;
 UPDATE kerbo_schema SET version = 2;
 )sql";
+const char* const kUpgradeTo3 = R"sql(
+ALTER TABLE accounts ADD COLUMN IF NOT EXISTS quota_bytes BIGINT NOT NULL DEFAULT -1;
+ALTER TABLE screenshots ADD COLUMN IF NOT EXISTS expires_at BIGINT NOT NULL DEFAULT 0;
+CREATE INDEX IF NOT EXISTS screenshots_account ON screenshots(account_id, created_at, id);
+CREATE INDEX IF NOT EXISTS screenshots_expiry ON screenshots(expires_at) WHERE expires_at > 0;
+CREATE TABLE IF NOT EXISTS thumbnails (
+    screenshot_id TEXT PRIMARY KEY REFERENCES screenshots(id) ON DELETE CASCADE,
+    data BYTEA NOT NULL
+);
+CREATE TABLE IF NOT EXISTS web_sessions (
+    token_hash BYTEA PRIMARY KEY,
+    account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    expires_at BIGINT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS web_sessions_account ON web_sessions(account_id);
+CREATE INDEX IF NOT EXISTS web_sessions_expiry ON web_sessions(expires_at);
+UPDATE kerbo_schema SET version = 3;
+)sql";
 
 void insertChunks(PgConnection& db, const std::string& id, std::string_view picture)
 {
@@ -121,9 +159,11 @@ void insertRow(PgConnection& db, const ScreenshotRecord& r)
         .add(std::int64_t(r.width))
         .add(std::int64_t(r.height))
         .add(r.size)
-        .add(r.createdAt);
+        .add(r.createdAt)
+        .add(r.expiresAt);
     db.exec("INSERT INTO screenshots (id, account_id, group_id, title, description, width, "
-            "height, size, created_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
+            "height, size, created_at, expires_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, "
+            "$10)",
             params);
 }
 
@@ -309,8 +349,14 @@ void PostgresStore::migrate()
         }
         if (current == 0) {
             db->exec(kSchema);
-        } else if (current == 1) {
+            current = 2;
+        }
+        if (current == 1) {
             db->exec(kUpgradeTo2);
+            current = 2;
+        }
+        if (current == 2) {
+            db->exec(kUpgradeTo3);
         }
     });
 }
@@ -342,7 +388,8 @@ std::optional<Account> PostgresStore::findAccount(const std::string& where, cons
 {
     auto db = m_pool.lease();
     const auto row = db->exec(
-        "SELECT id, email, password_hash, account_type FROM accounts WHERE " + where, params);
+        "SELECT id, email, password_hash, account_type, quota_bytes FROM accounts WHERE " + where,
+        params);
     if (row.rows() == 0) {
         return std::nullopt;
     }
@@ -367,6 +414,7 @@ bool PostgresStore::setPasswordHash(std::int64_t accountId, const std::string& p
                                       PgParams().add(passwordHash).add(accountId))
                                  .affected() > 0;
         db->exec("DELETE FROM sessions WHERE account_id = $1", PgParams().add(accountId));
+        db->exec("DELETE FROM web_sessions WHERE account_id = $1", PgParams().add(accountId));
         return changed;
     });
 }
@@ -448,23 +496,13 @@ std::unique_ptr<PictureDraft> PostgresStore::startPicture(const std::string& id,
 std::optional<ScreenshotRecord> PostgresStore::screenshot(const std::string& id)
 {
     auto db = m_pool.lease();
-    const auto q = db->exec("SELECT id, account_id, group_id, title, description, width, height, "
-                            "size, created_at FROM screenshots WHERE id = $1",
-                            PgParams().add(id));
+    const auto q =
+        db->exec("SELECT " + std::string(kScreenshotColumns) + " FROM screenshots WHERE id = $1",
+                 PgParams().add(id));
     if (q.rows() == 0) {
         return std::nullopt;
     }
-    ScreenshotRecord r;
-    r.id = q.text(0, 0);
-    r.accountId = q.integer(0, 1);
-    r.groupId = q.isNull(0, 2) ? 0 : q.integer(0, 2);
-    r.title = q.text(0, 3);
-    r.description = q.text(0, 4);
-    r.width = static_cast<int>(q.integer(0, 5));
-    r.height = static_cast<int>(q.integer(0, 6));
-    r.size = q.integer(0, 7);
-    r.createdAt = q.integer(0, 8);
-    return r;
+    return readScreenshot(q, 0);
 }
 
 StoredPicture PostgresStore::picture(const std::string& id)
@@ -538,13 +576,14 @@ void PostgresStore::import(
         }
         for (const auto& a : rows.accounts) {
             db->exec("INSERT INTO accounts (id, email, email_key, password_hash, account_type, "
-                     "created_at) VALUES ($1, $2, $3, $4, $5, $6)",
+                     "quota_bytes, created_at) VALUES ($1, $2, $3, $4, $5, $6, $7)",
                      PgParams()
                          .add(a.account.id)
                          .add(a.account.email)
                          .add(codec::asciiLower(a.account.email))
                          .add(a.account.passwordHash)
                          .add(std::int64_t(a.account.accountType))
+                         .add(a.account.quotaBytes)
                          .add(a.createdAt));
         }
         for (const auto& g : rows.groups) {
@@ -598,6 +637,150 @@ std::int64_t PostgresStore::rowCount(Table table)
         "SELECT count(*) FROM sessions", "SELECT count(*) FROM screenshots"};
     auto db = m_pool.lease();
     return db->exec(kCounts[static_cast<int>(table)]).integer(0, 0);
+}
+
+int PostgresStore::deleteRows(const std::string& where, const PgParams& params)
+{
+    std::vector<std::string> ids;
+    {
+        auto db = m_pool.lease();
+        // The pieces of a picture in the database go with its row.
+        const auto deleted =
+            db->exec("DELETE FROM screenshots WHERE " + where + " RETURNING id", params);
+        for (int i = 0; i < deleted.rows(); ++i) {
+            ids.push_back(deleted.text(i, 0));
+        }
+    }
+    if (m_files) {
+        // A crash before this leaves files without rows, which removeLeftovers removes.
+        for (const std::string& id : ids) {
+            m_files->remove(id);
+        }
+    }
+    return static_cast<int>(ids.size());
+}
+
+DeleteOutcome PostgresStore::deleteScreenshot(const std::string& id, std::int64_t ownerId)
+{
+    const int deleted =
+        ownerId == 0 ? deleteRows("id = $1", PgParams().add(id))
+                     : deleteRows("id = $1 AND account_id = $2", PgParams().add(id).add(ownerId));
+    if (deleted > 0) {
+        return DeleteOutcome::Deleted;
+    }
+    return screenshot(id) ? DeleteOutcome::NotOwner : DeleteOutcome::NotFound;
+}
+
+int PostgresStore::deleteScreenshotsOf(std::int64_t accountId)
+{
+    return deleteRows("account_id = $1", PgParams().add(accountId));
+}
+
+int PostgresStore::removeExpired(std::int64_t now, int limit)
+{
+    // Rows another server is removing right now are locked: skipped, never waited for.
+    return deleteRows("id IN (SELECT id FROM screenshots WHERE expires_at > 0 AND expires_at <= "
+                      "$1 ORDER BY expires_at LIMIT $2 FOR UPDATE SKIP LOCKED)",
+                      PgParams().add(now).add(std::int64_t(limit)));
+}
+
+std::vector<ScreenshotRecord> PostgresStore::screenshotsOf(std::int64_t accountId, std::int64_t now,
+                                                           int offset, int limit)
+{
+    auto db = m_pool.lease();
+    const auto q = db->exec(
+        "SELECT " + std::string(kScreenshotColumns) +
+            " FROM screenshots WHERE account_id = $1 AND (expires_at = 0 OR "
+            "expires_at > $2) ORDER BY created_at DESC, id DESC "
+            "LIMIT $3 OFFSET $4",
+        PgParams().add(accountId).add(now).add(std::int64_t(limit)).add(std::int64_t(offset)));
+    std::vector<ScreenshotRecord> page;
+    page.reserve(static_cast<std::size_t>(q.rows()));
+    for (int i = 0; i < q.rows(); ++i) {
+        page.push_back(readScreenshot(q, i));
+    }
+    return page;
+}
+
+std::int64_t PostgresStore::screenshotCount(std::int64_t accountId, std::int64_t now)
+{
+    auto db = m_pool.lease();
+    return db
+        ->exec("SELECT count(*) FROM screenshots WHERE account_id = $1 AND (expires_at = 0 OR "
+               "expires_at > $2)",
+               PgParams().add(accountId).add(now))
+        .integer(0, 0);
+}
+
+std::int64_t PostgresStore::storageUsed(std::int64_t accountId)
+{
+    auto db = m_pool.lease();
+    return db
+        ->exec("SELECT coalesce(sum(size), 0) FROM screenshots WHERE account_id = $1",
+               PgParams().add(accountId))
+        .integer(0, 0);
+}
+
+bool PostgresStore::setQuota(std::int64_t accountId, std::int64_t bytes)
+{
+    auto db = m_pool.lease();
+    return db->exec("UPDATE accounts SET quota_bytes = $1 WHERE id = $2",
+                    PgParams().add(bytes).add(accountId))
+               .affected() > 0;
+}
+
+std::optional<std::string> PostgresStore::thumbnail(const std::string& id)
+{
+    auto db = m_pool.lease();
+    const auto q =
+        db->exec("SELECT data FROM thumbnails WHERE screenshot_id = $1", PgParams().add(id), true);
+    if (q.rows() == 0) {
+        return std::nullopt;
+    }
+    return std::string(q.bytes(0, 0));
+}
+
+void PostgresStore::putThumbnail(const std::string& id, std::string_view png)
+{
+    auto db = m_pool.lease();
+    try {
+        db->exec("INSERT INTO thumbnails (screenshot_id, data) VALUES ($1, $2) "
+                 "ON CONFLICT DO NOTHING",
+                 PgParams().add(id).addBytes(png));
+    } catch (const StoreError& error) {
+        // The screenshot was deleted while its thumbnail was made.
+        if (!PgConnection::isForeignKeyViolation(error)) {
+            throw;
+        }
+    }
+}
+
+void PostgresStore::addWebSession(const std::string& tokenHash, std::int64_t accountId,
+                                  std::int64_t now, std::int64_t expiresAt)
+{
+    auto db = m_pool.lease();
+    db->exec("DELETE FROM web_sessions WHERE expires_at <= $1", PgParams().add(now));
+    db->exec("INSERT INTO web_sessions (token_hash, account_id, expires_at) VALUES ($1, $2, $3)",
+             PgParams().addBytes(tokenHash).add(accountId).add(expiresAt));
+}
+
+std::optional<std::int64_t> PostgresStore::webSession(const std::string& tokenHash,
+                                                      std::int64_t now)
+{
+    auto db = m_pool.lease();
+    const auto row = db->exec("SELECT account_id FROM web_sessions WHERE token_hash = $1 AND "
+                              "expires_at > $2",
+                              PgParams().addBytes(tokenHash).add(now));
+    if (row.rows() == 0) {
+        return std::nullopt;
+    }
+    return row.integer(0, 0);
+}
+
+void PostgresStore::removeWebSession(const std::string& tokenHash)
+{
+    auto db = m_pool.lease();
+    db->exec("DELETE FROM web_sessions WHERE token_hash = $1", PgParams().addBytes(tokenHash));
 }
 
 int PostgresStore::removeLeftovers()

@@ -17,7 +17,7 @@ namespace kerbo {
 class PostgresStore : public Store
 {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     // Pictures are kept in pieces of this size, so none is ever held whole twice.
     static constexpr std::size_t kChunkBytes = 1u << 20;
 
@@ -47,6 +47,21 @@ public:
     StoredPicture picture(const std::string& id) override;
     std::vector<std::string> screenshotIds() override;
 
+    DeleteOutcome deleteScreenshot(const std::string& id, std::int64_t ownerId) override;
+    int deleteScreenshotsOf(std::int64_t accountId) override;
+    int removeExpired(std::int64_t now, int limit) override;
+    std::vector<ScreenshotRecord> screenshotsOf(std::int64_t accountId, std::int64_t now,
+                                                int offset, int limit) override;
+    std::int64_t screenshotCount(std::int64_t accountId, std::int64_t now) override;
+    std::int64_t storageUsed(std::int64_t accountId) override;
+    bool setQuota(std::int64_t accountId, std::int64_t bytes) override;
+    std::optional<std::string> thumbnail(const std::string& id) override;
+    void putThumbnail(const std::string& id, std::string_view png) override;
+    void addWebSession(const std::string& tokenHash, std::int64_t accountId, std::int64_t now,
+                       std::int64_t expiresAt) override;
+    std::optional<std::int64_t> webSession(const std::string& tokenHash, std::int64_t now) override;
+    void removeWebSession(const std::string& tokenHash) override;
+
     int removeLeftovers() override;
     ThrottleRecords& throttleRecords() override { return m_throttle; }
 
@@ -63,6 +78,8 @@ public:
 private:
     void migrate();
     std::optional<Account> findAccount(const std::string& where, const PgParams& params);
+    // Deletes the screenshots the condition selects, then their files; how many.
+    int deleteRows(const std::string& where, const PgParams& params);
     void insertPicture(PgConnection& db, const std::string& id, const std::filesystem::path& file);
 
     PgPool m_pool;

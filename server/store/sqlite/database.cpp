@@ -164,11 +164,10 @@ void Database::migrate()
         return;
     }
     transaction([&] {
-        // Another process may have created the schema while this one waited for the lock.
-        if (version() == kSchemaVersion) {
-            return;
-        }
-        exec(R"sql(
+        // Another process may have made or upgraded the schema while this one waited for the lock.
+        const int found = version();
+        if (found == 0) {
+            exec(R"sql(
 CREATE TABLE accounts (
     id INTEGER PRIMARY KEY,
     email TEXT NOT NULL UNIQUE COLLATE NOCASE,
@@ -202,6 +201,26 @@ CREATE TABLE screenshots (
 );
 PRAGMA user_version = 1;
 )sql");
+        }
+        if (found < 2) {
+            exec(R"sql(
+ALTER TABLE accounts ADD COLUMN quota_bytes INTEGER NOT NULL DEFAULT -1;
+ALTER TABLE screenshots ADD COLUMN expires_at INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX screenshots_account ON screenshots(account_id, created_at, id);
+CREATE INDEX screenshots_expiry ON screenshots(expires_at) WHERE expires_at > 0;
+CREATE TABLE thumbnails (
+    screenshot_id TEXT PRIMARY KEY REFERENCES screenshots(id) ON DELETE CASCADE,
+    data BLOB NOT NULL
+);
+CREATE TABLE web_sessions (
+    token_hash BLOB PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX web_sessions_account ON web_sessions(account_id);
+PRAGMA user_version = 2;
+)sql");
+        }
     });
 }
 

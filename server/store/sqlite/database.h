@@ -50,7 +50,7 @@ private:
 class Database
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     explicit Database(const std::string& path);
     ~Database();

@@ -39,6 +39,21 @@ public:
     StoredPicture picture(const std::string& id) override;
     std::vector<std::string> screenshotIds() override;
 
+    DeleteOutcome deleteScreenshot(const std::string& id, std::int64_t ownerId) override;
+    int deleteScreenshotsOf(std::int64_t accountId) override;
+    int removeExpired(std::int64_t now, int limit) override;
+    std::vector<ScreenshotRecord> screenshotsOf(std::int64_t accountId, std::int64_t now,
+                                                int offset, int limit) override;
+    std::int64_t screenshotCount(std::int64_t accountId, std::int64_t now) override;
+    std::int64_t storageUsed(std::int64_t accountId) override;
+    bool setQuota(std::int64_t accountId, std::int64_t bytes) override;
+    std::optional<std::string> thumbnail(const std::string& id) override;
+    void putThumbnail(const std::string& id, std::string_view png) override;
+    void addWebSession(const std::string& tokenHash, std::int64_t accountId, std::int64_t now,
+                       std::int64_t expiresAt) override;
+    std::optional<std::int64_t> webSession(const std::string& tokenHash, std::int64_t now) override;
+    void removeWebSession(const std::string& tokenHash) override;
+
     int removeLeftovers() override;
 
     StoreRows rows();
@@ -48,6 +63,8 @@ public:
 
 private:
     void insertRow(const ScreenshotRecord& record);
+    // Deletes the screenshots the condition selects, then their files; how many.
+    int deleteRows(std::string_view where, const std::function<void(Statement&)>& bind);
     std::optional<Account> findAccount(std::string_view where,
                                        const std::function<void(Statement&)>& bindKey);
 

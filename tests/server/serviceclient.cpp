@@ -127,6 +127,57 @@ ServiceClient::Reply ServiceClient::upload(const QString& email, const QString& 
     return post("/api2/screenshot", body, email, KerboServerFixture::passwordDigest(typedPassword));
 }
 
+ServiceClient::Reply ServiceClient::uploadWith(const QString& email, const QString& typedPassword,
+                                               const QString& sessionId, const QByteArray& png,
+                                               const Fields& extra)
+{
+    Fields fields = {{"sessionId", sessionId}, {"stream", QString::fromLatin1(png.toBase64())}};
+    fields += extra;
+    return post("/api2/screenshot", encode(fields), email,
+                KerboServerFixture::passwordDigest(typedPassword));
+}
+
+ServiceClient::Reply ServiceClient::deleteScreenshot(const QString& email,
+                                                     const QString& typedPassword,
+                                                     const QString& sessionId, const QString& id)
+{
+    return post("/api2/screenshot/delete", encode({{"sessionId", sessionId}, {"id", id}}), email,
+                KerboServerFixture::passwordDigest(typedPassword));
+}
+
+ServiceClient::Reply ServiceClient::browse(const QByteArray& method, const QString& pathAndQuery,
+                                           const QByteArray& cookies, const QByteArray& formBody)
+{
+    QNetworkRequest r(QUrl::fromEncoded((m_baseUrl + pathAndQuery).toLatin1()));
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (!cookies.isEmpty()) {
+        r.setRawHeader("Cookie", cookies);
+    }
+    if (method == "POST") {
+        r.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        return wait(m_network.post(r, formBody));
+    }
+    return wait(m_network.sendCustomRequest(r, method));
+}
+
+QByteArray ServiceClient::setCookie(const Reply& reply, const QByteArray& name)
+{
+    for (const auto& [key, value] : reply.headers) {
+        if (key.compare("Set-Cookie", Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        // Qt joins several Set-Cookie headers with newlines.
+        for (const QByteArray& line : value.split('\n')) {
+            if (line.startsWith(name + '=')) {
+                return line;
+            }
+        }
+    }
+    return {};
+}
+
 QByteArray ServiceClient::raw(quint16 port, const QByteArray& bytes, const QString& from)
 {
     QTcpSocket socket;

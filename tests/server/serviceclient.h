@@ -47,6 +47,19 @@ public:
     Reply upload(const QString& email, const QString& typedPassword, const QString& sessionId,
                  const QByteArray& png, const QString& title = {}, const QString& description = {},
                  int groupId = 0);
+    // The same with further fields, e.g. {{"expiresIn", "3600"}}.
+    Reply uploadWith(const QString& email, const QString& typedPassword, const QString& sessionId,
+                     const QByteArray& png, const Fields& extra);
+    // Deletes one of the account's screenshots as Kerbo does.
+    Reply deleteScreenshot(const QString& email, const QString& typedPassword,
+                           const QString& sessionId, const QString& id);
+
+    // A request as a browser sends it to the service's pages: the cookies given, redirects
+    // and Set-Cookie left for the caller to look at.
+    Reply browse(const QByteArray& method, const QString& pathAndQuery, const QByteArray& cookies,
+                 const QByteArray& formBody = {});
+    // The value of the cookie `name` that a reply sets; null when it sets none.
+    static QByteArray setCookie(const Reply& reply, const QByteArray& name);
 
 private:
     Reply wait(class QNetworkReply* reply);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -39,6 +40,10 @@ private slots:
     void newPasswordEndsSessionsOnBoth();
     void killOfOneDuringUploadsLeavesWholeData_data() { picturePlaces(); }
     void killOfOneDuringUploadsLeavesWholeData();
+    void expiryOnBothRemovesEachOnce_data() { picturePlaces(); }
+    void expiryOnBothRemovesEachOnce();
+    void deleteOnOneIsGoneOnTheOther_data() { picturePlaces(); }
+    void deleteOnOneIsGoneOnTheOther();
     void newerSchemaIsLeftAlone();
     void firstSchemaIsUpgraded();
     void migrateGivesTheSameAnswers();
@@ -236,6 +241,91 @@ void TestServerMulti::killOfOneDuringUploadsLeavesWholeData()
     QVERIFY2(serverA.start(), qPrintable(serverA.log()));
 }
 
+void TestServerMulti::expiryOnBothRemovesEachOnce()
+{
+    QFETCH(bool, sharedFolder);
+    KerboServerFixture serverA;
+    KerboServerFixture serverB(sharedFolder ? KerboServerFixture::SameDatabase::AndFolderAs
+                                            : KerboServerFixture::SameDatabase::As,
+                               serverA);
+    for (KerboServerFixture* server : {&serverA, &serverB}) {
+        QStringList options{"--limit", "expiry-sweep=1"};
+        if (sharedFolder) {
+            options << "--pictures"
+                    << "data";
+        }
+        server->setServeOptions(options);
+    }
+    QVERIFY(serverA.addUser(kAlice, kPassword));
+    QVERIFY2(serverA.start(), qPrintable(serverA.log()));
+    QVERIFY2(serverB.start(), qPrintable(serverB.log()));
+    ServiceClient onA(serverA.baseUrl());
+    ServiceClient onB(serverB.baseUrl());
+    const QString session = onA.login(kAlice, kPassword);
+    const QByteArray picture = TestPictures::png(TestPictures::noise(64, 48, 9));
+    constexpr int kCount = 1200; // more than one sweep's batch
+    QStringList ids;
+    for (int i = 0; i < 12; ++i) {
+        ServiceClient& client = i % 2 ? onB : onA;
+        ids << QUrl(client.uploadWith(kAlice, kPassword, session, picture, {{"expiresIn", "3600"}})
+                        .element("url"))
+                   .path()
+                   .section('/', -1);
+        QVERIFY(!ids.last().isEmpty());
+    }
+    // Many more rows, copied in the database, so the sweeps have batches to share out.
+    serverA.query(
+        QStringLiteral("INSERT INTO screenshots (id, account_id, group_id, title, description, "
+                       "width, height, size, created_at, expires_at) SELECT 'copy' || "
+                       "lpad(g::text, 8, '0'), account_id, NULL, title, description, width, "
+                       "height, size, created_at, expires_at FROM screenshots, "
+                       "generate_series(1, %1) g WHERE id = '%2'")
+            .arg(kCount - ids.size())
+            .arg(ids.first()));
+    QCOMPARE(serverA.query("SELECT count(*) FROM screenshots").trimmed(),
+             QByteArray::number(kCount));
+    serverA.query("UPDATE screenshots SET expires_at = 10");
+    QTRY_VERIFY_WITH_TIMEOUT(serverA.query("SELECT count(*) FROM screenshots").trimmed() == "0",
+                             60000);
+    QCOMPARE(serverA.query("SELECT count(*) FROM picture_chunks").trimmed(), QByteArray("0"));
+    for (const QString& id : std::as_const(ids)) {
+        QCOMPARE(onB.getRaw("/s/" + id + ".png").status, 404);
+        QVERIFY(!QFile::exists(serverA.picturesDir() + "/" + id + ".png"));
+    }
+    // Together the servers removed each row once, and neither met an error doing it.
+    const auto removedBy = [](const KerboServerFixture& server) {
+        int total = 0;
+        auto it = QRegularExpression("removed (\\d+) expired").globalMatch(server.log());
+        while (it.hasNext()) {
+            total += it.next().captured(1).toInt();
+        }
+        return total;
+    };
+    QTRY_COMPARE(removedBy(serverA) + removedBy(serverB), kCount);
+    for (const KerboServerFixture* server : {&serverA, &serverB}) {
+        QVERIFY2(!server->log().contains("cannot remove"), qPrintable(server->log()));
+    }
+}
+
+void TestServerMulti::deleteOnOneIsGoneOnTheOther()
+{
+    ServiceClient onA(a().baseUrl());
+    ServiceClient onB(b().baseUrl());
+    const QString session = onA.login(kAlice, kPassword);
+    const QByteArray picture = TestPictures::png(TestPictures::noise(40, 40, 10));
+    const QString id = QUrl(onA.upload(kAlice, kPassword, session, picture).element("url"))
+                           .path()
+                           .section('/', -1);
+    QCOMPARE(onB.getRaw("/s/" + id + ".png").body, picture);
+    QCOMPARE(onB.getRaw("/t/" + id + ".png").status, 200);
+    QCOMPARE(onB.deleteScreenshot(kAlice, kPassword, session, id).element("deleted"), id);
+    for (ServiceClient* client : {&onA, &onB}) {
+        QCOMPARE(client->getRaw("/s/" + id + ".png").status, 404);
+        QCOMPARE(client->getRaw("/t/" + id + ".png").status, 404);
+    }
+    QVERIFY(!QFile::exists(a().picturesDir() + "/" + id + ".png"));
+}
+
 void TestServerMulti::newerSchemaIsLeftAlone()
 {
     KerboServerFixture server;
@@ -261,7 +351,7 @@ void TestServerMulti::firstSchemaIsUpgraded()
                  "NOT DEFERRABLE");
     server.query("UPDATE kerbo_schema SET version = 1");
     QVERIFY2(server.start(), qPrintable(server.log()));
-    QCOMPARE(server.query("SELECT version FROM kerbo_schema").trimmed(), QByteArray("2"));
+    QCOMPARE(server.query("SELECT version FROM kerbo_schema").trimmed(), QByteArray("3"));
     QCOMPARE(server
                  .query("SELECT condeferrable, condeferred FROM pg_constraint WHERE conname = "
                         "'picture_chunks_screenshot_id_fkey'")

@@ -94,10 +94,17 @@ public:
     // What the client sends in place of a typed password: lowercase hex MD5 of its Latin-1 bytes.
     static QString passwordDigest(const QString& typedPassword);
 
+    // Where the data is, as every command takes it: "--data DIR" and "--database URL".
+    QStringList storeArguments() const;
+    // `kerbo-server COMMAND SUB` on this server's data with further arguments.
+    CommandResult admin(const QString& command, const QString& sub,
+                        const QStringList& arguments) const
+    {
+        return run(QStringList{command, sub} + storeArguments() + arguments);
+    }
+
 private:
     void collectOutput() const;
-    // Where the data is, as every command takes it.
-    QStringList storeArguments() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;

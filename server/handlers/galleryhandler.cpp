@@ -57,11 +57,12 @@ HttpResponse GalleryHandler::page(const HttpRequest& request)
     const auto query = FormData::parse(request.query);
     const auto now = std::int64_t(std::time(nullptr));
     const std::int64_t accountId = user->account.id;
-    const std::int64_t total = m_store.screenshotCount(accountId, now);
+    const Store::Totals totals = m_store.totalsOf(accountId, now);
+    const std::int64_t total = totals.shown;
     const int pages = std::max<int>(1, int((total + kPerPage - 1) / kPerPage));
     const int page = std::min(query ? pageNumber(query->value("page")) : 1, pages);
     const auto shots = m_store.screenshotsOf(accountId, now, (page - 1) * kPerPage, kPerPage);
-    const std::int64_t used = m_store.storageUsed(accountId);
+    const std::int64_t used = totals.bytes;
     const std::int64_t quota = user->account.quotaBytes == Account::kDefaultQuota
                                    ? std::int64_t(m_defaultQuota)
                                    : user->account.quotaBytes;

@@ -168,7 +168,12 @@ public:
     // The account's screenshots not expired at `now`, newest first, from `offset` on.
     virtual std::vector<ScreenshotRecord> screenshotsOf(std::int64_t accountId, std::int64_t now,
                                                         int offset, int limit) = 0;
-    virtual std::int64_t screenshotCount(std::int64_t accountId, std::int64_t now) = 0;
+    struct Totals
+    {
+        std::int64_t shown = 0; // not expired at `now`
+        std::int64_t bytes = 0; // of every picture, as the quota counts them
+    };
+    virtual Totals totalsOf(std::int64_t accountId, std::int64_t now) = 0;
     // The bytes of the account's pictures.
     virtual std::int64_t storageUsed(std::int64_t accountId) = 0;
     virtual bool setQuota(std::int64_t accountId, std::int64_t bytes) = 0;

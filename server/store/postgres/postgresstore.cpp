@@ -116,7 +116,9 @@ UPDATE kerbo_schema SET version = 2;
 const char* const kUpgradeTo3 = R"sql(
 ALTER TABLE accounts ADD COLUMN IF NOT EXISTS quota_bytes BIGINT NOT NULL DEFAULT -1;
 ALTER TABLE screenshots ADD COLUMN IF NOT EXISTS expires_at BIGINT NOT NULL DEFAULT 0;
-CREATE INDEX IF NOT EXISTS screenshots_account ON screenshots(account_id, created_at, id);
+-- Covers the gallery's count, its storage sum and the choice of a page's rows.
+CREATE INDEX IF NOT EXISTS screenshots_account ON screenshots(account_id, created_at, id)
+    INCLUDE (expires_at, size);
 CREATE INDEX IF NOT EXISTS screenshots_expiry ON screenshots(expires_at) WHERE expires_at > 0;
 CREATE TABLE IF NOT EXISTS thumbnails (
     screenshot_id TEXT PRIMARY KEY REFERENCES screenshots(id) ON DELETE CASCADE,
@@ -702,14 +704,14 @@ std::vector<ScreenshotRecord> PostgresStore::screenshotsOf(std::int64_t accountI
     return page;
 }
 
-std::int64_t PostgresStore::screenshotCount(std::int64_t accountId, std::int64_t now)
+Store::Totals PostgresStore::totalsOf(std::int64_t accountId, std::int64_t now)
 {
     auto db = m_pool.lease();
-    return db
-        ->exec("SELECT count(*) FROM screenshots WHERE account_id = $1 AND (expires_at = 0 OR "
-               "expires_at > $2)",
-               PgParams().add(accountId).add(now))
-        .integer(0, 0);
+    // One pass over the account's part of the index.
+    const auto q = db->exec("SELECT count(*) FILTER (WHERE expires_at = 0 OR expires_at > $2), "
+                            "coalesce(sum(size), 0) FROM screenshots WHERE account_id = $1",
+                            PgParams().add(accountId).add(now));
+    return {q.integer(0, 0), q.integer(0, 1)};
 }
 
 std::int64_t PostgresStore::storageUsed(std::int64_t accountId)

@@ -206,7 +206,8 @@ PRAGMA user_version = 1;
             exec(R"sql(
 ALTER TABLE accounts ADD COLUMN quota_bytes INTEGER NOT NULL DEFAULT -1;
 ALTER TABLE screenshots ADD COLUMN expires_at INTEGER NOT NULL DEFAULT 0;
-CREATE INDEX screenshots_account ON screenshots(account_id, created_at, id);
+-- Covers the gallery's count, its storage sum and the choice of a page's rows.
+CREATE INDEX screenshots_account ON screenshots(account_id, created_at, id, expires_at, size);
 CREATE INDEX screenshots_expiry ON screenshots(expires_at) WHERE expires_at > 0;
 CREATE TABLE thumbnails (
     screenshot_id TEXT PRIMARY KEY REFERENCES screenshots(id) ON DELETE CASCADE,

@@ -310,10 +310,12 @@ std::vector<ScreenshotRecord> SqliteStore::screenshotsOf(std::int64_t accountId,
                                                          int offset, int limit)
 {
     auto lock = m_reads.lock();
+    // The page's rows are chosen from the index alone; only they are read from the table.
     auto query = m_reads.prepare("SELECT " + std::string(kScreenshotColumns) +
-                                 " FROM screenshots WHERE account_id = ?1 AND (expires_at = 0 OR "
-                                 "expires_at > ?2) ORDER BY created_at DESC, id DESC "
-                                 "LIMIT ?3 OFFSET ?4");
+                                 " FROM screenshots WHERE id IN (SELECT id FROM screenshots WHERE "
+                                 "account_id = ?1 AND (expires_at = 0 OR expires_at > ?2) ORDER BY "
+                                 "created_at DESC, id DESC LIMIT ?3 OFFSET ?4) ORDER BY created_at "
+                                 "DESC, id DESC");
     query.bind(1, accountId)
         .bind(2, now)
         .bind(3, std::int64_t(limit))
@@ -325,14 +327,16 @@ std::vector<ScreenshotRecord> SqliteStore::screenshotsOf(std::int64_t accountId,
     return page;
 }
 
-std::int64_t SqliteStore::screenshotCount(std::int64_t accountId, std::int64_t now)
+Store::Totals SqliteStore::totalsOf(std::int64_t accountId, std::int64_t now)
 {
     auto lock = m_reads.lock();
-    auto query = m_reads.prepare("SELECT count(*) FROM screenshots WHERE account_id = ?1 AND "
-                                 "(expires_at = 0 OR expires_at > ?2)");
+    // One pass over the account's part of the index.
+    auto query =
+        m_reads.prepare("SELECT count(CASE WHEN expires_at = 0 OR expires_at > ?2 THEN 1 "
+                        "END), coalesce(sum(size), 0) FROM screenshots WHERE account_id = ?1");
     query.bind(1, accountId).bind(2, now);
     query.step();
-    return query.integer(0);
+    return {query.integer(0), query.integer(1)};
 }
 
 std::int64_t SqliteStore::storageUsed(std::int64_t accountId)

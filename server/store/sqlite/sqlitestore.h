@@ -44,7 +44,7 @@ public:
     int removeExpired(std::int64_t now, int limit) override;
     std::vector<ScreenshotRecord> screenshotsOf(std::int64_t accountId, std::int64_t now,
                                                 int offset, int limit) override;
-    std::int64_t screenshotCount(std::int64_t accountId, std::int64_t now) override;
+    Totals totalsOf(std::int64_t accountId, std::int64_t now) override;
     std::int64_t storageUsed(std::int64_t accountId) override;
     bool setQuota(std::int64_t accountId, std::int64_t bytes) override;
     std::optional<std::string> thumbnail(const std::string& id) override;

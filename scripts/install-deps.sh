@@ -32,6 +32,7 @@ test=(
   libglib2.0-bin x11-xkb-utils e2fsprogs sqlite3
   file lintian desktop-file-utils appstream systemd mandoc zsh fish
   postgresql-15
+  chromium chromium-driver
   sway pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim wtype
 )
 

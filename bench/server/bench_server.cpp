@@ -13,7 +13,12 @@
 // ones: the machine is shared with the clients, PostgreSQL and whatever else runs), and
 // PostgreSQL's own CPU time per upload.
 //
-//   bench_server [uploads-per-client] [sqlite|postgresql]   (both stores without the second)
+// The gallery rows (SQLite) fill one account with 10,000 screenshots, log in on the web page
+// and time gallery pages at random and the first page, make the thumbnails of a page of
+// 1920x1080 pictures in a freshly started service (its peak memory before and after), and
+// delete 2,000 screenshots through the API.
+//
+//   bench_server [uploads-per-client] [sqlite|postgresql|gallery]   (all without the second)
 #include "codec.h"
 #include "passwordhasher.h"
 
@@ -32,6 +37,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <grp.h>
 #include <iostream>
 #include <pwd.h>
@@ -400,13 +406,15 @@ public:
     }
 
     // Sends bytes that already form a whole request and reads the answer's body.
-    std::string send(const std::string& request)
+    std::string send(const std::string& request) { return exchange(request).body(); }
+
+    http::response<http::string_body> exchange(const std::string& request)
     {
         asio::write(m_stream.socket(), asio::buffer(request));
         beast::flat_buffer buffer;
         http::response<http::string_body> res;
         http::read(m_stream, buffer, res);
-        return res.body();
+        return res;
     }
 
     std::string request(http::verb verb, const std::string& target, std::string body = {},
@@ -695,12 +703,221 @@ void resetPeakMemory(pid_t pid)
 
 } // namespace
 
+// A small PNG of one colour per screenshot, so filling the account takes seconds.
+std::string tinyPng(unsigned seed)
+{
+    std::vector<unsigned char> rgb(64 * 40 * 3, static_cast<unsigned char>(seed));
+    spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
+    spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
+    spng_ihdr ihdr{};
+    ihdr.width = 64;
+    ihdr.height = 40;
+    ihdr.bit_depth = 8;
+    ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+    spng_set_ihdr(ctx, &ihdr);
+    spng_encode_image(ctx, rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    std::size_t size = 0;
+    int error = 0;
+    void* data = spng_get_png_buffer(ctx, &size, &error);
+    std::string png(static_cast<const char*>(data), size);
+    std::free(data);
+    spng_ctx_free(ctx);
+    return png;
+}
+
+std::string getRequest(const std::string& target, const std::string& cookie)
+{
+    return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + cookie + "\r\n\r\n";
+}
+
+std::string postRequest(const std::string& target, const std::string& body,
+                        const std::string& headers)
+{
+    return "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers +
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// Runs `perThread` jobs on each of `threads` threads, each with its own connection; the
+// latencies in ms. A job returns false when its answer was wrong.
+std::vector<double> timed(int port, int threads, int perThread,
+                          const std::function<bool(Client&, int job)>& job, int& failed)
+{
+    std::vector<std::vector<double>> latencies(static_cast<std::size_t>(threads));
+    std::atomic<int> failures{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) {
+        pool.emplace_back([&, t] {
+            Client client(port);
+            for (int i = 0; i < perThread; ++i) {
+                const auto t0 = Clock::now();
+                const bool ok = job(client, t * perThread + i);
+                latencies[std::size_t(t)].push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                failures += ok ? 0 : 1;
+            }
+        });
+    }
+    for (auto& t : pool) {
+        t.join();
+    }
+    std::vector<double> all;
+    for (const auto& l : latencies) {
+        all.insert(all.end(), l.begin(), l.end());
+    }
+    failed = failures;
+    return all;
+}
+
+void runGallery(const std::filesystem::path& data, const std::string& bigPng)
+{
+    constexpr int kShots = 10000;
+    constexpr int kThreads = 8;
+    constexpr int kPageViews = 2000;
+    constexpr int kDeletes = 2000;
+    constexpr int kPerPage = 24;
+    const std::string folder = data.string() + "-gallery";
+    std::filesystem::remove_all(folder);
+    const std::string email = "gallery@example.com";
+    const std::string add = "printf 'bench password\\n' | '" KERBO_SERVER_PROGRAM
+                            "' user add --data '" +
+                            folder + "' --email " + email + " >/dev/null";
+    if (std::system(add.c_str()) != 0) {
+        std::cerr << "cannot create the gallery account\n";
+        std::exit(1);
+    }
+    const auto stop = [](const Server& s) {
+        ::kill(s.pid, SIGTERM);
+        int status = 0;
+        ::waitpid(s.pid, &status, 0);
+    };
+    Server server = startServer(folder);
+    const std::string digest = kerbo::PasswordHasher::digestOfTyped("bench password");
+    const std::string authorization =
+        "Authorization: Basic " + kerbo::codec::base64Encode(email + ":" + digest) + "\r\n";
+    Client api(server.port);
+    const std::string session =
+        between(api.request(http::verb::get, "/api2/user/login?email=" + percentEncode(email) +
+                                                 "&password=" + digest),
+                "<login>", "</login>");
+
+    // The account's screenshots: small ones, then a page of full-size ones on top.
+    std::vector<std::string> ids(kShots);
+    int failed = 0;
+    const auto fillStarted = Clock::now();
+    timed(
+        server.port, kThreads, (kShots - kPerPage) / kThreads,
+        [&](Client& client, int job) {
+            const std::string body =
+                "sessionId=" + session + "&title=shot+" + std::to_string(job) +
+                "&stream=" + percentEncode(kerbo::codec::base64Encode(tinyPng(unsigned(job))));
+            ids[std::size_t(job)] = between(
+                client.send(postRequest("/api2/screenshot", body, authorization)), "<id>", "</id>");
+            return !ids[std::size_t(job)].empty();
+        },
+        failed);
+    const std::string bigBody = "sessionId=" + session + "&title=full+size&stream=" +
+                                percentEncode(kerbo::codec::base64Encode(bigPng));
+    for (int i = kShots - kPerPage; i < kShots; ++i) {
+        ids[std::size_t(i)] = between(
+            api.send(postRequest("/api2/screenshot", bigBody, authorization)), "<id>", "</id>");
+        failed += ids[std::size_t(i)].empty() ? 1 : 0;
+    }
+    const double fillSeconds = std::chrono::duration<double>(Clock::now() - fillStarted).count();
+    std::printf("gallery of %d screenshots filled in %.1f s%s\n", kShots, fillSeconds,
+                failed ? (" (" + std::to_string(failed) + " failed)").c_str() : "");
+
+    // The web log-in, as a browser does it.
+    const auto form = api.exchange(getRequest("/login", ""));
+    const auto setCookie = [](const http::response<http::string_body>& r, const std::string& name) {
+        for (const auto& field : r) {
+            const std::string value(field.value());
+            if (field.name() == http::field::set_cookie && value.rfind(name + "=", 0) == 0) {
+                return value.substr(0, value.find(';'));
+            }
+        }
+        return std::string();
+    };
+    const std::string field = "name=\"csrf\" value=\"";
+    const std::size_t at = form.body().find(field) + field.size();
+    const std::string csrf = form.body().substr(at, form.body().find('"', at) - at);
+    const auto login = api.exchange(postRequest(
+        "/login", "csrf=" + csrf + "&email=" + percentEncode(email) + "&password=bench+password",
+        "Cookie: " + setCookie(form, "kerbo_form") + "\r\n"));
+    const std::string cookie = setCookie(login, "kerbo_session");
+    if (cookie.empty()) {
+        std::cerr << "web log-in failed: " << login.result_int() << "\n" << login.body() << '\n';
+        std::exit(1);
+    }
+    const int pages = (kShots + kPerPage - 1) / kPerPage;
+    std::printf("%-34s %7s %7s %9s %7s %7s %9s\n", "gallery", "clients", "count", "per s", "p50 ms",
+                "p99 ms", "cpu ms/op");
+    const auto row = [&](const char* name, int threads, int count,
+                         const std::function<bool(Client&, int)>& job, const Server& s) {
+        const double cpuBefore = cpuSeconds(s.pid);
+        const auto started = Clock::now();
+        int bad = 0;
+        const auto latencies = timed(s.port, threads, count / threads, job, bad);
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        const double cpu = cpuSeconds(s.pid) - cpuBefore;
+        std::printf("%-34s %7d %7zu %9.1f %7.2f %7.2f %9.2f%s\n", name, threads, latencies.size(),
+                    double(latencies.size()) / seconds, percentile(latencies, 0.5),
+                    percentile(latencies, 0.99), cpu * 1000 / double(latencies.size()),
+                    bad ? (" (" + std::to_string(bad) + " failed)").c_str() : "");
+    };
+    std::mt19937 random(7);
+    std::vector<int> pageOf(kPageViews);
+    for (int& p : pageOf) {
+        p = 1 + int(random() % unsigned(pages));
+    }
+    const auto viewPage = [&](int page) {
+        return [&, page](Client& client, int job) {
+            const int p = page > 0 ? page : pageOf[std::size_t(job)];
+            const auto r =
+                client.exchange(getRequest("/gallery?page=" + std::to_string(p), cookie));
+            return r.result_int() == 200 && r.body().find("class=\"item\"") != std::string::npos;
+        };
+    };
+    row("page view, random pages", 1, kPageViews, viewPage(0), server);
+    row("page view, random pages", kThreads, kPageViews, viewPage(0), server);
+    row("page view, first page", kThreads, kPageViews, viewPage(1), server);
+
+    // Thumbnails of the first page, made by a service that has just started.
+    stop(server);
+    server = startServer(folder);
+    const long startKiB = peakMemoryKiB(server.pid);
+    const auto thumbnail = [&](Client& client, int job) {
+        const auto r = client.exchange(
+            getRequest("/t/" + ids[std::size_t(kShots - 1 - job % kPerPage)] + ".png", cookie));
+        return r.result_int() == 200 && r.body().size() > 100;
+    };
+    row("thumbnail, made (1920x1080)", kThreads, kPerPage, thumbnail, server);
+    const long madeKiB = peakMemoryKiB(server.pid);
+    row("thumbnail, kept", kThreads, kPageViews, thumbnail, server);
+    std::printf("  service memory: %.1f MiB at start, peak %.1f MiB after making %d thumbnails "
+                "(%.1f MiB after serving them %d times)\n",
+                double(startKiB) / 1024, double(madeKiB) / 1024, kPerPage,
+                double(peakMemoryKiB(server.pid)) / 1024, kPageViews);
+
+    row(
+        "delete through the API", kThreads, kDeletes,
+        [&](Client& client, int job) {
+            const std::string body = "sessionId=" + session + "&id=" + ids[std::size_t(job)];
+            return client.send(postRequest("/api2/screenshot/delete", body, authorization))
+                       .find("<deleted>") != std::string::npos;
+        },
+        server);
+    stop(server);
+    std::filesystem::remove_all(folder);
+}
+
 int main(int argc, char** argv)
 {
     const int perClient = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
     const std::string only = argc > 2 ? argv[2] : "";
     const bool runSqlite = only.empty() || only == "sqlite";
     const bool runPostgres = only.empty() || only == "postgresql";
+    const bool runGalleryRows = only.empty() || only == "gallery";
     const auto data =
         std::filesystem::temp_directory_path() / ("kerbo-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
@@ -946,6 +1163,9 @@ int main(int argc, char** argv)
         }
         stop(folder);
         std::filesystem::remove_all(folderData);
+    }
+    if (runGalleryRows) {
+        runGallery(data, png);
     }
     std::filesystem::remove_all(data);
     return 0;

@@ -26,12 +26,12 @@ _kerbo_server()
         COMPREPLY=($(compgen -W "$(_kerbo_server_limits)" -- "$cur"))
         return
         ;;
-    --database | --listen | --public-url | --email | --account-type | --title)
+    --database | --listen | --public-url | --email | --account-type | --title | --bytes | --id)
         return
         ;;
     esac
     if ((COMP_CWORD == 1)); then
-        COMPREPLY=($(compgen -W 'serve user group migrate --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'serve user group screenshot migrate --help --version' -- "$cur"))
         return
     fi
     local options
@@ -41,11 +41,21 @@ _kerbo_server()
         ;;
     user)
         if ((COMP_CWORD == 2)); then
-            COMPREPLY=($(compgen -W 'add passwd' -- "$cur"))
+            COMPREPLY=($(compgen -W 'add passwd quota' -- "$cur"))
             return
         fi
         options='--data --database --email --help'
         [[ $sub == add ]] && options+=' --account-type'
+        [[ $sub == quota ]] && options+=' --bytes'
+        ;;
+    screenshot)
+        if ((COMP_CWORD == 2)); then
+            COMPREPLY=($(compgen -W 'delete purge' -- "$cur"))
+            return
+        fi
+        options='--data --database --help'
+        [[ $sub == delete ]] && options+=' --id'
+        [[ $sub == purge ]] && options+=' --email'
         ;;
     group)
         if ((COMP_CWORD == 2)); then

@@ -33,10 +33,12 @@ expect "bash: kerbo --capture" "region screen window " \
   "$(bash_complete "$bash_dir/kerbo" _kerbo kerbo --capture '')"
 expect "bash: kerbo --" "--capture --help --version " \
   "$(bash_complete "$bash_dir/kerbo" _kerbo kerbo --)"
-expect "bash: kerbo-server" "--help --version group migrate serve user " \
+expect "bash: kerbo-server" "--help --version group migrate screenshot serve user " \
   "$(bash_complete "$bash_dir/kerbo-server" _kerbo_server kerbo-server '')"
-expect "bash: kerbo-server user" "add passwd " \
+expect "bash: kerbo-server user" "add passwd quota " \
   "$(bash_complete "$bash_dir/kerbo-server" _kerbo_server kerbo-server user '')"
+expect "bash: kerbo-server screenshot" "delete purge " \
+  "$(bash_complete "$bash_dir/kerbo-server" _kerbo_server kerbo-server screenshot '')"
 expect "bash: kerbo-server serve --limit hash" "hash-queue= hash-threads= " \
   "$(bash_complete "$bash_dir/kerbo-server" _kerbo_server kerbo-server serve --limit hash)"
 
@@ -51,7 +53,7 @@ fish_complete() {
   fish --no-config -c "set -p fish_complete_path '$fish_dir'; complete -C '$1'" | cut -f 1 | sort | tr '\n' ' '
 }
 expect "fish: kerbo --capture" "region screen window " "$(fish_complete 'kerbo --capture ')"
-expect "fish: kerbo-server" "group migrate serve user " "$(fish_complete 'kerbo-server ')"
+expect "fish: kerbo-server" "group migrate screenshot serve user " "$(fish_complete 'kerbo-server ')"
 expect "fish: kerbo-server serve --limit hash" "hash-queue= hash-threads= " \
   "$(fish_complete 'kerbo-server serve --limit hash')"
 echo "completions: bash, zsh and fish"

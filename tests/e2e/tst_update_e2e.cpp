@@ -60,6 +60,8 @@ private:
     // Starts the installed `kerbo` command as a user (asRoot: as root), its output (and the
     // Updater's) going to a file.
     void startKerbo(const QString& prefix, bool asRoot = false);
+    // Starts program with arguments as a user, its output going to the same file.
+    void startAsUser(const QString& program, const QStringList& arguments, bool asRoot = false);
     bool closeWindowsOf(qint64 pid);
 
     static QByteArray contentOf(const QString& path);
@@ -80,6 +82,8 @@ private:
     QStringList m_watched;
     QMap<QString, QString> m_userSettings;
     int m_prefixes = 0;
+    // Set by an attack that starts the Updater itself, as a hand-over for this version would.
+    QString m_handOverFrom;
 };
 
 void TestUpdateE2e::initTestCase()
@@ -201,19 +205,26 @@ bool TestUpdateE2e::signServedRelease()
 
 void TestUpdateE2e::startKerbo(const QString& prefix, bool asRoot)
 {
+    // Through the command on the PATH, as a user starts it.
+    startAsUser(prefix + "/bin/kerbo", {}, asRoot);
+}
+
+void TestUpdateE2e::startAsUser(const QString& program, const QStringList& arguments, bool asRoot)
+{
     QFile::remove(m_output);
-    QProcess kerbo;
+    QProcess process;
     // No session bus: the test command's bus does not take a user of another namespace.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    kerbo.setProcessEnvironment(environment);
-    // Through the command on the PATH, as a user starts it; detached, since Kerbo ends and
-    // comes back as the update goes. The Updater inherits the output, so its words land in
-    // the file too.
-    kerbo.setProgram("sh");
-    kerbo.setArguments({"-c", "exec unshare \"$1\" \"$2\" >>\"$3\" 2>&1", "sh",
-                        asRoot ? "--map-root-user" : "--user", prefix + "/bin/kerbo", m_output});
-    QVERIFY(kerbo.startDetached());
+    process.setProcessEnvironment(environment);
+    // Detached, since Kerbo ends and comes back as the update goes. The Updater inherits the
+    // output, so its words land in the file too.
+    process.setProgram("sh");
+    process.setArguments(QStringList{"-c", "out=$1; shift; exec unshare \"$@\" >>\"$out\" 2>&1",
+                                     "sh", m_output, asRoot ? "--map-root-user" : "--user",
+                                     program} +
+                         arguments);
+    QVERIFY(process.startDetached());
 }
 
 bool TestUpdateE2e::closeWindowsOf(qint64 pid)
@@ -423,6 +434,12 @@ void TestUpdateE2e::hostileService_data()
     QTest::newRow("3 no manifest") << published([](TestUpdateE2e* t) {
         return QFile::remove(t->served(ReleaseManifest::FileName));
     }) << refused << "Update refused: the release is not signed by the publisher";
+    // 4. The Updater hears of no newer version than the one it was started for: it says so,
+    // and closing it brings Kerbo back.
+    QTest::newRow("4 the Updater hears of nothing newer") << published([](TestUpdateE2e* t) {
+        t->m_handOverFrom = "111";
+        return true;
+    }) << refused << "Update stopped: the service offers no newer version than 111";
     // 5. The first file arrives whole, the second does not: neither is installed.
     QTest::newRow("5 the second file fails")
         << replace("Updater", "not a program\n") << refused
@@ -446,13 +463,23 @@ void TestUpdateE2e::hostileService()
     QFETCH(Attack, attack);
     QFETCH(int, outcome);
     QFETCH(QString, says);
+    m_handOverFrom.clear();
     QVERIFY(attack(this));
     const QString prefix = freshPrefix("prefix");
     QVERIFY(!prefix.isEmpty());
     const QMap<QString, QByteArray> before = snapshot(prefix);
     const int asked = versionRequests();
 
-    startKerbo(prefix, Outcome(outcome) == Outcome::NoHandOver);
+    if (m_handOverFrom.isEmpty()) {
+        startKerbo(prefix, Outcome(outcome) == Outcome::NoHandOver);
+    } else {
+        // What Kerbo leaves when it hands over, and the Updater it starts.
+        QSettings store("Kerbo", "Kerbo");
+        store.setValue("successful_update", "false");
+        store.setValue("update_version", "111");
+        store.sync();
+        startAsUser(m_programs + "/Updater", {m_handOverFrom});
+    }
     switch (Outcome(outcome)) {
     case Outcome::Installed:
         QTRY_COMPARE_WITH_TIMEOUT(settings().value("successful_update"), QString("true"), 90000);

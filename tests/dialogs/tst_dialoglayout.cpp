@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settingsdialog.h"
+#include "translations.h"
 #include "uploaddialog.h"
 #include "urldialog.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -15,15 +18,16 @@
 #include <memory>
 
 // The three dialogs laid out for the desktop's font: at its default size and at 150 % text
-// scale nothing is cut off, nothing touches its neighbour or the window's edge, and the
-// windows keep their designed sizes where the texts fit in them.
+// scale, and at the default size in every language Kerbo ships, nothing is cut off, nothing
+// touches its neighbour or the window's edge, and the windows keep their designed sizes where
+// the texts fit in them.
 class TestDialogLayout : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_defaultFont = QApplication::font(); }
-    void cleanup() { QApplication::setFont(m_defaultFont); }
+    void initTestCase();
+    void cleanup();
     void nothingIsCutOrTouches_data();
     void nothingIsCutOrTouches();
 
@@ -43,6 +47,7 @@ void TestDialogLayout::nothingIsCutOrTouches_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<QSize>("designed");
     QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QString>("language");
 
     const DialogMaker upload = [] {
         auto* dialog = new UploadDialog;
@@ -65,17 +70,39 @@ void TestDialogLayout::nothingIsCutOrTouches_data()
     };
     for (const double scale : {1.0, 1.5}) {
         const QByteArray at = scale == 1.0 ? " at the default size" : " at 150 %";
-        QTest::newRow("upload" + at) << upload << scale << QSize(500, 300) << true;
-        QTest::newRow("address" + at) << address << scale << QSize(400, 91) << false;
+        QTest::newRow("upload" + at) << upload << scale << QSize(500, 300) << true << "en";
+        QTest::newRow("address" + at) << address << scale << QSize(400, 91) << false << "en";
         for (int tab = 0; tab < 3; ++tab)
             QTest::newRow("settings, tab " + QByteArray::number(tab) + at)
-                << settingsOn(tab) << scale << QSize(304, 200) << true;
+                << settingsOn(tab) << scale << QSize(304, 200) << true << "en";
         // Built by the showing itself, as in the program, where the dialogs wait unbuilt.
         QTest::newRow("upload built when shown" + at)
-            << DialogMaker([] { return new UploadDialog; }) << scale << QSize(500, 300) << true;
+            << DialogMaker([] { return new UploadDialog; }) << scale << QSize(500, 300) << true
+            << "en";
         QTest::newRow("settings built when shown" + at)
-            << DialogMaker([] { return new SettingsDialog; }) << scale << QSize(304, 200) << true;
+            << DialogMaker([] { return new SettingsDialog; }) << scale << QSize(304, 200) << true
+            << "en";
     }
+    for (const QString& language : QStringLiteral(KERBO_TEST_LANGUAGES).split(',')) {
+        const QByteArray in = " in " + language.toLatin1();
+        QTest::newRow("upload" + in) << upload << 1.0 << QSize(500, 300) << true << language;
+        QTest::newRow("address" + in) << address << 1.0 << QSize(400, 91) << false << language;
+        for (int tab = 0; tab < 3; ++tab)
+            QTest::newRow("settings, tab " + QByteArray::number(tab) + in)
+                << settingsOn(tab) << 1.0 << QSize(304, 200) << true << language;
+    }
+}
+
+void TestDialogLayout::initTestCase()
+{
+    m_defaultFont = QApplication::font();
+    Translations::setDirectory(QStringLiteral(KERBO_TEST_TRANSLATIONS));
+}
+
+void TestDialogLayout::cleanup()
+{
+    QApplication::setFont(m_defaultFont);
+    Translations::load(QLocale::c());
 }
 
 void TestDialogLayout::nothingIsCutOrTouches()
@@ -84,13 +111,29 @@ void TestDialogLayout::nothingIsCutOrTouches()
     QFETCH(double, scale);
     QFETCH(QSize, designed);
     QFETCH(bool, fixed);
+    QFETCH(QString, language);
 
+    if (language != u"en")
+        QVERIFY2(Translations::load(QLocale(language)), qPrintable(language));
     QFont font = m_defaultFont;
     font.setPointSizeF(font.pointSizeF() * scale);
     QApplication::setFont(font);
     std::unique_ptr<QWidget> window(make());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    // A picture of the window as the test saw it, for a person to look at: "settings, tab 1 in
+    // fr" is fr/settings-tab-1.png.
+    if (scale == 1.0) {
+        const QString pictures = QStringLiteral(KERBO_TEST_PICTURES "/") + language;
+        QString picture = QString::fromLatin1(QTest::currentDataTag());
+        picture = picture.section(QStringLiteral(" in "), 0, 0)
+                      .section(QStringLiteral(" at "), 0, 0)
+                      .remove(u',')
+                      .replace(u' ', u'-');
+        QDir().mkpath(pictures);
+        window->grab().save(pictures + u'/' + picture + QStringLiteral(".png"));
+    }
 
     const QStringList found = problems(window.get());
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
@@ -124,6 +167,12 @@ QStringList TestDialogLayout::problems(QWidget* window)
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         QWidget* parent = widget->parentWidget();
+        // A tab bar too narrow for its tabs shortens their texts or hides some of them.
+        auto* tabs = qobject_cast<QTabBar*>(widget);
+        if (tabs && tabs->isVisible() && tabs->width() < tabs->sizeHint().width())
+            found << QString("the tabs are cut: %1 of %2 wide")
+                         .arg(tabs->width())
+                         .arg(tabs->sizeHint().width());
         // Only what the forms' layouts place; the upload box floats above the preview on
         // purpose, and the parts of Qt's own compound widgets are theirs.
         if (!widget->isVisible() || !parent || parent->objectName().startsWith("qt_") ||

@@ -2,6 +2,7 @@
 #include "handover.h"
 #include "httpfixture.h"
 #include "mainwindow.h"
+#include "translations.h"
 #include "updatefixture.h"
 #include "updaterenvironment.h"
 
@@ -28,6 +29,8 @@ private slots:
 
     void withoutArgumentExitsAtOnce();
     void looksAsDrawn();
+    void labelFitsInEveryLanguage_data();
+    void labelFitsInEveryLanguage();
     void nothingNewerSaysSoAndBringsKerboBack();
     void scriptComesFromTheNewestReleaseFolder();
     void groupsApplyByVersion_data();
@@ -103,6 +106,36 @@ void TestUpdaterWindow::withoutArgumentExitsAtOnce()
     QCOMPARE(updater.exitStatus(), QProcess::NormalExit);
     QCOMPARE(updater.exitCode(), 0);
     QVERIFY(updater.readAll().isEmpty());
+}
+
+void TestUpdaterWindow::labelFitsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : QStringLiteral(KERBO_TEST_LANGUAGES).split(u','))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The window and its label have the drawn, fixed sizes: every language's text fits in them.
+void TestUpdaterWindow::labelFitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    Translations::setDirectory(QStringLiteral(KERBO_TEST_TRANSLATIONS));
+    QVERIFY(Translations::load(QLocale(language)));
+    MainWindow window("110");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* label = window.findChild<QLabel*>("label");
+    QVERIFY(label);
+    const QString pictures = QStringLiteral(KERBO_TEST_PICTURES "/") + language;
+    QDir().mkpath(pictures);
+    window.grab().save(pictures + QStringLiteral("/updater.png"));
+    QVERIFY2(label->text() != QLatin1String("Updating Kerbo"), "the label is not translated");
+    QVERIFY2(label->sizeHint().width() <= label->width(),
+             qPrintable(QString("\"%1\" needs %2 of %3 pixels")
+                            .arg(label->text())
+                            .arg(label->sizeHint().width())
+                            .arg(label->width())));
+    Translations::load(QLocale::c());
 }
 
 void TestUpdaterWindow::looksAsDrawn()

@@ -108,9 +108,14 @@ void CaptureCore::captureWindow()
         return;
     }
     QScreen* screen = window.isNull() ? Screens::underPointer() : Screens::holding(window);
-    editOnceGrabbed(false, screen, EditorWindow::Start::Window, [this, window](const QPixmap&) {
-        return Screens::toLogical(m_screen, window);
-    });
+    // The crop keeps what lies inside its border line: one logical pixel before the window's
+    // first column and row, where the desktop keeps the whole window.
+    const int edge = Platform::instance()->cropsWholeWindow() ? 1 : 0;
+    editOnceGrabbed(false, screen, EditorWindow::Start::Window,
+                    [this, window, edge](const QPixmap&) {
+                        const QRect crop = Screens::toLogical(m_screen, window);
+                        return crop.isNull() ? crop : crop.adjusted(-edge, -edge, 0, 0);
+                    });
 }
 
 void CaptureCore::editOnceGrabbed(bool pickWindow, QScreen* screen, EditorWindow::Start start,

@@ -69,6 +69,10 @@ public:
     // As GlobalWindow::windowRect() describes it; the null rectangle when the desktop cannot
     // tell.
     virtual QRect windowRect(WId) const { return QRect(); }
+    // Whether the window capture keeps the whole window, its first column and row included,
+    // which the crop's border line covers when the crop is the window's rectangle. X11 keeps
+    // the figures it always had.
+    virtual bool cropsWholeWindow() const { return false; }
     // The screen's rectangle in device pixels as the desktop knows it; the null rectangle
     // when it tells no better than the toolkit.
     virtual QRect deviceGeometry(const QScreen*) const { return QRect(); }

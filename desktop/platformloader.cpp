@@ -9,13 +9,26 @@
 
 namespace {
 
-// The one place that looks at the session: the toolkit's platform says which desktop this run
-// meets. "wayland" also covers "wayland-egl" and the like, which only choose how the toolkit
-// draws; any other platform (offscreen), and X in a build without the X11 platform, gets the
-// null platform.
+// A Wayland session, whichever platform the toolkit runs on: a Kerbo on X11 (qt6-wayland
+// missing, QT_QPA_PLATFORM=xcb) then talks to Xwayland, whose root window shows none of the
+// Wayland windows and whose key grabs hold only while an X window has the focus.
+bool waylandSession()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
+
+// The one place that looks at the session. In a Wayland session the picture comes from the
+// desktop portal and the keys are the desktop's, on the toolkit's wayland platform ("wayland"
+// also covers "wayland-egl" and the like, which only choose how the toolkit draws) and on X11
+// alike. An X11 session gets the X11 platform; any other platform (offscreen), and X in a build
+// without the X11 platform, the null platform.
 std::unique_ptr<Platform> load()
 {
     const QString name = qGuiApp ? QGuiApplication::platformName() : QString();
+    const bool onScreen = name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland"));
+    if (onScreen && waylandSession())
+        return std::make_unique<WaylandPlatform>();
 #ifdef KERBO_X11_PLATFORM
     if (name == QLatin1String("xcb"))
         return std::make_unique<X11Platform>();

@@ -7,7 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
+#include <QRectF>
 #include <QtEndian>
+#include <QtMath>
 
 #include <functional>
 
@@ -64,19 +66,32 @@ QJsonObject tree()
     return QJsonDocument::fromJson(payload).object();
 }
 
-// The first node, depth first over tiled and floating children, that matches.
-QJsonObject find(const QJsonObject& node, const std::function<bool(const QJsonObject&)>& matches)
+// The first node, depth first over tiled and floating children, that matches; *output becomes
+// the output that holds it.
+QJsonObject find(const QJsonObject& node, const std::function<bool(const QJsonObject&)>& matches,
+                 QJsonObject* output = nullptr)
 {
+    if (output && node.value(QLatin1String("type")).toString() == QLatin1String("output"))
+        *output = node;
     if (matches(node))
         return node;
     for (const char* children : {"nodes", "floating_nodes"}) {
         for (const QJsonValue& child : node.value(QLatin1String(children)).toArray()) {
-            const QJsonObject found = find(child.toObject(), matches);
+            const QJsonObject found = find(child.toObject(), matches, output);
             if (!found.isEmpty())
                 return found;
         }
     }
     return QJsonObject();
+}
+
+QRectF rectOf(const QJsonObject& node)
+{
+    const QJsonObject rect = node.value(QLatin1String("rect")).toObject();
+    return QRectF(rect.value(QLatin1String("x")).toDouble(),
+                  rect.value(QLatin1String("y")).toDouble(),
+                  rect.value(QLatin1String("width")).toDouble(),
+                  rect.value(QLatin1String("height")).toDouble());
 }
 
 bool isWindow(const QJsonObject& node)
@@ -102,22 +117,32 @@ WId foregroundWindow()
 
 QRect windowRect(WId window)
 {
-    const QJsonObject node = find(tree(), [window](const QJsonObject& candidate) {
-        return WId(candidate.value(QLatin1String("id")).toInteger(-1)) == window;
-    });
+    // The output the window is on, for its scale: sway's rectangles are in logical pixels.
+    QJsonObject output;
+    const QJsonObject node = find(
+        tree(),
+        [window](const QJsonObject& candidate) {
+            return WId(candidate.value(QLatin1String("id")).toInteger(-1)) == window;
+        },
+        &output);
     if (node.isEmpty() || !isWindow(node))
         return QRect();
-    const QJsonObject rect = node.value(QLatin1String("rect")).toObject();
+    const QRectF logical = rectOf(node);
     // The node's rectangle leaves out its title bar, which sits right above it.
     const int title = node.value(QLatin1String("deco_rect")).toObject().value("height").toInt();
-    const QPoint topLeft(rect.value(QLatin1String("x")).toInt(),
-                         rect.value(QLatin1String("y")).toInt() - title);
-    const int width = rect.value(QLatin1String("width")).toInt();
-    const int height = rect.value(QLatin1String("height")).toInt() + title;
-    if (width <= 0 || height <= 0)
+    const QRectF frame = logical.adjusted(0, -title, 0, 0);
+    if (frame.width() <= 0 || frame.height() <= 0)
         return QRect();
-    // One past the last column and row, as the window rectangle is on every desktop.
-    return QRect(topLeft, topLeft + QPoint(width, height));
+    // The toolkit puts a screen's device pixels at the screen's logical top-left corner; the
+    // rest of the output is its scale larger.
+    const QPointF origin = rectOf(output).topLeft();
+    const double scale = output.value(QLatin1String("scale")).toDouble(1);
+    const QRectF device((frame.topLeft() - origin) * scale + origin, frame.size() * scale);
+    // Whole device pixels covering the window, with right and bottom one past its last column
+    // and row, as the window rectangle is on every desktop.
+    const QPoint topLeft(qFloor(device.left()), qFloor(device.top()));
+    const QPoint pastEnd(qCeil(device.right()), qCeil(device.bottom()));
+    return QRect(topLeft, pastEnd);
 }
 
 } // namespace SwayWindow

@@ -14,6 +14,7 @@ public:
 
     WId foregroundWindow() const override;
     QRect windowRect(WId window) const override;
+    bool cropsWholeWindow() const override { return true; }
 
     bool desktopOwnsShortcuts() const override { return true; }
 };

@@ -33,7 +33,8 @@ test=(
   file lintian desktop-file-utils appstream systemd mandoc zsh fish
   postgresql-15
   chromium chromium-driver
-  sway pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim wtype
+  sway xwayland weston pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  grim slurp wtype
 )
 
 packages=("${build[@]}" "${run[@]}")

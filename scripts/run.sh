@@ -142,7 +142,7 @@ if $private_desktop; then
   chmod 700 "$data/keyring"
   KERBO_ENV_KEYRING_HOME="$data/keyring" kerbo_env_start_bus
   export DISPLAY=$KERBO_TEST_DISPLAY
-  unset WAYLAND_DISPLAY
+  unset WAYLAND_DISPLAY XDG_SESSION_TYPE
   export DBUS_SESSION_BUS_ADDRESS=$KERBO_TEST_DBUS
   echo "Kerbo runs on the private X display $DISPLAY with its own keyring"
   echo "(a picture of it: import -display $DISPLAY -window root shot.png)."

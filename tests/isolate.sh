@@ -30,7 +30,7 @@ fi
 case "$label" in
   unit|service)
     export QT_QPA_PLATFORM=offscreen
-    unset DISPLAY WAYLAND_DISPLAY
+    unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
     ;;
   x11|e2e)
     if [ -z "${KERBO_TEST_DISPLAY:-}" ]; then
@@ -39,7 +39,7 @@ case "$label" in
     fi
     export DISPLAY="$KERBO_TEST_DISPLAY"
     export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY
+    unset WAYLAND_DISPLAY XDG_SESSION_TYPE
     ;;
   wayland)
     # A whole Wayland session of its own, with its own user, folders and bus.

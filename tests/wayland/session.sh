@@ -5,6 +5,10 @@
 # (xdg-desktop-portal with its wlroots backend) starts when it is first asked. isolate.sh runs
 # it for the tests labelled wayland.
 #
+# KERBO_WAYLAND_SCALE (default 1) is the output's scale: its logical size is 1280x720 whatever
+# the scale. KERBO_WAYLAND_KERBO_PLATFORM=xcb lets sway run Xwayland, whose display the test
+# gets as DISPLAY, and asks the test to run Kerbo on X11 there (KERBO_TEST_KERBO_PLATFORM).
+#
 # sway refuses to run as root, so the session and the test run as an unprivileged user that is
 # created here once. The portal's wlroots backend writes every screenshot to /tmp/out.png, so
 # the session gets a /tmp of its own, in a mount namespace: test runs side by side never read
@@ -12,7 +16,9 @@
 set -euo pipefail
 
 user=kerbo-wayland-test
-size=1280x720
+scale=${KERBO_WAYLAND_SCALE:-1}
+kerbo_platform=${KERBO_WAYLAND_KERBO_PLATFORM:-wayland}
+size=$((1280 * scale))x$((720 * scale))
 
 if [ "${1:-}" != "--inside" ]; then
   if [ "$(id -u)" -ne 0 ]; then
@@ -59,11 +65,17 @@ mkdir -p "$root/home" "$root/config" "$root/data" "$root/cache" "$root/runtime" 
 chown -R "$user" "$root"
 chmod 700 "$root/runtime"
 
+xwayland=disable
+if [ "$kerbo_platform" = xcb ]; then
+  xwayland=force
+  # Where X servers put their sockets, as the system makes it.
+  mkdir -p -m 1777 /tmp/.X11-unix
+fi
 cat >"$root/sway.conf" <<CONF
-output HEADLESS-1 mode $size position 0 0 bg #204060 solid_color
+output HEADLESS-1 mode $size scale $scale position 0 0 bg #204060 solid_color
 # sway's own colours, named here for the test that waits for the window in front to show so.
 client.focused #4c7899 #285577 #ffffff #2e9ef4 #285577
-xwayland disable
+xwayland $xwayland
 CONF
 
 pids=()
@@ -110,6 +122,21 @@ if [ -z "$socket" ] || [ -z "$sway_ipc" ]; then
   exit 1
 fi
 session_env+=(WAYLAND_DISPLAY="$socket" SWAYSOCK="$sway_ipc")
+if [ "$kerbo_platform" = xcb ]; then
+  # Xwayland's socket, in this session's own /tmp.
+  x_socket=""
+  for _ in $(seq 1 100); do
+    x_socket=$(ls /tmp/.X11-unix/ 2>/dev/null | head -1 || true)
+    [ -n "$x_socket" ] && break
+    sleep 0.1
+  done
+  if [ -z "$x_socket" ]; then
+    echo "session.sh: sway started no Xwayland:" >&2
+    cat "$root/sway.log" >&2
+    exit 1
+  fi
+  session_env+=(DISPLAY=":${x_socket#X}")
+fi
 
 # The portal's wlroots backend ends at start when no PipeWire runs.
 spawn_as_user "$root/pipewire.log" pipewire
@@ -147,7 +174,8 @@ if ! as_user gdbus call --session --timeout 60 --dest org.freedesktop.portal.Des
 fi
 
 status=0
-as_user QT_QPA_PLATFORM=wayland KERBO_TEST_TMP="$root/tmp" "$@" || status=$?
+as_user QT_QPA_PLATFORM=wayland KERBO_TEST_TMP="$root/tmp" KERBO_TEST_KERBO_PLATFORM="$kerbo_platform" \
+  "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "== sway log" >&2
   tail -20 "$root/sway.log" >&2

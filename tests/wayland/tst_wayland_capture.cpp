@@ -19,7 +19,9 @@
 // Kerbo in a Wayland session as a sway user meets it: no hot keys of its own, a one-time note
 // on how to bind its commands, and `kerbo --capture ...` bound to the desktop's keys. The
 // picture comes through the desktop portal, and what the editor hands over is what the output
-// showed, pixel for pixel, as grim reads it. session.sh provides the session.
+// showed, pixel for pixel, as grim reads it. session.sh provides the session: its output at
+// scale 1 or 2, and Kerbo on Wayland or on X11 through Xwayland (KERBO_TEST_KERBO_PLATFORM),
+// where the picture must come from the portal all the same and not from Xwayland's empty root.
 class TestWaylandCapture : public QObject
 {
     Q_OBJECT
@@ -32,14 +34,18 @@ private slots:
     void windowCaptureCropsToTheWindowInFront();
 
 private:
-    static QByteArray run(const QString& program, const QStringList& arguments,
-                          int* exitCode = nullptr);
+    static QByteArray
+    run(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     static QJsonObject swayTree();
     static QJsonObject findNode(const QJsonObject& node,
                                 const std::function<bool(const QJsonObject&)>& matches);
     static QRect rectOf(const QJsonObject& node);
     static QJsonObject kerboWindow(const QString& title = QString());
     static QImage grim();
+    // A rectangle of the output's logical pixels in grim's device pixels.
+    static QRect device(const QRect& logical);
+    static QProcessEnvironment kerboEnvironment();
     void startKerbo();
     // Runs the real program's --capture, waits for the editor to cover the output and leaves it
     // with Escape; the picture it handed over.
@@ -52,7 +58,9 @@ private:
 
 namespace {
 const QColor clientColour(0x30, 0x90, 0xc0);
+// Logical; the output has its scale times as many device pixels.
 const QSize outputSize(1280, 720);
+int outputScale = 1;
 // The title bar of the window in front, as session.sh sets it.
 const QColor focusedTitle(0x28, 0x55, 0x77);
 } // namespace
@@ -68,9 +76,10 @@ protected:
 };
 
 QByteArray TestWaylandCapture::run(const QString& program, const QStringList& arguments,
-                                   int* exitCode)
+                                   int* exitCode, const QProcessEnvironment& environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(20000)) {
         process.kill();
@@ -111,8 +120,11 @@ QRect TestWaylandCapture::rectOf(const QJsonObject& node)
 QJsonObject TestWaylandCapture::kerboWindow(const QString& title)
 {
     return findNode(swayTree(), [&](const QJsonObject& node) {
-        return node.value("app_id").toString() == QLatin1String("org.kerbo.Kerbo") &&
-               (title.isEmpty() || node.value("name").toString() == title);
+        // A Wayland window names the desktop entry, an X11 one its class.
+        const bool kerbo = node.value("app_id").toString() == QLatin1String("org.kerbo.Kerbo") ||
+                           node.value("window_properties").toObject().value("class").toString() ==
+                               QLatin1String("Kerbo");
+        return kerbo && (title.isEmpty() || node.value("name").toString() == title);
     });
 }
 
@@ -122,6 +134,18 @@ QImage TestWaylandCapture::grim()
     int exitCode = -1;
     run("grim", {path}, &exitCode);
     return exitCode == 0 ? QImage(path).convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+QRect TestWaylandCapture::device(const QRect& logical)
+{
+    return QRect(logical.topLeft() * outputScale, logical.size() * outputScale);
+}
+
+QProcessEnvironment TestWaylandCapture::kerboEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", qEnvironmentVariable("KERBO_TEST_KERBO_PLATFORM"));
+    return environment;
 }
 
 void TestWaylandCapture::initTestCase()
@@ -142,6 +166,8 @@ void TestWaylandCapture::initTestCase()
                                    .first()
                                    .toObject();
     QCOMPARE(rectOf(output).size(), outputSize);
+    outputScale = output.value("scale").toInt();
+    QVERIFY(outputScale >= 1);
 }
 
 void TestWaylandCapture::cleanupTestCase()
@@ -156,6 +182,7 @@ void TestWaylandCapture::cleanupTestCase()
 void TestWaylandCapture::startKerbo()
 {
     m_kerbo.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_kerbo.setProcessEnvironment(kerboEnvironment());
     m_kerbo.start(KERBO_UNDER_TEST, {QString(), m_handover});
     QVERIFY(m_kerbo.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -183,7 +210,7 @@ QImage TestWaylandCapture::captureAndFinish(const QString& capture)
 {
     QFile::remove(m_handover);
     int exitCode = -1;
-    run(KERBO_PROGRAM, {"--capture", capture}, &exitCode);
+    run(KERBO_PROGRAM, {"--capture", capture}, &exitCode, kerboEnvironment());
     if (exitCode != 0) {
         qWarning() << "kerbo --capture" << capture << "exited with" << exitCode;
         return QImage();
@@ -205,7 +232,8 @@ QImage TestWaylandCapture::captureAndFinish(const QString& capture)
     const bool showsPicture = QTest::qWaitFor(
         [] {
             const QImage shown = grim();
-            return !shown.isNull() && shown.pixelColor(640, 500) == clientColour;
+            return !shown.isNull() &&
+                   shown.pixelColor(QPoint(640, 500) * outputScale) == clientColour;
         },
         10000);
     if (!showsPicture) {
@@ -237,7 +265,8 @@ QImage TestWaylandCapture::captureAndFinish(const QString& capture)
     };
     if (!QTest::qWaitFor(messageShown, 20000))
         qWarning() << "no log-in message came up";
-    run("swaymsg", {"[app_id=\"org.kerbo.Kerbo\"] kill"});
+    for (const char* kerbo : {"[app_id=\"org.kerbo.Kerbo\"] kill", "[class=\"Kerbo\"] kill"})
+        run("swaymsg", {kerbo});
     if (!QTest::qWaitFor([] { return kerboWindow().isEmpty(); }, 10000))
         qWarning() << "Kerbo still shows" << kerboWindow();
     return picture;
@@ -248,11 +277,11 @@ void TestWaylandCapture::screenCaptureHandsOverWhatTheOutputShows()
     // Only the colour window shows: Kerbo has nothing on screen between the captures.
     QTRY_VERIFY(kerboWindow().isEmpty());
     const QImage before = grim();
-    QCOMPARE(before.size(), outputSize);
-    QCOMPARE(before.pixelColor(640, 500), clientColour);
+    QCOMPARE(before.size(), outputSize * outputScale);
+    QCOMPARE(before.pixelColor(QPoint(640, 500) * outputScale), clientColour);
 
     const QImage picture = captureAndFinish("screen");
-    QCOMPARE(picture.size(), outputSize);
+    QCOMPARE(picture.size(), outputSize * outputScale);
     QVERIFY(picture == before);
     // The portal (wlroots' writes /tmp/out.png) leaves its file behind; Kerbo removes it once it
     // has read the picture, so no capture stays on the disk that the user did not save.
@@ -275,7 +304,7 @@ void TestWaylandCapture::windowCaptureCropsToTheWindowInFront()
     const QRect content = QRect(view.value("x").toInt(), view.value("y").toInt(),
                                 view.value("width").toInt(), view.value("height").toInt())
                               .translated(rectOf(client).topLeft());
-    QImage filled(content.size(), QImage::Format_RGB32);
+    QImage filled(device(content).size(), QImage::Format_RGB32);
     filled.fill(clientColour);
     // sway's tree says at once what has focus and what is gone; the output shows it only after
     // the next frames. What the window capture must give is that window alone, in front.
@@ -283,14 +312,16 @@ void TestWaylandCapture::windowCaptureCropsToTheWindowInFront()
     const auto showsItAlone = [&] {
         before = grim();
         return !before.isNull() &&
-               before.pixelColor(frame.center().x(), frame.top() + title / 2) == focusedTitle &&
-               before.copy(content) == filled;
+               before.pixelColor(QPoint(frame.center().x(), frame.top() + title / 2) *
+                                 outputScale) == focusedTitle &&
+               before.copy(device(content)) == filled;
     };
     QTRY_VERIFY_WITH_TIMEOUT(showsItAlone(), 10000);
 
     const QImage picture = captureAndFinish("window");
-    // The window and its title bar, less the first row and column the crop's border line takes.
-    QCOMPARE(picture, before.copy(frame.adjusted(1, 1, 0, 0)));
+    // The window and its title bar, every device pixel of them.
+    QCOMPARE(picture.size(), device(frame).size());
+    QCOMPARE(picture, before.copy(device(frame)));
 }
 
 QTEST_MAIN(TestWaylandCapture)

@@ -22,8 +22,8 @@ bool grabbed(const Platform::Grab& grab)
     if (!grab.error.isEmpty()) {
         Notice::show(
             QMessageBox::Warning,
-            QCoreApplication::translate("MainWindow", "Kerbo could not take a screenshot: %1.")
-                .arg(grab.error));
+            QCoreApplication::translate("MainWindow", "Kerbo could not take a screenshot."),
+            grab.error);
         return false;
     }
     return true;

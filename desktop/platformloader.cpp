@@ -18,6 +18,24 @@ bool waylandSession()
            qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
 }
 
+// The desktop whose portal answers, for what its failures tell the user.
+PortalFailure::Desktop desktop()
+{
+    const QStringList names =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").toLower().split(QLatin1Char(':'));
+    for (const QString& name : names) {
+        if (name == QLatin1String("gnome"))
+            return PortalFailure::Desktop::Gnome;
+        if (name == QLatin1String("kde"))
+            return PortalFailure::Desktop::Kde;
+        if (name == QLatin1String("sway") || name == QLatin1String("wlroots") ||
+            name == QLatin1String("hyprland") || name == QLatin1String("river") ||
+            name == QLatin1String("wayfire"))
+            return PortalFailure::Desktop::Wlroots;
+    }
+    return PortalFailure::Desktop::Other;
+}
+
 // The one place that looks at the session. In a Wayland session the picture comes from the
 // desktop portal and the keys are the desktop's, on the toolkit's wayland platform ("wayland"
 // also covers "wayland-egl" and the like, which only choose how the toolkit draws) and on X11
@@ -28,13 +46,13 @@ std::unique_ptr<Platform> load()
     const QString name = qGuiApp ? QGuiApplication::platformName() : QString();
     const bool onScreen = name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland"));
     if (onScreen && waylandSession())
-        return std::make_unique<WaylandPlatform>();
+        return std::make_unique<WaylandPlatform>(desktop());
 #ifdef KERBO_X11_PLATFORM
     if (name == QLatin1String("xcb"))
         return std::make_unique<X11Platform>();
 #endif
     if (name.startsWith(QLatin1String("wayland")))
-        return std::make_unique<WaylandPlatform>();
+        return std::make_unique<WaylandPlatform>(desktop());
     return std::make_unique<Platform>();
 }
 

@@ -2,6 +2,7 @@
 #include "portalscreenshot.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -23,6 +24,7 @@ const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 // Without a dialog the portal answers in well under a second; with one it waits for the user.
 constexpr int kTimeoutMs = 30 * 1000;
 constexpr int kInteractiveTimeoutMs = 10 * 60 * 1000;
+int timeoutMs = kTimeoutMs;
 
 PortalScreenshot* pending = nullptr;
 
@@ -45,22 +47,42 @@ void removeIfWrittenFor(const QString& path, const QDateTime& requested)
     QFile::remove(path);
 }
 
+// The bus's answers when no portal, or none with the Screenshot interface, is there.
+bool isMissingPortal(const QDBusError& error)
+{
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+    case QDBusError::UnknownObject:
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownMethod:
+        return true;
+    default:
+        return error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+    }
+}
+
 } // namespace
 
-void PortalScreenshot::take(bool interactive, QObject* context, Platform::Ready ready)
+void PortalScreenshot::take(bool interactive, PortalFailure::Desktop desktop, QObject* context,
+                            Platform::Ready ready)
 {
     if (pending)
         return;
-    auto* request = new PortalScreenshot(context, std::move(ready));
-    if (!request->start(interactive))
-        request->finish({QPixmap(),
-                         tr("the desktop offers no screenshot portal on the session "
-                            "bus (org.freedesktop.portal.Screenshot)"),
-                         false});
+    auto* request = new PortalScreenshot(interactive, desktop, context, std::move(ready));
+    if (!request->start())
+        request->fail(PortalFailure::noPortal());
 }
 
-PortalScreenshot::PortalScreenshot(QObject* context, Platform::Ready ready)
-    : m_context(context)
+void PortalScreenshot::setTimeoutForTesting(int milliseconds)
+{
+    timeoutMs = milliseconds > 0 ? milliseconds : kTimeoutMs;
+}
+
+PortalScreenshot::PortalScreenshot(bool interactive, PortalFailure::Desktop desktop,
+                                   QObject* context, Platform::Ready ready)
+    : m_interactive(interactive)
+    , m_desktop(desktop)
+    , m_context(context)
     , m_ready(std::move(ready))
 {
     pending = this;
@@ -69,7 +91,7 @@ PortalScreenshot::PortalScreenshot(QObject* context, Platform::Ready ready)
         // Takes down the desktop's dialog, if it shows one still.
         QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
             kPortal, m_requestPath, kRequest, QStringLiteral("Close")));
-        finish({QPixmap(), tr("the screenshot portal did not answer"), false});
+        fail(PortalFailure::noAnswer(m_desktop, m_interactive));
     });
 }
 
@@ -79,7 +101,7 @@ PortalScreenshot::~PortalScreenshot()
         pending = nullptr;
 }
 
-bool PortalScreenshot::start(bool interactive)
+bool PortalScreenshot::start()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -99,17 +121,19 @@ bool PortalScreenshot::start(bool interactive)
         QStringLiteral("Screenshot"));
     call << QString() // no parent window: Kerbo's editor is not shown yet
          << QVariantMap{{QStringLiteral("handle_token"), token},
-                        {QStringLiteral("interactive"), interactive},
-                        {QStringLiteral("modal"), interactive}};
+                        {QStringLiteral("interactive"), m_interactive},
+                        {QStringLiteral("modal"), m_interactive}};
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
-        if (reply.isError())
-            finish({QPixmap(), reply.error().message(), false});
+        if (!reply.isError())
+            return;
+        fail(isMissingPortal(reply.error()) ? PortalFailure::noPortal()
+                                            : PortalFailure::requestFailed(reply.error()));
     });
     m_requested = QDateTime::currentDateTime();
-    m_timeout.start(interactive ? kInteractiveTimeoutMs : kTimeoutMs);
+    m_timeout.start(m_interactive ? kInteractiveTimeoutMs : timeoutMs);
     return true;
 }
 
@@ -117,12 +141,16 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap& results)
 {
     // 0 the picture is there, 1 the user cancelled, 2 anything else.
     if (code == 1) {
-        finish({QPixmap(), QString(), true});
+        // Without a dialog there was no one to cancel: the desktop said no by itself.
+        if (m_interactive)
+            finish({QPixmap(), QString(), true});
+        else
+            fail(PortalFailure::cancelledUnasked(m_desktop));
         return;
     }
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
     if (code != 0 || !uri.isLocalFile()) {
-        finish({QPixmap(), tr("the desktop refused the screenshot"), false});
+        fail(PortalFailure::failed(m_desktop, m_interactive));
         return;
     }
     const QString path = uri.toLocalFile();
@@ -137,11 +165,15 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap& results)
     // Read or not, nothing of the capture stays on the disk unless the user saves it.
     removeIfWrittenFor(path, m_requested);
     if (image.isNull()) {
-        finish({QPixmap(),
-                tr("the screenshot the desktop wrote cannot be read (%1)").arg(readError), false});
+        fail(PortalFailure::unreadable(path, readError));
         return;
     }
     finish({QPixmap::fromImage(std::move(image)), QString(), false});
+}
+
+void PortalScreenshot::fail(const QString& error)
+{
+    finish({QPixmap(), error, false});
 }
 
 void PortalScreenshot::finish(const Platform::Grab& result)

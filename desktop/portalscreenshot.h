@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform.h"
+#include "portalfailure.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -20,19 +21,28 @@ class PortalScreenshot : public QObject
 
 public:
     // interactive: the desktop's own dialog lets the user choose (a window, an area); else the
-    // whole desktop, without a question where the desktop allows that.
-    static void take(bool interactive, QObject* context, Platform::Ready ready);
+    // whole desktop, without a question where the desktop allows that. A failure is told in
+    // the words for that desktop.
+    static void take(bool interactive, PortalFailure::Desktop desktop, QObject* context,
+                     Platform::Ready ready);
+    // How long a request without a dialog may take before it counts as unanswered; 0 brings
+    // back the default.
+    static void setTimeoutForTesting(int milliseconds);
 
 private slots:
     void onResponse(uint code, const QVariantMap& results);
 
 private:
-    PortalScreenshot(QObject* context, Platform::Ready ready);
+    PortalScreenshot(bool interactive, PortalFailure::Desktop desktop, QObject* context,
+                     Platform::Ready ready);
     ~PortalScreenshot() override;
 
-    bool start(bool interactive);
+    bool start();
+    void fail(const QString& error);
     void finish(const Platform::Grab& result);
 
+    const bool m_interactive;
+    const PortalFailure::Desktop m_desktop;
     QPointer<QObject> m_context;
     Platform::Ready m_ready;
     QString m_requestPath;

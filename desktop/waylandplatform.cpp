@@ -27,10 +27,13 @@ QPixmap screenPart(QPixmap picture, const QScreen* screen)
     return picture;
 }
 
-void takeFromPortal(bool interactive, QScreen* screen, QObject* context, Platform::Ready ready)
+} // namespace
+
+void WaylandPlatform::takeFromPortal(bool interactive, QScreen* screen, QObject* context,
+                                     Ready ready)
 {
     const QPointer<QScreen> target = screen;
-    PortalScreenshot::take(interactive, context,
+    PortalScreenshot::take(interactive, m_desktop, context,
                            [interactive, target, ready = std::move(ready)](Platform::Grab grab) {
                                if (interactive) {
                                    if (target)
@@ -41,8 +44,6 @@ void takeFromPortal(bool interactive, QScreen* screen, QObject* context, Platfor
                                ready(grab);
                            });
 }
-
-} // namespace
 
 void WaylandPlatform::grabScreen(QScreen* screen, QObject* context, Ready ready)
 {

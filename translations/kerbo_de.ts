@@ -176,10 +176,6 @@
         <translation>Neue Version &amp;installieren</translation>
     </message>
     <message>
-        <source>Kerbo could not take a screenshot: %1.</source>
-        <translation>Kerbo konnte kein Bildschirmfoto aufnehmen: %1.</translation>
-    </message>
-    <message>
         <source>Press Ctrl+Win+D to start</source>
         <translation>Strg+Win+D drücken, um zu beginnen</translation>
     </message>
@@ -247,6 +243,10 @@
         <source>Close this window to start Kerbo again.</source>
         <translation>Schließen Sie dieses Fenster, um Kerbo wieder zu starten.</translation>
     </message>
+    <message>
+        <source>Kerbo could not take a screenshot.</source>
+        <translation>Kerbo konnte kein Bildschirmfoto aufnehmen.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -256,22 +256,70 @@
     </message>
 </context>
 <context>
-    <name>PortalScreenshot</name>
+    <name>PortalFailure</name>
     <message>
-        <source>the desktop offers no screenshot portal on the session bus (org.freedesktop.portal.Screenshot)</source>
-        <translation>der Desktop bietet auf dem Sitzungsbus kein Bildschirmfoto-Portal an (org.freedesktop.portal.Screenshot)</translation>
+        <source>On GNOME the screenshots come from xdg-desktop-portal-gnome: make sure it is installed, then log out and in again.</source>
+        <translation>Unter GNOME kommen die Bildschirmfotos von xdg-desktop-portal-gnome: Stellen Sie sicher, dass es installiert ist, und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
-        <source>the screenshot portal did not answer</source>
-        <translation>das Bildschirmfoto-Portal hat nicht geantwortet</translation>
+        <source>On KDE Plasma the screenshots come from xdg-desktop-portal-kde: make sure it is installed, then log out and in again.</source>
+        <translation>Unter KDE Plasma kommen die Bildschirmfotos von xdg-desktop-portal-kde: Stellen Sie sicher, dass es installiert ist, und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
-        <source>the desktop refused the screenshot</source>
-        <translation>der Desktop hat das Bildschirmfoto verweigert</translation>
+        <source>On sway the screenshots come from xdg-desktop-portal-wlr, which takes them with grim and lets you drag an area with slurp: install all three (sudo apt install xdg-desktop-portal-wlr grim slurp).</source>
+        <translation>Unter sway kommen die Bildschirmfotos von xdg-desktop-portal-wlr, das sie mit grim aufnimmt und einen Bereich mit slurp aufziehen lässt: Installieren Sie alle drei (sudo apt install xdg-desktop-portal-wlr grim slurp).</translation>
     </message>
     <message>
-        <source>the screenshot the desktop wrote cannot be read (%1)</source>
-        <translation>das Bildschirmfoto, das der Desktop geschrieben hat, lässt sich nicht lesen (%1)</translation>
+        <source>Your desktop may offer no screenshots to programs at all (Weston offers none); on GNOME, KDE Plasma and sway install its portal backend (xdg-desktop-portal-gnome, -kde, or -wlr with grim and slurp).</source>
+        <translation>Ihr Desktop bietet Programmen vielleicht gar keine Bildschirmfotos an (Weston bietet keine); unter GNOME, KDE Plasma und sway installieren Sie sein Portal-Backend (xdg-desktop-portal-gnome, -kde, oder -wlr mit grim und slurp).</translation>
+    </message>
+    <message>
+        <source>On Wayland a program gets the screen&apos;s pixels only from the desktop portal&apos;s Screenshot interface (org.freedesktop.portal.Screenshot), and this session offers none. Install xdg-desktop-portal and your desktop&apos;s backend: xdg-desktop-portal-gnome on GNOME, xdg-desktop-portal-kde on KDE Plasma, xdg-desktop-portal-wlr with grim and slurp on sway; then log out and in again. Some desktops, such as Weston, offer no screenshots to programs at all.</source>
+        <translation>Unter Wayland bekommt ein Programm die Pixel des Bildschirms nur über die Screenshot-Schnittstelle des Desktop-Portals (org.freedesktop.portal.Screenshot), und diese Sitzung bietet keine. Installieren Sie xdg-desktop-portal und das Backend Ihres Desktops: xdg-desktop-portal-gnome unter GNOME, xdg-desktop-portal-kde unter KDE Plasma, xdg-desktop-portal-wlr mit grim und slurp unter sway; melden Sie sich dann ab und wieder an. Manche Desktops, etwa Weston, bieten Programmen gar keine Bildschirmfotos an.</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not take the request (%1). Try again; if it keeps failing, log out and in again.</source>
+        <translation>Das Desktop-Portal hat die Anfrage nicht angenommen (%1). Versuchen Sie es noch einmal; scheitert es weiter, melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot dialog was left open without an answer. Capture again when you are ready.</source>
+        <translation>Der Bildschirmfoto-Dialog des Desktops blieb ohne Antwort offen. Nehmen Sie erneut auf, wenn Sie so weit sind.</translation>
+    </message>
+    <message>
+        <source>The desktop portal took the request but gave no picture within 30 seconds.</source>
+        <translation>Das Desktop-Portal hat die Anfrage angenommen, aber binnen 30 Sekunden kein Bild geliefert.</translation>
+    </message>
+    <message>
+        <source>The desktop cancelled a screenshot that needed no answer from you. If it asked whether Kerbo may take screenshots, capture again and choose Allow.</source>
+        <translation>Der Desktop hat ein Bildschirmfoto abgebrochen, für das er Sie nichts fragen musste. Hat er gefragt, ob Kerbo Bildschirmfotos aufnehmen darf, nehmen Sie erneut auf und wählen Sie Erlauben.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma, make sure xdg-desktop-portal-kde is installed and up to date, then log out and in again.</source>
+        <translation>Stellen Sie unter KDE Plasma sicher, dass xdg-desktop-portal-kde installiert und aktuell ist, und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>You once answered Deny when your desktop asked whether applications may take screenshots, and it refuses every screenshot since. To be asked again, run this command, then capture and choose Allow:</source>
+        <translation>Sie haben einmal Verweigern gewählt, als Ihr Desktop fragte, ob Anwendungen Bildschirmfotos aufnehmen dürfen, und seitdem lehnt er jedes Bildschirmfoto ab. Damit er wieder fragt, führen Sie diesen Befehl aus, nehmen dann auf und wählen Erlauben:</translation>
+    </message>
+    <message>
+        <source>sway&apos;s screenshot portal (xdg-desktop-portal-wlr) takes pictures with grim and lets you drag an area with slurp, and this system lacks %1. Install both (sudo apt install grim slurp) and capture again.</source>
+        <translation>Das Bildschirmfoto-Portal von sway (xdg-desktop-portal-wlr) nimmt Bilder mit grim auf und lässt einen Bereich mit slurp aufziehen, und diesem System fehlt %1. Installieren Sie beide (sudo apt install grim slurp) und nehmen Sie erneut auf.</translation>
+    </message>
+    <message>
+        <source>grim and slurp</source>
+        <translation>grim und slurp</translation>
+    </message>
+    <message>
+        <source>sway&apos;s screenshot portal writes every picture to %1, and it cannot write there: something else is in its place. Remove %1 (it may belong to another user) and capture again.</source>
+        <translation>Das Bildschirmfoto-Portal von sway schreibt jedes Bild nach %1 und kann dort nicht schreiben: Etwas anderes steht an seiner Stelle. Entfernen Sie %1 (es kann einem anderen Benutzer gehören) und nehmen Sie erneut auf.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot service failed to take the picture; it may have stopped or crashed. Try again.</source>
+        <translation>Der Bildschirmfoto-Dienst des Desktops konnte das Bild nicht aufnehmen; vielleicht wurde er beendet oder ist abgestürzt. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The desktop wrote the screenshot to %1, but Kerbo cannot read it (%2). Try again; if it keeps failing, check that the folder is not full.</source>
+        <translation>Der Desktop hat das Bildschirmfoto nach %1 geschrieben, aber Kerbo kann es nicht lesen (%2). Versuchen Sie es noch einmal; scheitert es weiter, prüfen Sie, ob der Datenträger voll ist.</translation>
     </message>
 </context>
 <context>

@@ -176,10 +176,6 @@
         <translation>&amp;Actualizar a la nueva versión</translation>
     </message>
     <message>
-        <source>Kerbo could not take a screenshot: %1.</source>
-        <translation>Kerbo no pudo hacer una captura de pantalla: %1.</translation>
-    </message>
-    <message>
         <source>Press Ctrl+Win+D to start</source>
         <translation>Pulse Ctrl+Win+D para empezar</translation>
     </message>
@@ -247,6 +243,10 @@
         <source>Close this window to start Kerbo again.</source>
         <translation>Cierre esta ventana para iniciar Kerbo de nuevo.</translation>
     </message>
+    <message>
+        <source>Kerbo could not take a screenshot.</source>
+        <translation>Kerbo no pudo hacer una captura de pantalla.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -256,22 +256,70 @@
     </message>
 </context>
 <context>
-    <name>PortalScreenshot</name>
+    <name>PortalFailure</name>
     <message>
-        <source>the desktop offers no screenshot portal on the session bus (org.freedesktop.portal.Screenshot)</source>
-        <translation>el escritorio no ofrece ningún portal de capturas en el bus de sesión (org.freedesktop.portal.Screenshot)</translation>
+        <source>On GNOME the screenshots come from xdg-desktop-portal-gnome: make sure it is installed, then log out and in again.</source>
+        <translation>En GNOME las capturas vienen de xdg-desktop-portal-gnome: asegúrese de que está instalado y luego cierre la sesión y vuelva a entrar.</translation>
     </message>
     <message>
-        <source>the screenshot portal did not answer</source>
-        <translation>el portal de capturas no respondió</translation>
+        <source>On KDE Plasma the screenshots come from xdg-desktop-portal-kde: make sure it is installed, then log out and in again.</source>
+        <translation>En KDE Plasma las capturas vienen de xdg-desktop-portal-kde: asegúrese de que está instalado y luego cierre la sesión y vuelva a entrar.</translation>
     </message>
     <message>
-        <source>the desktop refused the screenshot</source>
-        <translation>el escritorio rechazó la captura</translation>
+        <source>On sway the screenshots come from xdg-desktop-portal-wlr, which takes them with grim and lets you drag an area with slurp: install all three (sudo apt install xdg-desktop-portal-wlr grim slurp).</source>
+        <translation>En sway las capturas vienen de xdg-desktop-portal-wlr, que las hace con grim y deja marcar un área con slurp: instale los tres (sudo apt install xdg-desktop-portal-wlr grim slurp).</translation>
     </message>
     <message>
-        <source>the screenshot the desktop wrote cannot be read (%1)</source>
-        <translation>no se puede leer la captura que escribió el escritorio (%1)</translation>
+        <source>Your desktop may offer no screenshots to programs at all (Weston offers none); on GNOME, KDE Plasma and sway install its portal backend (xdg-desktop-portal-gnome, -kde, or -wlr with grim and slurp).</source>
+        <translation>Puede que su escritorio no ofrezca capturas a los programas (Weston no las ofrece); en GNOME, KDE Plasma y sway instale su backend del portal (xdg-desktop-portal-gnome, -kde, o -wlr con grim y slurp).</translation>
+    </message>
+    <message>
+        <source>On Wayland a program gets the screen&apos;s pixels only from the desktop portal&apos;s Screenshot interface (org.freedesktop.portal.Screenshot), and this session offers none. Install xdg-desktop-portal and your desktop&apos;s backend: xdg-desktop-portal-gnome on GNOME, xdg-desktop-portal-kde on KDE Plasma, xdg-desktop-portal-wlr with grim and slurp on sway; then log out and in again. Some desktops, such as Weston, offer no screenshots to programs at all.</source>
+        <translation>En Wayland un programa solo obtiene los píxeles de la pantalla a través de la interfaz Screenshot del portal del escritorio (org.freedesktop.portal.Screenshot), y esta sesión no ofrece ninguna. Instale xdg-desktop-portal y el backend de su escritorio: xdg-desktop-portal-gnome en GNOME, xdg-desktop-portal-kde en KDE Plasma, xdg-desktop-portal-wlr con grim y slurp en sway; luego cierre la sesión y vuelva a entrar. Algunos escritorios, como Weston, no ofrecen capturas a los programas.</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not take the request (%1). Try again; if it keeps failing, log out and in again.</source>
+        <translation>El portal del escritorio no aceptó la petición (%1). Inténtelo de nuevo; si sigue fallando, cierre la sesión y vuelva a entrar.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot dialog was left open without an answer. Capture again when you are ready.</source>
+        <translation>El diálogo de captura del escritorio quedó abierto sin respuesta. Vuelva a capturar cuando esté listo.</translation>
+    </message>
+    <message>
+        <source>The desktop portal took the request but gave no picture within 30 seconds.</source>
+        <translation>El portal del escritorio aceptó la petición, pero no entregó ninguna imagen en 30 segundos.</translation>
+    </message>
+    <message>
+        <source>The desktop cancelled a screenshot that needed no answer from you. If it asked whether Kerbo may take screenshots, capture again and choose Allow.</source>
+        <translation>El escritorio canceló una captura que no necesitaba respuesta suya. Si le preguntó si Kerbo puede hacer capturas, vuelva a capturar y elija Permitir.</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma, make sure xdg-desktop-portal-kde is installed and up to date, then log out and in again.</source>
+        <translation>En KDE Plasma, asegúrese de que xdg-desktop-portal-kde está instalado y al día, y luego cierre la sesión y vuelva a entrar.</translation>
+    </message>
+    <message>
+        <source>You once answered Deny when your desktop asked whether applications may take screenshots, and it refuses every screenshot since. To be asked again, run this command, then capture and choose Allow:</source>
+        <translation>Una vez respondió Denegar cuando su escritorio preguntó si las aplicaciones pueden hacer capturas, y desde entonces rechaza todas. Para que vuelva a preguntar, ejecute esta orden, luego capture y elija Permitir:</translation>
+    </message>
+    <message>
+        <source>sway&apos;s screenshot portal (xdg-desktop-portal-wlr) takes pictures with grim and lets you drag an area with slurp, and this system lacks %1. Install both (sudo apt install grim slurp) and capture again.</source>
+        <translation>El portal de capturas de sway (xdg-desktop-portal-wlr) hace las imágenes con grim y deja marcar un área con slurp, y a este sistema le falta %1. Instale ambos (sudo apt install grim slurp) y vuelva a capturar.</translation>
+    </message>
+    <message>
+        <source>grim and slurp</source>
+        <translation>grim y slurp</translation>
+    </message>
+    <message>
+        <source>sway&apos;s screenshot portal writes every picture to %1, and it cannot write there: something else is in its place. Remove %1 (it may belong to another user) and capture again.</source>
+        <translation>El portal de capturas de sway escribe cada imagen en %1 y no puede escribir allí: hay otra cosa en su lugar. Elimine %1 (puede pertenecer a otro usuario) y vuelva a capturar.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot service failed to take the picture; it may have stopped or crashed. Try again.</source>
+        <translation>El servicio de capturas del escritorio no pudo hacer la imagen; puede que se haya detenido o bloqueado. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The desktop wrote the screenshot to %1, but Kerbo cannot read it (%2). Try again; if it keeps failing, check that the folder is not full.</source>
+        <translation>El escritorio escribió la captura en %1, pero Kerbo no puede leerla (%2). Inténtelo de nuevo; si sigue fallando, compruebe que el disco no está lleno.</translation>
     </message>
 </context>
 <context>

@@ -130,8 +130,7 @@ void TestCaptureCore::noPictureNoEditor_data()
     QTest::addColumn<QString>("told");
     QTest::newRow("the user said no") << QString() << true << QString();
     QTest::newRow("the desktop failed")
-        << "the screenshot portal did not answer" << false
-        << "Kerbo could not take a screenshot: the screenshot portal did not answer.";
+        << "The desktop portal gave no picture." << false << "Kerbo could not take a screenshot.";
 }
 
 void TestCaptureCore::noPictureNoEditor()
@@ -145,6 +144,8 @@ void TestCaptureCore::noPictureNoEditor()
     QVERIFY(!m_window->isVisible());
     QMessageBox* box = messageBox();
     QCOMPARE(box ? box->text() : QString(), told);
+    // What happened and what to do, as the desktop's part said it.
+    QCOMPARE(box ? box->informativeText() : QString(), error);
 
     // The next capture runs as ever.
     if (box)

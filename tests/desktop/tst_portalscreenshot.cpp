@@ -141,7 +141,7 @@ void TestPortalScreenshot::theCaptureLeavesNoFileBehind()
 
     std::optional<Platform::Grab> grab;
     QObject context;
-    PortalScreenshot::take(false, &context,
+    PortalScreenshot::take(false, PortalFailure::Desktop::Other, &context,
                            [&grab](const Platform::Grab& result) { grab = result; });
     QTRY_VERIFY(grab);
     QCOMPARE(grab->picture.isNull(), !readable);

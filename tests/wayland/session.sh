@@ -8,6 +8,8 @@
 # KERBO_WAYLAND_SCALE (default 1) is the output's scale: its logical size is 1280x720 whatever
 # the scale. KERBO_WAYLAND_KERBO_PLATFORM=xcb lets sway run Xwayland, whose display the test
 # gets as DISPLAY, and asks the test to run Kerbo on X11 there (KERBO_TEST_KERBO_PLATFORM).
+# KERBO_WAYLAND_COMPOSITOR=weston runs a headless Weston in sway's place, which offers the
+# portal no screenshots; KERBO_WAYLAND_PORTAL=none leaves the desktop portal out of the bus.
 #
 # sway refuses to run as root, so the session and the test run as an unprivileged user that is
 # created here once. The portal's wlroots backend writes every screenshot to /tmp/out.png, so
@@ -19,6 +21,8 @@ user=kerbo-wayland-test
 scale=${KERBO_WAYLAND_SCALE:-1}
 kerbo_platform=${KERBO_WAYLAND_KERBO_PLATFORM:-wayland}
 size=$((1280 * scale))x$((720 * scale))
+compositor=${KERBO_WAYLAND_COMPOSITOR:-sway}
+portal=${KERBO_WAYLAND_PORTAL:-yes}
 
 if [ "${1:-}" != "--inside" ]; then
   if [ "$(id -u)" -ne 0 ]; then
@@ -91,7 +95,7 @@ trap stop EXIT
 # Only what the session needs: nothing of the caller's desktop, bus or display leaks in.
 session_env=(HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"
   XDG_CACHE_HOME="$root/cache" XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp"
-  PATH=/usr/local/bin:/usr/bin:/bin XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
+  PATH=/usr/local/bin:/usr/bin:/bin XDG_CURRENT_DESKTOP="$compositor" XDG_SESSION_TYPE=wayland
   LANG=C.UTF-8 NO_AT_BRIDGE=1 GTK_A11Y=none)
 # setpriv changes user in place (runuser would stay in between as a parent that does not pass
 # signals on), so the pids kept here are the session's own processes.
@@ -107,21 +111,29 @@ spawn_as_user() {
   pids+=($!)
 }
 
-spawn_as_user "$root/sway.log" WLR_BACKENDS=headless WLR_RENDERER=pixman \
-  WLR_LIBINPUT_NO_DEVICES=1 sway -c "$root/sway.conf"
+log="$root/$compositor.log"
+if [ "$compositor" = weston ]; then
+  spawn_as_user "$log" weston --backend=headless-backend.so --width=1280 --height=720 \
+    --socket=wayland-1 --idle-time=0
+else
+  spawn_as_user "$log" WLR_BACKENDS=headless WLR_RENDERER=pixman \
+    WLR_LIBINPUT_NO_DEVICES=1 sway -c "$root/sway.conf"
+fi
 socket=""
+sway_ipc=""
 for _ in $(seq 1 100); do
   socket=$(cd "$root/runtime" && ls wayland-? 2>/dev/null | head -1 || true)
-  sway_ipc=$(ls "$root"/runtime/sway-ipc.*.sock 2>/dev/null | head -1 || true)
-  [ -n "$socket" ] && [ -n "$sway_ipc" ] && break
+  [ "$compositor" = sway ] && sway_ipc=$(ls "$root"/runtime/sway-ipc.*.sock 2>/dev/null | head -1 || true)
+  [ -n "$socket" ] && { [ "$compositor" = weston ] || [ -n "$sway_ipc" ]; } && break
   sleep 0.1
 done
-if [ -z "$socket" ] || [ -z "$sway_ipc" ]; then
-  echo "session.sh: sway did not start:" >&2
-  cat "$root/sway.log" >&2
+if [ -z "$socket" ] || { [ "$compositor" = sway ] && [ -z "$sway_ipc" ]; }; then
+  echo "session.sh: $compositor did not start:" >&2
+  cat "$log" >&2
   exit 1
 fi
-session_env+=(WAYLAND_DISPLAY="$socket" SWAYSOCK="$sway_ipc")
+session_env+=(WAYLAND_DISPLAY="$socket")
+[ -n "$sway_ipc" ] && session_env+=(SWAYSOCK="$sway_ipc")
 if [ "$kerbo_platform" = xcb ]; then
   # Xwayland's socket, in this session's own /tmp.
   x_socket=""
@@ -145,8 +157,26 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 
-# The bus hands the session's environment to the portals it starts.
-out=$(as_user dbus-daemon --session --fork --print-address=1 --print-pid=1)
+# The bus hands the session's environment to the portals it starts. Without the portal, it
+# finds none of the system's services to start (the session bus's own configuration always
+# names the system's folder of them).
+bus_config=(--session)
+if [ "$portal" = none ]; then
+  cat >"$root/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$root/runtime</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  bus_config=(--config-file="$root/bus.conf")
+fi
+out=$(as_user dbus-daemon "${bus_config[@]}" --fork --print-address=1 --print-pid=1)
 session_env+=(DBUS_SESSION_BUS_ADDRESS="$(echo "$out" | sed -n 1p)")
 pids+=("$(echo "$out" | sed -n 2p)")
 
@@ -166,7 +196,7 @@ done
 
 # On a desktop the portal runs from the log-in on; here it starts now, and its first start may
 # wait out a D-Bus timeout on one of its backends.
-if ! as_user gdbus call --session --timeout 60 --dest org.freedesktop.portal.Desktop \
+if [ "$portal" != none ] && [ "$compositor" = sway ] && ! as_user gdbus call --session --timeout 60 --dest org.freedesktop.portal.Desktop \
   --object-path /org/freedesktop/portal/desktop \
   --method org.freedesktop.DBus.Properties.Get org.freedesktop.portal.Screenshot version >/dev/null; then
   echo "session.sh: the desktop portal offers no Screenshot interface" >&2
@@ -177,7 +207,7 @@ status=0
 as_user QT_QPA_PLATFORM=wayland KERBO_TEST_TMP="$root/tmp" KERBO_TEST_KERBO_PLATFORM="$kerbo_platform" \
   "$@" || status=$?
 if [ "$status" -ne 0 ]; then
-  echo "== sway log" >&2
-  tail -20 "$root/sway.log" >&2
+  echo "== $compositor log" >&2
+  tail -20 "$log" >&2
 fi
 exit "$status"

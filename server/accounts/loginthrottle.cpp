@@ -24,10 +24,12 @@ std::int64_t steadyOffsetMs()
     return (wall - steady).count();
 }
 
-// The records of an account and of a peer never share a key.
-std::string accountKey(const std::string& account)
+// The records of an account and of a peer never share a key. An account's record is kept for
+// each peer: a stranger's guesses then cannot keep its owner out, and a guesser's attempts over
+// every account are bounded by its peer's record.
+std::string accountKey(const std::string& account, const std::string& peer)
 {
-    return "account:" + account;
+    return "account:" + account + "|" + peer;
 }
 
 std::string peerKey(const std::string& peer)
@@ -113,7 +115,7 @@ void LoginThrottle::takeBack(ThrottleEntry& entry, int freeAttempts)
 void LoginThrottle::update(const std::string& account, const std::string& peer,
                            Clock::time_point now, const ThrottleRecords::Change& change)
 {
-    m_records.update(accountKey(account), peerKey(peer), wallMs(now), msOf(m_policy.memory),
+    m_records.update(accountKey(account, peer), peerKey(peer), wallMs(now), msOf(m_policy.memory),
                      change);
 }
 
@@ -149,6 +151,16 @@ void LoginThrottle::succeeded(const std::string& account, const std::string& pee
     update(account, peer, now, [&](ThrottleEntry& a, ThrottleEntry& p) {
         a = ThrottleEntry{};
         takeBack(p, m_policy.freeFailuresPerPeer);
+    });
+}
+
+void LoginThrottle::refused(const std::string& account, const std::string& peer,
+                            Clock::time_point now)
+{
+    const std::int64_t at = wallMs(now);
+    update(account, peer, now, [&](ThrottleEntry& a, ThrottleEntry& p) {
+        takeBack(a, m_policy.freeFailuresPerAccount);
+        restamp(p, m_policy.freeFailuresPerPeer, at);
     });
 }
 

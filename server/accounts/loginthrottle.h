@@ -9,8 +9,9 @@
 
 namespace kerbo {
 
-// Slows down password guessing: a few log-in attempts for one account, or more from one peer,
-// are checked freely; further attempts are refused for a delay that doubles with every one.
+// Slows down password guessing: a few log-in attempts for one account from one peer, or more
+// from one peer over all accounts, are checked freely; further attempts are refused for a
+// delay that doubles with every one.
 // An attempt counts from the moment it is let in, so attempts that run at the same time
 // cannot slip past the count while their passwords are being checked. The records live in
 // the store, so servers sharing a database count together.
@@ -46,7 +47,11 @@ public:
     // against the peer.
     void succeeded(const std::string& account, const std::string& peer,
                    Clock::time_point now = Clock::now());
-    // The attempt was never checked (the service was busy).
+    // The attempt was turned away unchecked because the service was busy: it no longer counts
+    // against the account, but still against the peer, so a flood is charged to its sender.
+    void refused(const std::string& account, const std::string& peer,
+                 Clock::time_point now = Clock::now());
+    // The attempt could not be checked (a failure inside the service): it no longer counts.
     void cancelled(const std::string& account, const std::string& peer,
                    Clock::time_point now = Clock::now());
 

@@ -71,7 +71,7 @@ void LoginHandler::admit(const Attempt& attempt, const Responder& respond)
         return;
     }
     if (!m_hashes.post([this, attempt, respond] { respond(check(attempt)); })) {
-        m_throttle.cancelled(attempt.accountKey, attempt.peerKey);
+        m_throttle.refused(attempt.accountKey, attempt.peerKey);
         respond(attempt.answers.refused(messages::kBusy));
     }
 }

@@ -166,6 +166,8 @@ private slots:
     void repeatedFailedLoginsAreSlowedDown();
     void concurrentWrongLoginsCheckExactlyFive();
     void forwardedClientsAreThrottledApart();
+    void strangersCannotLockTheOwnerOut();
+    void loginFloodIsChargedToItsSender();
     void pagesAnsweredDuringSignupFlood();
     void signupLimitedPerAddress();
     void signupCanBeTurnedOff();
@@ -837,6 +839,46 @@ void TestServerRobustness::forwardedClientsAreThrottledApart()
     QVERIFY(login(kAlice, kPassword, "198.51.100.7").contains("<login>"));
     // The log names the client, not only the proxy.
     QTRY_VERIFY(m_server.log().contains("198.51.100.7 (via 127.0.0.1) GET /api2/user/login 200"));
+}
+
+void TestServerRobustness::strangersCannotLockTheOwnerOut()
+{
+    // A stranger's wrong guesses slow the stranger down, not the account's owner elsewhere.
+    const QString email = QStringLiteral("owned@example.com");
+    QVERIFY(m_server.addUser(email, kPassword));
+    QByteArray last;
+    for (int i = 0; i < 8; ++i) {
+        last = ServiceClient::raw(m_server.port(),
+                                  forwardedLogin(email, QString::number(i), "203.0.113.66"));
+    }
+    QVERIFY2(last.contains("Too many failed log-ins"), last.constData());
+    QVERIFY(ServiceClient::raw(m_server.port(), forwardedLogin(email, kPassword, "198.51.100.20"))
+                .contains("<login>"));
+}
+
+void TestServerRobustness::loginFloodIsChargedToItsSender()
+{
+    // Attempts turned away as busy still count against their address: a flood from one
+    // address soon waits, and leaves the password checks to everyone else.
+    KerboServerFixture server;
+    server.setServeOptions({"--limit", "hash-threads=1", "--limit", "hash-queue=2"});
+    QVERIFY(server.addUser(kAlice, kPassword));
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    QList<QByteArray> replies(48);
+    for (int i = 0; i < 48; ++i) {
+        flood.push_back(
+            openSocket(server.port(), forwardedLogin(QStringLiteral("flood%1@example.com").arg(i),
+                                                     "guess", "192.0.2.77")));
+        QVERIFY(flood.back());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(allAnswered(flood, replies), 60000);
+    const auto waiting = std::count_if(replies.begin(), replies.end(), [](const QByteArray& r) {
+        return r.contains("Too many failed log-ins");
+    });
+    QVERIFY2(waiting >= 48 - 20, qPrintable(QString::number(waiting)));
+    QVERIFY(ServiceClient::raw(server.port(), forwardedLogin(kAlice, kPassword, "198.51.100.30"))
+                .contains("<login>"));
 }
 
 void TestServerRobustness::pagesAnsweredDuringSignupFlood()

@@ -2,6 +2,7 @@
 #include "commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
@@ -9,7 +10,8 @@ constexpr CaptureKind kCaptures[] = {CaptureKind::Screen, CaptureKind::Region, C
 
 void describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Kerbo captures the screen, a region or the window in front, lets you annotate "
         "the picture and uploads it.\n"
         "With --capture, the Kerbo that already runs in this session starts that capture, or a "
@@ -35,26 +37,34 @@ CommandLine CommandLine::parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
     describe(parser);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("Print the version number and exit."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        QStringLiteral("version"),
+        QCoreApplication::translate("CommandLine", "Print the version number and exit."));
     const QCommandLineOption capture(
         QStringLiteral("capture"),
-        QStringLiteral("Capture the whole screen, a region or the window in front."),
+        QCoreApplication::translate("CommandLine",
+                                    "Capture the whole screen, a region or the window in front."),
         QStringLiteral("screen|region|window"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(capture);
 
     CommandLine result;
-    // Without an application object the usage line names "<executable_name>": name the program
-    // as it was called instead.
+    // The usage line names the program by the path it was called by (or "<executable_name>"
+    // without an application object): name it as the user would type it instead.
     const auto usage = [&] {
         const QString program = arguments.isEmpty()
                                     ? QStringLiteral("Kerbo")
                                     : arguments.first().section(QLatin1Char('/'), -1);
-        return parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+        QString text = parser.helpText();
+        const QString called = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                            : QStringLiteral("<executable_name>");
+        if (const qsizetype at = text.indexOf(called); at >= 0 && !called.isEmpty())
+            text.replace(at, called.size(), program);
+        return text;
     };
     const auto fail = [&](const QString& message) {
         result.action = Action::Error;
@@ -64,8 +74,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return fail(
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return fail(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                        .arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         result.action = Action::PrintHelp;
         result.text = usage();
@@ -78,13 +88,15 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     if (parser.isSet(capture)) {
         const QStringList values = parser.values(capture);
         if (values.size() > 1)
-            return fail(QStringLiteral("Only one --capture at a time."));
+            return fail(
+                QCoreApplication::translate("CommandLine", "Only one --capture at a time."));
         for (CaptureKind kind : kCaptures) {
             if (values.first() == captureName(kind))
                 result.capture = kind;
         }
         if (!result.capture)
-            return fail(QStringLiteral("Unknown capture '%1': use screen, region or window.")
+            return fail(QCoreApplication::translate(
+                            "CommandLine", "Unknown capture '%1': use screen, region or window.")
                             .arg(values.first()));
     }
     return result;

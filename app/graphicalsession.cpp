@@ -2,6 +2,8 @@
 #include "graphicalsession.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,16 @@
 namespace {
 
 QtMessageHandler s_forwardTo = nullptr;
+QByteArray s_unreachable;
+
+QString unreachableText()
+{
+    return QCoreApplication::translate("GraphicalSession",
+                                       "Kerbo needs a graphical session, and it could not open "
+                                       "the desktop's display (DISPLAY=\"%1\", "
+                                       "WAYLAND_DISPLAY=\"%2\").")
+        .arg(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+}
 
 void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -16,10 +28,9 @@ void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const 
         s_forwardTo(type, context, message);
         return;
     }
-    std::fprintf(stderr,
-                 "Kerbo needs a graphical session, and it could not open the desktop's display "
-                 "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\").\n",
-                 qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+    if (s_unreachable.isEmpty())
+        s_unreachable = unreachableText().toLocal8Bit();
+    std::fprintf(stderr, "%s\n", s_unreachable.constData());
     std::fflush(stderr);
     // Nothing has been built yet that would need to be taken down.
     std::_Exit(GraphicalSession::missingExitCode);
@@ -38,10 +49,17 @@ bool GraphicalSession::named()
 
 void GraphicalSession::reportMissing()
 {
-    std::fputs("Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none "
-               "here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, "
-               "or in a terminal of the desktop.\n",
-               stderr);
+    const QString text = QCoreApplication::translate(
+        "GraphicalSession",
+        "Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: "
+        "neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a "
+        "terminal of the desktop.");
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+void GraphicalSession::prepareReport()
+{
+    s_unreachable = unreachableText().toLocal8Bit();
 }
 
 GraphicalSession::Guard::Guard()

@@ -17,6 +17,9 @@ public:
     static bool named();
     // Tells the user, on standard error, that Kerbo needs a graphical session.
     static void reportMissing();
+    // Translates now what a guard says when the display does not answer: while the guard is in
+    // force there is no application object, and with it no translation.
+    static void prepareReport();
 
     // While a guard is in force, a toolkit that can open none of the displays named (one that
     // does not answer) makes Kerbo say so and end with missingExitCode, in place of the abort.

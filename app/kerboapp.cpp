@@ -28,6 +28,11 @@
 
 namespace {
 
+void printLine(const QString& text, FILE* stream = stderr)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
+}
+
 // Hands the command line's request to the Kerbo that already runs in this session. Returns the
 // exit code when that is the end of this process, nothing when this process is to be the Kerbo.
 std::optional<int> handOver(const CommandLine& commandLine)
@@ -38,13 +43,15 @@ std::optional<int> handOver(const CommandLine& commandLine)
         return std::nullopt;
     case KerboBus::Handover::Done:
         if (!commandLine.capture)
-            std::fputs("Kerbo already runs in this session: it shows its settings now.\n", stderr);
+            printLine(QCoreApplication::translate(
+                "KerboApp", "Kerbo already runs in this session: it shows its settings now."));
         return 0;
     case KerboBus::Handover::Failed:
         break;
     }
-    std::fprintf(stderr, "Kerbo already runs in this session but did not answer: %s\n",
-                 qPrintable(error));
+    printLine(QCoreApplication::translate(
+                  "KerboApp", "Kerbo already runs in this session but did not answer: %1")
+                  .arg(error));
     return 1;
 }
 
@@ -67,20 +74,20 @@ int runApplication(int argc, char* argv[], const CommandLine& commandLine,
     QGuiApplication::setDesktopFileName(KerboBus::serviceName());
     if (beforeWindow)
         beforeWindow();
+    Translations::load();
     KerboBus bus;
     // Another Kerbo may have taken the name since the first hand-over found none.
     if (!bus.claim()) {
         if (const std::optional<int> exitCode = handOver(commandLine))
             return *exitCode;
     }
-    Translations::load();
     WebBrowser::install();
     if (runsFromBuildFolder()) {
         GlobalAutorun::setLeftAlone(true);
-        std::fprintf(stderr,
-                     "Kerbo runs from its build folder (%s): it does not register itself to "
-                     "start at log-in.\n",
-                     qPrintable(QCoreApplication::applicationDirPath()));
+        printLine(QCoreApplication::translate("KerboApp",
+                                              "Kerbo runs from its build folder (%1): it does not "
+                                              "register itself to start at log-in.")
+                      .arg(QCoreApplication::applicationDirPath()));
     }
     MainWindow window;
     bus.setWindow(&window);
@@ -99,25 +106,27 @@ int runKerbo(int argc, char* argv[], const std::function<void()>& beforeWindow)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = CommandLine::parse(arguments);
-    switch (commandLine.action) {
-    case CommandLine::Action::PrintVersion:
-        std::printf("kerbo %s\n", appVersionText());
-        return 0;
-    case CommandLine::Action::PrintHelp:
-        std::fputs(qPrintable(commandLine.text), stdout);
-        return 0;
-    case CommandLine::Action::Error:
-        std::fputs(qPrintable(commandLine.text), stderr);
-        return 2;
-    case CommandLine::Action::Run:
-        break;
-    }
-
-    // Most often a desktop shortcut's `Kerbo --capture ...` while Kerbo runs: that needs no
-    // display and no window, only the session bus.
+    CommandLine commandLine;
     {
+        // What the command line prints is in the user's language too. Most often this is a
+        // desktop shortcut's `Kerbo --capture ...` while Kerbo runs: that needs no display and
+        // no window, only the session bus.
         QCoreApplication core(argc, argv);
+        Translations::load();
+        commandLine = CommandLine::parse(arguments);
+        switch (commandLine.action) {
+        case CommandLine::Action::PrintVersion:
+            std::printf("kerbo %s\n", appVersionText());
+            return 0;
+        case CommandLine::Action::PrintHelp:
+            std::fputs(qPrintable(commandLine.text), stdout);
+            return 0;
+        case CommandLine::Action::Error:
+            std::fputs(qPrintable(commandLine.text), stderr);
+            return 2;
+        case CommandLine::Action::Run:
+            break;
+        }
         if (const std::optional<int> exitCode = handOver(commandLine))
             return *exitCode;
         // An update that a crash interrupted is finished (or undone) first, unless an Updater
@@ -126,13 +135,15 @@ int runKerbo(int argc, char* argv[], const std::function<void()>& beforeWindow)
         updating.setStaleLockTime(0);
         if (updating.tryLock(0))
             InstallTransaction::recover(KerboUpdate::installDir());
-    }
 
-    // Kerbo's windows need a desktop. Without one the toolkit would abort the program with a
-    // hint to reinstall it; Kerbo says what is missing and ends instead.
-    if (!GraphicalSession::named()) {
-        GraphicalSession::reportMissing();
-        return GraphicalSession::missingExitCode;
+        // Kerbo's windows need a desktop. Without one the toolkit would abort the program with
+        // a hint to reinstall it; Kerbo says what is missing and ends instead.
+        if (!GraphicalSession::named()) {
+            GraphicalSession::reportMissing();
+            return GraphicalSession::missingExitCode;
+        }
+        // Said later, while the toolkit opens the display, when there is no translation at hand.
+        GraphicalSession::prepareReport();
     }
 
     // Marks that a Kerbo runs in this session, held until the process ends. Whether it was

@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>Kerbo nimmt den Bildschirm, einen Bereich oder das vordere Fenster auf, lässt Sie das Bild beschriften und lädt es hoch.
+Mit --capture startet das Kerbo, das in dieser Sitzung schon läuft, diese Aufnahme, oder ein neues startet mit ihr; die Tastenkürzel eines Desktops können diese Befehle ausführen.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>Die Versionsnummer ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>Den ganzen Bildschirm, einen Bereich oder das vordere Fenster aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>Nur ein --capture auf einmal.</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>Unbekannte Aufnahme &apos;%1&apos;: screen, region oder window verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>Kerbo braucht eine grafische Sitzung und konnte die Anzeige des Desktops nicht öffnen (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>Kerbo braucht eine grafische Sitzung (einen X11- oder Wayland-Desktop), und hier gibt es keine: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt. Starten Sie Kerbo vom Desktop aus oder in einem Terminal des Desktops.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>Kerbo läuft in dieser Sitzung bereits: Es zeigt jetzt seine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>Kerbo läuft in dieser Sitzung bereits, hat aber nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>Kerbo läuft aus seinem Build-Ordner (%1): Es trägt sich nicht für den Start bei der Anmeldung ein.</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>

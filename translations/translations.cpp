@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -15,11 +16,12 @@ QString& chosenDirectory()
     return path;
 }
 
-// Owned by the application object, so they go with it; replaced at every load().
-QTranslator* s_kerbo = nullptr;
-QTranslator* s_qt = nullptr;
+// Owned by the application object, so they go with it (a program may load them for a first
+// application object and again for the next); replaced at every load().
+QPointer<QTranslator> s_kerbo;
+QPointer<QTranslator> s_qt;
 
-QTranslator* replace(QTranslator*& slot, const QLocale& locale, const QString& name,
+QTranslator* replace(QPointer<QTranslator>& slot, const QLocale& locale, const QString& name,
                      const QString& folder)
 {
     if (slot) {

@@ -18,6 +18,7 @@ private slots:
     void captureValues();
     void withoutDisplaySaysSo_data();
     void withoutDisplaySaysSo();
+    void speaksTheUsersLanguage();
 };
 
 void TestCommandLine::programAnswers_data()
@@ -143,6 +144,31 @@ void TestCommandLine::withoutDisplaySaysSo()
                  .hasMatch(),
              stdErr.constData());
     QVERIFY(kerbo.readAllStandardOutput().isEmpty());
+}
+
+// What the command line prints is translated as the windows are.
+void TestCommandLine::speaksTheUsersLanguage()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LANG", "de_DE.UTF-8");
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    const auto run = [&](const QStringList& arguments, int exitCode) {
+        QProcess kerbo;
+        kerbo.setProcessEnvironment(environment);
+        kerbo.start(KERBO_PROGRAM, arguments);
+        if (!kerbo.waitForFinished(30000) || kerbo.exitCode() != exitCode)
+            return QString("exit %1").arg(kerbo.exitCode());
+        return QString::fromUtf8(kerbo.readAllStandardError() + kerbo.readAllStandardOutput());
+    };
+    const QString wrong = run({"screen"}, 2);
+    QVERIFY2(wrong.startsWith("Unerwartetes Argument 'screen'.\n"), qPrintable(wrong));
+    QVERIFY2(wrong.contains("Kerbo nimmt den Bildschirm"), qPrintable(wrong));
+    const QString help = run({"--help"}, 0);
+    QVERIFY2(help.contains("Diese Hilfe zeigen und beenden."), qPrintable(help));
+    const QString console = run({}, 1);
+    QVERIFY2(console.startsWith("Kerbo braucht eine grafische Sitzung"), qPrintable(console));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -222,7 +222,13 @@ void SettingsDialog::loginsuccess()
                        tr("No keyring is available to keep the password, so Kerbo will ask for "
                           "it again at the next start.");
         }
-        Notice::show(QMessageBox::Information, tr("Your account has been accepted."), details);
+        // It comes when the service answers, maybe just as the user starts a capture: it tells
+        // and does not take the keys from the editor.
+        QMessageBox* box = Notice::create(QMessageBox::Information,
+                                          tr("Your account has been accepted."), details);
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        box->show();
+        box->raise();
         if (m_ui)
             applyAbout();
         emit accountAccepted();

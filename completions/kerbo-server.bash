@@ -45,7 +45,7 @@ _kerbo_server()
             return
         fi
         options='--data --database --email --help'
-        [[ $sub == add ]] && options+=' --account-type'
+        [[ $sub == add ]] && options+=' --account-type --create'
         [[ $sub == quota ]] && options+=' --bytes'
         ;;
     screenshot)

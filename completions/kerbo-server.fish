@@ -19,6 +19,7 @@ complete -c kerbo-server -n "__fish_seen_subcommand_from $commands" -l data -r -
 complete -c kerbo-server -n "__fish_seen_subcommand_from $commands" -l database -x -d 'PostgreSQL connection string or URI'
 complete -c kerbo-server -n "__fish_seen_subcommand_from user group purge" -l email -x -d 'The account\'s e-mail'
 complete -c kerbo-server -n "__fish_seen_subcommand_from user; and __fish_seen_subcommand_from add" -l account-type -x -d 'The account type'
+complete -c kerbo-server -n "__fish_seen_subcommand_from user; and __fish_seen_subcommand_from add" -l create -d 'Make the service when there is none yet'
 complete -c kerbo-server -n "__fish_seen_subcommand_from group" -l title -x -d 'The group\'s title'
 complete -c kerbo-server -n "__fish_seen_subcommand_from quota" -l bytes -x -a default -d 'Bytes of pictures the account may keep'
 complete -c kerbo-server -n "__fish_seen_subcommand_from screenshot; and __fish_seen_subcommand_from delete" -l id -x -d 'The screenshot\'s id'

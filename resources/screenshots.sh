@@ -56,7 +56,7 @@ has_window() { [ -n "$(window "$1")" ]; }
 # The team's service with an account and its upload groups.
 email=ann@example.com
 password='a long password'
-printf '%s\n' "$password" | "$server" user add --data "$work/service" --email "$email" --account-type 1 >/dev/null
+printf '%s\n' "$password" | "$server" user add --create --data "$work/service" --email "$email" --account-type 1 >/dev/null
 for group in "Design reviews" "Bug reports" "Release 1.1"; do
   "$server" group add --data "$work/service" --email "$email" --title "$group" >/dev/null
 done

@@ -63,7 +63,7 @@ chmod 700 "$data"
 # The demo account is made once; its password is random and kept beside the data.
 if [ ! -s "$data/demo-password" ]; then
   password=$(head -c 12 /dev/urandom | base64 | tr -d '/+=' | head -c 12)
-  printf '%s\n' "$password" | "$server" user add --data "$data" --email "$email" --account-type 1
+  printf '%s\n' "$password" | "$server" user add --create --data "$data" --email "$email" --account-type 1
   "$server" group add --data "$data" --email "$email" --title "Team" >/dev/null
   "$server" group add --data "$data" --email "$email" --title "Bug reports" >/dev/null
   (umask 077 && printf '%s\n' "$password" >"$data/demo-password")

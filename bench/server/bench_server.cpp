@@ -780,7 +780,7 @@ void runGallery(const std::filesystem::path& data, const std::string& bigPng)
     std::filesystem::remove_all(folder);
     const std::string email = "gallery@example.com";
     const std::string add = "printf 'bench password\\n' | '" KERBO_SERVER_PROGRAM
-                            "' user add --data '" +
+                            "' user add --create --data '" +
                             folder + "' --email " + email + " >/dev/null";
     if (std::system(add.c_str()) != 0) {
         std::cerr << "cannot create the gallery account\n";
@@ -928,10 +928,11 @@ int main(int argc, char** argv)
     }
     const auto addAccounts = [&](const std::string& database, const std::string& folder) {
         for (const auto& email : emails) {
-            const std::string command =
-                "printf 'bench password\\n' | '" KERBO_SERVER_PROGRAM "' user add --data '" +
-                folder + "'" + (database.empty() ? "" : " --database '" + database + "'") +
-                " --email " + email + " >/dev/null";
+            const std::string command = "printf 'bench password\\n' | '" KERBO_SERVER_PROGRAM
+                                        "' user add --create --data '" +
+                                        folder + "'" +
+                                        (database.empty() ? "" : " --database '" + database + "'") +
+                                        " --email " + email + " >/dev/null";
             if (std::system(command.c_str()) != 0) {
                 std::cerr << "cannot create the bench accounts\n";
                 std::exit(1);

@@ -49,7 +49,7 @@ openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 
   -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
 
 server="$build/server/kerbo-server"
-printf 'bench\n' | "$server" user add --data "$work/data" --email bench@example.org >/dev/null
+printf 'bench\n' | "$server" user add --create --data "$work/data" --email bench@example.org >/dev/null
 "$server" serve --data "$work/data" --listen "127.0.0.1:$server_port" \
   --public-url "https://127.0.0.1:$tls_port" >"$work/server.log" 2>&1 &
 kerbo_env_pids+=($!)

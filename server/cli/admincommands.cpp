@@ -73,10 +73,22 @@ bool AdminCommands::readPassword(std::string& password)
     return true;
 }
 
-int AdminCommands::unknownAccount(const std::string& email)
+namespace {
+
+// Outcomes that depend on which service was opened, so their message names it.
+bool namesTheService(AccountManager::Outcome outcome)
+{
+    return outcome == AccountManager::Outcome::Duplicate ||
+           outcome == AccountManager::Outcome::UnknownAccount;
+}
+
+} // namespace
+
+int AdminCommands::unknownAccount(const std::string& email, const std::string& where)
 {
     m_err << "kerbo-server: "
-          << AccountManager::describe(AccountManager::Outcome::UnknownAccount, email) << '\n';
+          << AccountManager::describe(AccountManager::Outcome::UnknownAccount, email) << ' '
+          << where << '\n';
     return 1;
 }
 
@@ -94,33 +106,39 @@ int AdminCommands::run(const Invocation& inv)
         return 1;
     }
     try {
-        const auto store = openStore({inv.dataDir, inv.databaseUrl});
+        StoreLocation location{inv.dataDir, inv.databaseUrl};
+        location.create = inv.command == Invocation::Command::UserAdd && inv.create;
+        const auto store = openStore(location);
+        const std::string where =
+            inv.databaseUrl.empty() ? "in " + inv.dataDir : std::string("in the database");
         PasswordHasher hasher;
         AccountManager accounts(*store, hasher);
         switch (inv.command) {
         case Invocation::Command::UserAdd: {
             const auto outcome = accounts.create(inv.email, password, inv.accountType);
             if (outcome != AccountManager::Outcome::Done) {
-                m_err << "kerbo-server: " << AccountManager::describe(outcome, inv.email) << '\n';
+                m_err << "kerbo-server: " << AccountManager::describe(outcome, inv.email)
+                      << (namesTheService(outcome) ? " " + where : std::string()) << '\n';
                 return 1;
             }
             m_out << "Created the account " << inv.email << " (account type " << inv.accountType
-                  << ")\n";
+                  << ") " << where << "\n";
             return 0;
         }
         case Invocation::Command::UserPasswd: {
             const auto outcome = accounts.setPassword(inv.email, password);
             if (outcome != AccountManager::Outcome::Done) {
-                m_err << "kerbo-server: " << AccountManager::describe(outcome, inv.email) << '\n';
+                m_err << "kerbo-server: " << AccountManager::describe(outcome, inv.email)
+                      << (namesTheService(outcome) ? " " + where : std::string()) << '\n';
                 return 1;
             }
-            m_out << "Set a new password for " << inv.email << "\n";
+            m_out << "Set a new password for " << inv.email << " " << where << "\n";
             return 0;
         }
         case Invocation::Command::UserQuota: {
             const auto account = store->accountByEmail(inv.email);
             if (!account || !store->setQuota(account->id, inv.quotaBytes)) {
-                return unknownAccount(inv.email);
+                return unknownAccount(inv.email, where);
             }
             if (inv.quotaBytes == Account::kDefaultQuota) {
                 m_out << inv.email << " has the service's storage quota\n";
@@ -143,7 +161,7 @@ int AdminCommands::run(const Invocation& inv)
         case Invocation::Command::ScreenshotPurge: {
             const auto account = store->accountByEmail(inv.email);
             if (!account) {
-                return unknownAccount(inv.email);
+                return unknownAccount(inv.email, where);
             }
             const int deleted = store->deleteScreenshotsOf(account->id);
             m_out << "Deleted " << deleted << (deleted == 1 ? " screenshot" : " screenshots")
@@ -153,7 +171,7 @@ int AdminCommands::run(const Invocation& inv)
         case Invocation::Command::GroupAdd: {
             const auto id = accounts.addGroup(inv.email, inv.title);
             if (!id) {
-                return unknownAccount(inv.email);
+                return unknownAccount(inv.email, where);
             }
             m_out << *id << '\n';
             return 0;

@@ -24,7 +24,8 @@ public:
 
 private:
     bool readPassword(std::string& password);
-    int unknownAccount(const std::string& email);
+    // "There is no account ..." `where` (in DIR, in the database).
+    int unknownAccount(const std::string& email, const std::string& where);
 
     std::istream& m_in;
     std::ostream& m_out;

@@ -39,9 +39,12 @@ const char* const kServeHelp =
 
 const char* const kUserAddHelp =
     "Usage: kerbo-server user add --data DIR|--database URL --email EMAIL [--account-type N]\n"
+    "                             [--create]\n"
     "\n"
     "Creates an account. The password is read as one line from standard input.\n"
-    "Account types with the bit 1 or 4 set (1, 3, 4, 5, ...) can use upload groups.\n";
+    "Account types with the bit 1 or 4 set (1, 3, 4, 5, ...) can use upload groups.\n"
+    "The service must exist (a server has run on DIR or the database), unless --create\n"
+    "makes it: a mistyped --data then cannot make a folder no server reads.\n";
 
 const char* const kUserPasswdHelp =
     "Usage: kerbo-server user passwd --data DIR|--database URL --email EMAIL\n"
@@ -300,7 +303,8 @@ std::string CommandLine::usage()
            "Commands:\n"
            "  serve --data DIR [--listen ADDR:PORT] [--public-url URL] [--no-signup]\n"
            "        [--limit NAME=VALUE]...\n"
-           "  user add --data DIR --email EMAIL [--account-type N]   (password on stdin)\n"
+           "  user add --data DIR --email EMAIL [--account-type N] [--create]  (password on "
+           "stdin)\n"
            "  user passwd --data DIR --email EMAIL                   (password on stdin)\n"
            "  user quota --data DIR --email EMAIL --bytes N|default\n"
            "  group add --data DIR --email EMAIL --title TITLE\n"
@@ -374,8 +378,11 @@ Invocation CommandLine::parse(const std::vector<std::string>& args)
         if (sub == "add") {
             allowed.push_back("--account-type");
         }
-        const Options o = readOptions(args, 2, allowed, command);
+        const Options o = readOptions(args, 2, allowed, command,
+                                      sub == "add" ? std::vector<std::string>{"--create"}
+                                                   : std::vector<std::string>{});
         inv.command = sub == "add" ? Invocation::Command::UserAdd : Invocation::Command::UserPasswd;
+        inv.create = o.count("--create") > 0;
         readStore(o, command, inv);
         inv.email = required(o, "--email", command);
         if (o.count("--account-type") &&

@@ -38,6 +38,8 @@ struct Invocation
     // Proxies besides the loopback whose X-Forwarded-For is believed.
     std::vector<std::string> trustedProxies;
     ServerLimits limits;
+    // `user add --create`: makes the service when there is none yet.
+    bool create = false;
     std::string email;
     std::string title;
     int accountType = 0;

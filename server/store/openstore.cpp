@@ -10,6 +10,11 @@ namespace kerbo {
 std::unique_ptr<Store> openStore(const StoreLocation& location)
 {
     const DataLayout layout(location.dataDir);
+    if (!location.create && location.databaseUrl.empty() &&
+        !std::filesystem::exists(layout.database())) {
+        throw StoreError("there is no kerbo-server service in " + location.dataDir.string() +
+                         " (no server has run there; check --data, or give user add --create)");
+    }
     if (!location.dataDir.empty()) {
         layout.create();
     }
@@ -18,7 +23,7 @@ std::unique_ptr<Store> openStore(const StoreLocation& location)
     }
     return std::make_unique<PostgresStore>(
         location.databaseUrl, location.picturesInData ? layout.pictures() : std::filesystem::path(),
-        location.connections, location.connectionWait);
+        location.connections, location.connectionWait, location.create);
 }
 
 } // namespace kerbo

@@ -20,6 +20,9 @@ struct StoreLocation
     // Database connections shared by the threads, and how long a thread waits for one.
     std::size_t connections = 1;
     std::chrono::seconds connectionWait{5};
+    // Whether a service that does not exist yet is made (a server's start); otherwise opening
+    // one fails, naming the folder or database.
+    bool create = true;
 };
 
 // Opens (and creates or upgrades) the store; throws StoreError or a filesystem error.

@@ -93,7 +93,7 @@ echo "kerbo-server --version: $server_version"
 grep -q '^Usage: kerbo-server COMMAND' "$work/help.txt" || fail "kerbo-server --help: $(cat "$work/help.txt")"
 # The admin commands of the installed program, on a data folder of its own.
 printf 'a long password\n' |
-  "$root/usr/bin/kerbo-server" user add --data "$work/data" --email ann@example.com --account-type 1
+  "$root/usr/bin/kerbo-server" user add --create --data "$work/data" --email ann@example.com --account-type 1
 group=$("$root/usr/bin/kerbo-server" group add --data "$work/data" --email ann@example.com --title Team)
 [[ $group =~ ^[0-9]+$ ]] || fail "group add printed '$group', not the group's id"
 for page in man1/kerbo.1.gz man1/kerbo-server.1.gz; do

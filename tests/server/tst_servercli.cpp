@@ -6,8 +6,10 @@
 #include "serviceclient.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestServerCli : public QObject
@@ -25,6 +27,8 @@ private slots:
     void newerDatabaseIsLeftAlone();
     void migrateRefusedWhileServing();
     void serveRefusesADatabaseItCannotWrite();
+    void adminCommandsNeedAService_data();
+    void adminCommandsNeedAService();
 
 private:
     QStringList withData(QStringList args) const { return args << "--data" << m_server.dataDir(); }
@@ -160,7 +164,7 @@ void TestServerCli::accountsAndGroups()
 {
     // The run command creates its demo account exactly like this, without a terminal.
     const auto added = m_server.run(
-        withData({"user", "add", "--email", "demo@example.com", "--account-type", "5"}),
+        withData({"user", "add", "--create", "--email", "demo@example.com", "--account-type", "5"}),
         "demo password\r\n");
     QCOMPARE(added.exitCode, 0);
     const auto first = m_server.run(
@@ -250,6 +254,43 @@ void TestServerCli::serveRefusesADatabaseItCannotWrite()
     QVERIFY2(server.log().contains("kerbo.db cannot be written by the user"),
              qPrintable(server.log()));
     QVERIFY2(server.start(), qPrintable(server.log()));
+}
+
+void TestServerCli::adminCommandsNeedAService_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+
+    QTest::newRow("user add") << QStringList{"user", "add", "--email", "a@example.com"}
+                              << QByteArray("a long password\n");
+    QTest::newRow("user passwd") << QStringList{"user", "passwd", "--email", "a@example.com"}
+                                 << QByteArray("a long password\n");
+    QTest::newRow("group add") << QStringList{"group",         "add",     "--email",
+                                              "a@example.com", "--title", "Team"}
+                               << QByteArray();
+}
+
+void TestServerCli::adminCommandsNeedAService()
+{
+    // A mistyped --data names a folder no server reads: the command says so and makes nothing.
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QTemporaryDir dir;
+    const QString typo = dir.path() + "/kerbo-sevrer";
+    const auto r = m_server.run(args + QStringList{"--data", typo}, input);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("there is no kerbo-server service in " + typo.toUtf8()),
+             r.err.constData());
+    QVERIFY(!QFileInfo::exists(typo));
+
+    // --create makes it, for a first account before the first start; the message names it.
+    const auto created =
+        m_server.run({"user", "add", "--create", "--data", typo, "--email", "a@example.com"},
+                     "a long password\n");
+    QCOMPARE(created.exitCode, 0);
+    QVERIFY2(created.out.contains("Created the account a@example.com (account type 0) in " +
+                                  typo.toUtf8()),
+             created.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestServerCli)

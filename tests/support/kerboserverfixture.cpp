@@ -309,7 +309,8 @@ KerboServerFixture::CommandResult KerboServerFixture::run(const QStringList& arg
 bool KerboServerFixture::addUser(const QString& email, const QString& password, int accountType)
 {
     const auto r =
-        run(QStringList{QStringLiteral("user"), QStringLiteral("add")} + storeArguments() +
+        run(QStringList{QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--create")} +
+                storeArguments() +
                 QStringList{QStringLiteral("--email"), email, QStringLiteral("--account-type"),
                             QString::number(accountType)},
             password.toUtf8() + '\n');

@@ -324,17 +324,17 @@ private:
 
 PostgresStore::PostgresStore(const std::string& conninfo,
                              const std::filesystem::path& picturesFolder, std::size_t connections,
-                             std::chrono::milliseconds connectionWait)
+                             std::chrono::milliseconds connectionWait, bool create)
     : m_pool(conninfo, connections, connectionWait)
     , m_throttle(m_pool)
 {
     if (!picturesFolder.empty()) {
         m_files.emplace(picturesFolder);
     }
-    migrate();
+    migrate(create);
 }
 
-void PostgresStore::migrate()
+void PostgresStore::migrate(bool create)
 {
     auto db = m_pool.lease();
     db->transaction([&] {
@@ -348,6 +348,10 @@ void PostgresStore::migrate()
         if (current > kSchemaVersion) {
             throw StoreError("the database was written by a newer kerbo-server (schema " +
                              std::to_string(current) + ")");
+        }
+        if (current == 0 && !create) {
+            throw StoreError("the database holds no kerbo-server service (no server has run on "
+                             "it; check --database, or give user add --create)");
         }
         if (current == 0) {
             db->exec(kSchema);

@@ -24,7 +24,8 @@ public:
     // `picturesFolder` empty: the pictures in the database.
     PostgresStore(const std::string& conninfo, const std::filesystem::path& picturesFolder,
                   std::size_t connections,
-                  std::chrono::milliseconds connectionWait = std::chrono::seconds(5));
+                  std::chrono::milliseconds connectionWait = std::chrono::seconds(5),
+                  bool create = true);
 
     std::optional<std::int64_t>
     addAccount(const std::string& email, const std::string& passwordHash, int accountType) override;
@@ -76,7 +77,8 @@ public:
     std::int64_t rowCount(Table table);
 
 private:
-    void migrate();
+    // Makes or upgrades the schema; with `create` false a database without one is refused.
+    void migrate(bool create);
     std::optional<Account> findAccount(const std::string& where, const PgParams& params);
     // Deletes the screenshots the condition selects, then their files; how many.
     int deleteRows(const std::string& where, const PgParams& params);

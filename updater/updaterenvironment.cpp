@@ -53,15 +53,4 @@ void storeSetting(const QString& key, const QString& value)
     });
 }
 
-void removeSetting(const QString& key)
-{
-    // QSettings reads the empty key as "every key".
-    if (key.isEmpty())
-        return;
-    withSharedSettings([&](QSettings& settings) {
-        settings.remove(key);
-        settings.sync();
-    });
-}
-
 } // namespace UpdaterEnvironment

@@ -17,6 +17,5 @@ void setInstallDirForTesting(const QString& dir);
 QString serviceUrl();
 
 void storeSetting(const QString& key, const QString& value);
-void removeSetting(const QString& key);
 
 } // namespace UpdaterEnvironment

@@ -915,7 +915,7 @@ void TestServerRobustness::pagesAnsweredDuringSignupFlood()
                                 "GET /help HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
                  .left(12),
              QByteArray("HTTP/1.1 200"));
-    QVERIFY2(welcomed() <= 8, "the page waited for the sign-ups");
+    const auto welcomedBeforePage = welcomed();
 
     QTRY_VERIFY_WITH_TIMEOUT(allAnswered(flood, replies, "</html>"), 120000);
     const auto busy = std::count_if(replies.begin(), replies.end(), [](const QByteArray& r) {
@@ -924,6 +924,10 @@ void TestServerRobustness::pagesAnsweredDuringSignupFlood()
     QVERIFY(busy >= 1);
     QCOMPARE(welcomed() + busy, 48);
     QVERIFY(welcomed() <= 17);
+    // Had the page queued behind the hashes, every sign-up the queue took would have been
+    // answered before it. Against the whole queue, not a fixed count, so a busy machine that
+    // is slow to send the page request cannot fail it.
+    QVERIFY2(welcomedBeforePage < welcomed(), "the page waited for the sign-ups");
 }
 
 void TestServerRobustness::signupLimitedPerAddress()

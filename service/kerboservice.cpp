@@ -10,6 +10,7 @@
 #include "xmlreply.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDomElement>
 #include <QDomNodeList>
 #include <QPointer>
@@ -46,6 +47,7 @@ KerboService::KerboService(QObject* parent)
 {
     qRegisterMetaType<Group>();
     qRegisterMetaType<QList<Group>>();
+    qRegisterMetaType<UploadedScreenshot>();
 }
 
 KerboService::~KerboService() = default;
@@ -165,24 +167,53 @@ ServiceReply* KerboService::getGroups()
 }
 
 ServiceReply* KerboService::postScreenshot(const QString& title, const QString& description,
-                                           const QPixmap& picture, int groupId)
+                                           const QPixmap& picture, int groupId, int expiresIn)
 {
     const QByteArray body =
         UploadBody::build(m_session.sessionId, title, description,
-                          PngEncoder::encode(picture.toImage()).toBase64(), groupId);
+                          PngEncoder::encode(picture.toImage()).toBase64(), groupId, expiresIn);
 
-    KerboRestClient* client =
-        newClient(&ServiceReply::notposted,
-                  [](const QDomDocument& document, ServiceReply* reply) -> std::optional<QString> {
-                      const QDomElement url = firstElement(document, "url");
-                      if (url.isNull())
-                          return QString();
-                      emit reply->posted(url.text());
-                      return std::nullopt;
-                  });
+    KerboRestClient* client = newClient(
+        &ServiceReply::notposted,
+        [](const QDomDocument& document, ServiceReply* reply) -> std::optional<QString> {
+            const QDomElement url = firstElement(document, "url");
+            if (url.isNull())
+                return QString();
+            UploadedScreenshot uploaded;
+            uploaded.url = url.text();
+            uploaded.pictureUrl = firstElement(document, "picture").text();
+            uploaded.id = firstElement(document, "id").text();
+            if (const QDomElement expires = firstElement(document, "expires"); !expires.isNull())
+                uploaded.expires =
+                    QDateTime::fromSecsSinceEpoch(expires.text().toLongLong(), Qt::UTC);
+            // The history has it before anyone shows the address.
+            emit reply->uploaded(uploaded);
+            emit reply->posted(url.text());
+            return std::nullopt;
+        });
     ServiceReply* reply = replyOf(client);
     connect(client, &KerboRestClient::onRequestProcess, reply, &ServiceReply::postprogress);
     client->post(reply->address() + "/api2/screenshot", body, m_session.email, m_session.password);
+    return reply;
+}
+
+ServiceReply* KerboService::deleteScreenshot(const QString& id)
+{
+    FormEncoder body;
+    body.add("sessionId", m_session.sessionId);
+    body.add("id", id);
+    KerboRestClient* client =
+        newClient(&ServiceReply::notdeleted,
+                  [](const QDomDocument& document, ServiceReply* reply) -> std::optional<QString> {
+                      const QDomElement deleted = firstElement(document, "deleted");
+                      if (deleted.isNull())
+                          return QString();
+                      emit reply->deleted(deleted.text());
+                      return std::nullopt;
+                  });
+    ServiceReply* reply = replyOf(client);
+    client->post(reply->address() + "/api2/screenshot/delete", body.encoded(), m_session.email,
+                 m_session.password);
     return reply;
 }
 

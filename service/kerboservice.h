@@ -27,12 +27,21 @@ class KerboService : public QObject
     Q_OBJECT
 
 public:
+    // The lifetimes the service offers for an upload, in seconds: an hour, a day, a week and
+    // 30 days (0, never, besides).
+    static constexpr int kExpiryChoices[] = {3600, 86400, 7 * 86400, 30 * 86400};
+
     static KerboService* instance();
 
     ServiceReply* login(const QString& email, const QString& password);
     ServiceReply* getGroups();
+    // `expiresIn`: seconds after which the service removes the screenshot, 0 for never (one of
+    // kExpiryChoices).
     ServiceReply* postScreenshot(const QString& title, const QString& description,
-                                 const QPixmap& picture, int groupId);
+                                 const QPixmap& picture, int groupId, int expiresIn = 0);
+    // Deletes one of the account's screenshots by its id: deleted() or notdeleted() with the
+    // service's reason (gone already, another account's) or why it could not be reached.
+    ServiceReply* deleteScreenshot(const QString& id);
     ServiceReply* getVersion();
 
     // Forgets the session, so that the next upload logs in again (the service address changed).

@@ -273,6 +273,26 @@ void KerboSettings::setSaveDialogPath(const QString& text)
     store(QStringLiteral("SaveDialogPath"), text);
 }
 
+bool KerboSettings::copyAddressOnUpload() const
+{
+    return stored(QStringLiteral("CopyAddress")) != QLatin1String("0");
+}
+
+void KerboSettings::setCopyAddressOnUpload(bool copy)
+{
+    store(QStringLiteral("CopyAddress"), copy ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+int KerboSettings::uploadExpiry() const
+{
+    return qMax(0, stored(QStringLiteral("UploadExpiry")).toInt());
+}
+
+void KerboSettings::setUploadExpiry(int seconds)
+{
+    store(QStringLiteral("UploadExpiry"), QString::number(qMax(0, seconds)));
+}
+
 QString KerboSettings::serviceUrl() const
 {
     const QString chosen = ServiceAddress::normalized(stored(s_serviceUrlKey));

@@ -61,6 +61,14 @@ public:
     void setAutoupdate(const QString& text);
     QString saveDialogPath() const;
     void setSaveDialogPath(const QString& text);
+    // Whether an upload's address goes to the clipboard as soon as the upload is done
+    // ("CopyAddress"): on unless it is "0".
+    bool copyAddressOnUpload() const;
+    void setCopyAddressOnUpload(bool copy);
+    // How long the next upload lasts on the service, in seconds, 0 for ever ("UploadExpiry"):
+    // the choice of the last upload.
+    int uploadExpiry() const;
+    void setUploadExpiry(int seconds);
     // The web service's base address ("ServiceUrl"): the built-in KERBO_SERVICE_URL unless the
     // user chose another. A stored address that ServiceAddress refuses (a plain http:// one off
     // the loopback, edited into the file by hand) reads as the built-in one, so credentials

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "group.h"
+#include "uploadedscreenshot.h"
 
 #include <QList>
 #include <QObject>
@@ -36,11 +37,15 @@ signals:
     void logged();
     void notlogged(QString message);
     void posted(QString url);
+    // With posted: everything the service said about the new screenshot.
+    void uploaded(UploadedScreenshot screenshot);
     void postprogress(qint64 progress, qint64 total);
     void notposted(QString message);
     void getgroups(QList<Group> groups);
     void getgroupsfail(QString message);
     void getversion(int version);
+    void deleted(QString id);
+    void notdeleted(QString message);
 
 private:
     QString m_address;

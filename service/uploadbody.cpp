@@ -4,7 +4,8 @@
 #include "formencoder.h"
 
 QByteArray UploadBody::build(const QString& sessionId, const QString& title,
-                             const QString& description, const QByteArray& stream, int groupId)
+                             const QString& description, const QByteArray& stream, int groupId,
+                             int expiresIn)
 {
     FormEncoder body;
     // Percent-encoding grows Base64 by a sixteenth on average ("+" and "/" are 2 of its 64
@@ -16,5 +17,7 @@ QByteArray UploadBody::build(const QString& sessionId, const QString& title,
     body.add("description", description);
     body.add("stream", QByteArrayView(stream));
     body.add("groupId", QString::number(groupId));
+    if (expiresIn > 0)
+        body.add("expiresIn", QString::number(expiresIn));
     return body.encoded();
 }

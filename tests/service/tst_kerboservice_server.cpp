@@ -3,11 +3,13 @@
 #include "kerboservice.h"
 #include "servicereply.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QHash>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +24,8 @@ private slots:
     void wrongPasswordIsRefusedWithTheServiceMessage();
     void logInGroupsUploadVersion_data();
     void logInGroupsUploadVersion();
+    void uploadWithExpiryThenDelete();
+    void deleteFailuresSayWhy();
 
 private:
     static QByteArray fetch(const QString& url);
@@ -47,6 +51,74 @@ void TestKerboServiceServer::initTestCase()
     }
     QVERIFY(m_server.addDownload("versions/111/linux/update.xml", "<update/>"));
     QVERIFY2(m_server.start(), qPrintable(m_server.log()));
+}
+
+void TestKerboServiceServer::uploadWithExpiryThenDelete()
+{
+    KerboService& service = *KerboService::instance();
+    service.setBaseUrl(m_server.baseUrl());
+    QSignalSpy logged(service.login(m_email, KerboServerFixture::passwordDigest(m_password)),
+                      &ServiceReply::logged);
+    QTRY_COMPARE(logged.size(), 1);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    ServiceReply* upload =
+        service.postScreenshot("lasting a week", QString(), QPixmap::fromImage(image), 0, 604800);
+    QSignalSpy uploaded(upload, &ServiceReply::uploaded);
+    QSignalSpy posted(upload, &ServiceReply::posted);
+    QTRY_COMPARE(posted.size(), 1);
+    QCOMPARE(uploaded.size(), 1);
+    const auto shot = uploaded.first().first().value<UploadedScreenshot>();
+    QCOMPARE(shot.url, posted.first().first().toString());
+    QCOMPARE(shot.pictureUrl, shot.url + ".png");
+    QCOMPARE(shot.id, shot.url.section('/', -1));
+    QVERIFY(shot.expires.toSecsSinceEpoch() >= before + 604800);
+    QVERIFY(shot.expires.toSecsSinceEpoch() <= QDateTime::currentSecsSinceEpoch() + 604800);
+    QVERIFY(!fetch(shot.pictureUrl).isEmpty());
+
+    ServiceReply* removal = service.deleteScreenshot(shot.id);
+    QSignalSpy deleted(removal, &ServiceReply::deleted);
+    QTRY_COMPARE(deleted.size(), 1);
+    QCOMPARE(deleted.first().first().toString(), shot.id);
+    QVERIFY(fetch(shot.pictureUrl).isEmpty());
+}
+
+void TestKerboServiceServer::deleteFailuresSayWhy()
+{
+    KerboService& service = *KerboService::instance();
+    service.setBaseUrl(m_server.baseUrl());
+    QSignalSpy logged(service.login(m_email, KerboServerFixture::passwordDigest(m_password)),
+                      &ServiceReply::logged);
+    QTRY_COMPARE(logged.size(), 1);
+    const auto failure = [&](const QString& id) {
+        QSignalSpy notdeleted(service.deleteScreenshot(id), &ServiceReply::notdeleted);
+        return notdeleted.wait(30000) ? notdeleted.first().first().toString() : QString();
+    };
+    // Gone already (or never there), as the service says it.
+    QCOMPARE(failure("AAAAAAAAAAAAAAAA"),
+             QStringLiteral("There is no such screenshot. It may have been deleted already or "
+                            "have expired."));
+    // Another account's.
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QSignalSpy other(service.login(m_latin1Email, KerboServerFixture::passwordDigest(m_password)),
+                     &ServiceReply::logged);
+    QTRY_COMPARE(other.size(), 1);
+    QSignalSpy uploaded(service.postScreenshot(QString(), QString(), QPixmap::fromImage(image), 0),
+                        &ServiceReply::uploaded);
+    QTRY_COMPARE(uploaded.size(), 1);
+    const QString theirs = uploaded.first().first().value<UploadedScreenshot>().id;
+    QSignalSpy back(service.login(m_email, KerboServerFixture::passwordDigest(m_password)),
+                    &ServiceReply::logged);
+    QTRY_COMPARE(back.size(), 1);
+    QCOMPARE(failure(theirs), QStringLiteral("This screenshot belongs to another account"));
+    // The service away: a failure that names the address.
+    m_server.stop();
+    const QString away = failure(theirs);
+    QVERIFY2(away.startsWith("Could not reach the service at " + m_server.baseUrl()),
+             qPrintable(away));
+    QVERIFY(m_server.start());
 }
 
 QByteArray TestKerboServiceServer::fetch(const QString& url)

@@ -8,6 +8,7 @@
 #include "screenshotfile.h"
 #include "servicereply.h"
 #include "ui_uploaddialog.h"
+#include "uploadhistory.h"
 #include "urldialog.h"
 
 #include <QClipboard>
@@ -67,6 +68,7 @@ void UploadDialog::ensureBuilt()
     m_ui = new Ui::UploadDialog;
     m_ui->setupUi(this);
     m_ui->groupBoxUpload->hide();
+    fillExpiryChoices();
     fitToFont();
     centreOnPrimaryScreen(this);
 
@@ -169,6 +171,7 @@ void UploadDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         const QPixmap preview = m_ui->previewLabel->pixmap();
         m_ui->retranslateUi(this);
+        fillExpiryChoices();
         // The form's placeholder text would replace the preview.
         if (!preview.isNull())
             m_ui->previewLabel->setPixmap(preview);
@@ -333,7 +336,12 @@ void UploadDialog::posted(const QString& url)
     m_ui->title->clear();
     m_ui->description->clear();
 
-    m_urlDialog->setUrl(url);
+    if (m_settings->copyAddressOnUpload())
+        QGuiApplication::clipboard()->setText(url, QClipboard::Clipboard);
+    if (m_uploaded.url == url)
+        m_urlDialog->setUpload(m_uploaded, m_uploadedTitle);
+    else
+        m_urlDialog->setUrl(url);
     m_urlDialog->show();
     m_urlDialog->raise();
     // The address is selected for the keyboard, so the window takes the keys at once.
@@ -431,14 +439,37 @@ ServiceReply* UploadDialog::await(ServiceReply* reply)
     return reply;
 }
 
+void UploadDialog::fillExpiryChoices()
+{
+    const int chosen = m_settings->uploadExpiry();
+    m_ui->expiryBox->clear();
+    m_ui->expiryBox->addItem(tr("Never"), 0);
+    m_ui->expiryBox->addItem(tr("1 hour"), KerboService::kExpiryChoices[0]);
+    m_ui->expiryBox->addItem(tr("1 day"), KerboService::kExpiryChoices[1]);
+    m_ui->expiryBox->addItem(tr("1 week"), KerboService::kExpiryChoices[2]);
+    m_ui->expiryBox->addItem(tr("30 days"), KerboService::kExpiryChoices[3]);
+    m_ui->expiryBox->setCurrentIndex(qMax(0, m_ui->expiryBox->findData(chosen)));
+}
+
 void UploadDialog::startPosting(int groupId)
 {
     setControlsEnabled(false);
     m_ui->uploadBtn->setEnabled(false);
     m_ui->progressBar->setValue(0);
     m_ui->groupBoxUpload->show();
-    ServiceReply* reply = await(m_service->postScreenshot(
-        m_ui->title->text(), m_ui->description->toPlainText(), m_screenshot, groupId));
+    // The choice is the next upload's too.
+    const int expiresIn = m_ui->expiryBox->currentData().toInt();
+    m_settings->setUploadExpiry(expiresIn);
+    const QString title = m_ui->title->text();
+    ServiceReply* reply = await(m_service->postScreenshot(title, m_ui->description->toPlainText(),
+                                                          m_screenshot, groupId, expiresIn));
+    // Into the history before the address is shown, with the service it went to.
+    connect(reply, &ServiceReply::uploaded, this,
+            [this, title, service = reply->address()](const UploadedScreenshot& upload) {
+                UploadHistory::instance()->add(upload, title, m_screenshot.toImage(), service);
+                m_uploaded = upload;
+                m_uploadedTitle = title;
+            });
     connect(reply, &ServiceReply::postprogress, this, &UploadDialog::postprogress);
     connect(reply, &ServiceReply::notposted, this, &UploadDialog::notposted);
     connect(reply, &ServiceReply::posted, this, &UploadDialog::posted);

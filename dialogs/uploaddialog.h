@@ -2,6 +2,7 @@
 #pragma once
 
 #include "group.h"
+#include "uploadedscreenshot.h"
 
 #include <QDialog>
 #include <QList>
@@ -99,6 +100,8 @@ private:
     // when the password is gone.
     void logIn(void (UploadDialog::*onLogged)(), bool quick);
     void startPosting(int groupId);
+    // The lifetimes the service offers, the last one chosen preselected.
+    void fillExpiryChoices();
     // A region capture ended before a rectangle was dragged gives the null picture: tells the
     // user instead of sending, saving or copying nothing.
     bool checkPicture(const QString& nothingText);
@@ -112,6 +115,9 @@ private:
     UrlDialog* m_urlDialog = nullptr;
     Ui::UploadDialog* m_ui = nullptr;
     QPixmap m_screenshot;
+    // What the service said of the last upload, for the address dialog's links.
+    UploadedScreenshot m_uploaded;
+    QString m_uploadedTitle;
     bool m_annotated = false;
     QPointer<QMessageBox> m_discardQuestion;
     QPointer<ServiceReply> m_pending;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "uploadedscreenshot.h"
+
 #include <QDialog>
 #include <QUrl>
 
@@ -21,6 +23,13 @@ public:
 
     // Selects the whole address and focuses it, so that the user can copy it with the keyboard.
     void setUrl(const QString& url);
+    // The same, and offers the picture's own address and the Markdown and HTML that show it,
+    // for a service that named the picture.
+    void setUpload(const UploadedScreenshot& upload, const QString& title);
+
+    enum class Form { Page, Picture, Markdown, Html };
+    // The text of one form for this upload.
+    static QString linkText(Form form, const UploadedScreenshot& upload, const QString& title);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -30,9 +39,15 @@ private slots:
     void pushButtonClipboard_clicked();
     void pushButtonOpen_clicked();
     void browserFailed(const QUrl& url);
+    void formChosen();
 
 private:
+    void fillForms();
+    void showText(const QString& text);
+
     Ui::UrlDialog* m_ui;
+    UploadedScreenshot m_upload;
+    QString m_title;
     // The address handed to the browser last, until the browser has taken it or failed.
     QUrl m_opened;
 };

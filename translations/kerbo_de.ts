@@ -306,6 +306,14 @@ Mit --capture startet das Kerbo, das in dieser Sitzung schon läuft, diese Aufna
         <source>Kerbo could not take a screenshot.</source>
         <translation>Kerbo konnte kein Bildschirmfoto aufnehmen.</translation>
     </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Letzte Uploads</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Noch keine Uploads</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -691,6 +699,41 @@ Mit --capture startet das Kerbo, das in dieser Sitzung schon läuft, diese Aufna
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>Löschen nach</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 Tagen</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>Der Upload-Verlauf kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +752,34 @@ Mit --capture startet das Kerbo, das in dieser Sitzung schon läuft, diese Aufna
     <message>
         <source>Open in browser</source>
         <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>Form des Links</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>Die Adresse nach jedem Upload sofort kopieren</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Adresse der Seite</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Direkter Link</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

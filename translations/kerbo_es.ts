@@ -306,6 +306,14 @@ Con --capture, el Kerbo que ya se ejecuta en esta sesión inicia esa captura, o 
         <source>Kerbo could not take a screenshot.</source>
         <translation>Kerbo no pudo hacer una captura de pantalla.</translation>
     </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Subidas recientes</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Aún no hay subidas</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -691,6 +699,41 @@ Con --capture, el Kerbo que ya se ejecuta en esta sesión inicia esa captura, o 
         <source>Discard</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>Borrar tras</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semana</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 días</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>No se puede escribir el historial de subidas: %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +752,34 @@ Con --capture, el Kerbo que ya se ejecuta en esta sesión inicia esa captura, o 
     <message>
         <source>Open in browser</source>
         <translation>Abrir en el navegador</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>Forma del enlace</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>Copiar la dirección en cuanto termine una subida</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Dirección de la página</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Enlace directo</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

@@ -11,9 +11,13 @@
 #include "servicereply.h"
 #include "settingsdialog.h"
 #include "uploaddialog.h"
+#include "uploadhistory.h"
 #include "urldialog.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +45,7 @@ private slots:
     void quickUploadWithoutSessionLogsInFirst();
     void quickUploadWithSessionSendsAtOnce();
     void startUploadWithoutGroups();
+    void uploadCopiesAddressKeepsHistoryAndExpiry();
     void startUploadOffersGroupsInServiceOrder();
     void wrongPasswordSaysLoginFail();
     void refusedUploadSaysUploadFail();
@@ -173,6 +178,62 @@ void TestUploadFlows::quickUploadWithSessionSendsAtOnce()
              QString("0"));
 }
 
+void TestUploadFlows::uploadCopiesAddressKeepsHistoryAndExpiry()
+{
+    QGuiApplication::clipboard()->setText("before the upload");
+    const int before = UploadHistory::instance()->entries().size();
+    m_dialog->setScreenshot(picture());
+    m_dialog->show();
+    m_dialog->startUpload();
+    QTRY_VERIFY(child<QPushButton>("uploadBtn")->isEnabled());
+    QComboBox* expiry = child<QComboBox>("expiryBox");
+    QCOMPARE(expiry->count(), 5);
+    expiry->setCurrentIndex(expiry->findData(86400));
+    child<QLineEdit>("title")->setText("A [day] & more");
+    QTest::mouseClick(child<QPushButton>("uploadBtn"), Qt::LeftButton);
+    const QString address = waitForAddress();
+
+    // On the clipboard at once, without a click.
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), address);
+    // In the history, before anything else, with the service's expiry.
+    const QList<HistoryEntry> history = UploadHistory::instance()->entries();
+    QCOMPARE(history.size(), before + 1);
+    QCOMPARE(history.first().url, address);
+    QCOMPARE(history.first().title, QString("A [day] & more"));
+    QCOMPARE(history.first().pictureUrl, address + ".png");
+    const qint64 lasts = QDateTime::currentDateTimeUtc().secsTo(history.first().expires);
+    QVERIFY2(lasts > 86000 && lasts <= 86400, qPrintable(QString::number(lasts)));
+    QVERIFY(!UploadHistory::instance()->thumbnail(history.first().key).isNull());
+    QCOMPARE(sql("SELECT expires_at - created_at FROM screenshots ORDER BY rowid DESC LIMIT 1"),
+             QString("86400"));
+
+    // The address dialog offers the other forms of the link.
+    UrlDialog* urls = m_dialog->urlDialog();
+    QComboBox* form = urls->findChild<QComboBox*>("linkForm");
+    QVERIFY(form->isVisibleTo(urls));
+    QLineEdit* field = urls->findChild<QLineEdit*>("lineEditUrl");
+    const QStringList expected = {address, address + ".png",
+                                  "[![A \\[day\\] & more](" + address + ".png)](" + address + ")",
+                                  "<a href=\"" + address + "\"><img src=\"" + address +
+                                      ".png\" alt=\"A [day] &amp; more\"></a>"};
+    for (int i = 0; i < expected.size(); ++i) {
+        form->setCurrentIndex(i);
+        emit form->activated(i);
+        QCOMPARE(field->text(), expected[i]);
+    }
+    QTest::mouseClick(urls->findChild<QPushButton*>("pushButtonClipboard"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected.last());
+
+    // The choice of expiry stays for the next upload; the copy can be turned off.
+    UploadDialog next;
+    next.ensureBuilt();
+    QCOMPARE(next.findChild<QComboBox*>("expiryBox")->currentData().toInt(), 86400);
+    urls->findChild<QCheckBox*>("copyOnUpload")->setChecked(false);
+    QVERIFY(!KerboSettings::instance()->copyAddressOnUpload());
+    KerboSettings::instance()->setCopyAddressOnUpload(true);
+    KerboSettings::instance()->setUploadExpiry(0);
+}
+
 void TestUploadFlows::startUploadWithoutGroups()
 {
     const int groupRequests = m_log.count("/api2/groups");
@@ -183,9 +244,12 @@ void TestUploadFlows::startUploadWithoutGroups()
     QTRY_VERIFY(child<QPushButton>("uploadBtn")->isEnabled());
     QVERIFY(!child<QComboBox>("groupsBox")->isVisibleTo(m_dialog));
     QVERIFY(!child<QLabel>("groupLabel")->isVisibleTo(m_dialog));
-    // The description takes the group widgets' room, down past the foot of the preview.
-    QTRY_VERIFY(child<QPlainTextEdit>("description")->geometry().bottom() >=
+    // The description takes the group widgets' room: the expiry below it reaches down past the
+    // foot of the preview.
+    QTRY_VERIFY(child<QComboBox>("expiryBox")->geometry().bottom() >=
                 child<QLabel>("previewLabel")->geometry().bottom());
+    QVERIFY(child<QLabel>("expiryLabel")->geometry().top() >
+            child<QPlainTextEdit>("description")->geometry().bottom());
 
     child<QLineEdit>("title")->setText("Build 42");
     child<QPlainTextEdit>("description")->setPlainText("crash on start\nsecond line");
@@ -218,7 +282,9 @@ void TestUploadFlows::startUploadOffersGroupsInServiceOrder()
     QVERIFY(child<QPushButton>("uploadBtn")->isEnabled());
     QVERIFY(groups->isVisibleTo(m_dialog));
     QVERIFY(child<QLabel>("groupLabel")->isVisibleTo(m_dialog));
-    QTRY_VERIFY(groups->geometry().bottom() >= child<QLabel>("previewLabel")->geometry().bottom());
+    QTRY_VERIFY(child<QComboBox>("expiryBox")->geometry().bottom() >=
+                child<QLabel>("previewLabel")->geometry().bottom());
+    QVERIFY(child<QLabel>("expiryLabel")->geometry().top() > groups->geometry().bottom());
     QVERIFY(child<QLabel>("groupLabel")->geometry().top() >
             child<QPlainTextEdit>("description")->geometry().bottom());
     QCOMPARE(groups->itemText(0), QString("Zeta"));

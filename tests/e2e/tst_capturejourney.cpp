@@ -163,8 +163,9 @@ void TestCaptureJourney::firstStartCaptureUploadAndCopyTheAddress()
     QString address;
     QTRY_VERIFY_WITH_TIMEOUT(!(address = visibleWindow("Kerbo Screenshot")).isEmpty(), 20000);
     QVERIFY(editorWindow().isEmpty());
-    // "Copy to clipboard" sits at 30, 60 and is 151 by 31.
-    clickIn(address, QPoint(105, 75));
+    // "Copy to clipboard" sits at 58, 92 and is 142 by 23, below the address and the
+    // "copy as soon as an upload is done" box.
+    clickIn(address, QPoint(128, 103));
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindow("Kerbo Screenshot").isEmpty(), 10000);
 
     QString url;

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray.h"
 
+#include "uploadhistory.h"
+
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -35,6 +40,8 @@ Tray::Tray(QObject* parent)
     connect(m_settingsAction, &QAction::triggered, this, &Tray::settingsChosen);
     m_helpAction = new QAction(this);
     connect(m_helpAction, &QAction::triggered, this, &Tray::helpChosen);
+    m_recentMenu = new QMenu;
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &Tray::fillRecent);
     m_quitAction = new QAction(this);
     // exit() rather than quit(): quit() first asks every window to close, and the editor
     // refuses.
@@ -45,6 +52,7 @@ Tray::Tray(QObject* parent)
     m_menu->addAction(m_captureRegionAction);
     m_menu->addAction(m_settingsAction);
     m_menu->addAction(m_helpAction);
+    m_menu->addMenu(m_recentMenu);
     m_menu->addSeparator();
     m_menu->addAction(m_quitAction);
     // A click on the icon starts nothing; the menu opens through the context-menu gesture.
@@ -56,6 +64,7 @@ Tray::~Tray()
 {
     delete m_icon;
     delete m_menu;
+    delete m_recentMenu;
 }
 
 void Tray::retranslate()
@@ -67,9 +76,35 @@ void Tray::retranslate()
         translated(QT_TRANSLATE_NOOP("MainWindow", "Capture region Ctrl+Win+R")));
     m_settingsAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "Settings")));
     m_helpAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "Help")));
+    m_recentMenu->setTitle(translated(QT_TRANSLATE_NOOP("MainWindow", "Recent uploads")));
     m_quitAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "&Quit")));
     if (m_updateAction)
         m_updateAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "&Update new version")));
+}
+
+void Tray::fillRecent()
+{
+    constexpr int kShown = 10;
+    m_recentMenu->clear();
+    const QList<HistoryEntry> entries = UploadHistory::instance()->entries().mid(0, kShown);
+    if (entries.isEmpty()) {
+        m_recentMenu->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "No uploads yet")))
+            ->setEnabled(false);
+        return;
+    }
+    for (const HistoryEntry& entry : entries) {
+        // Untitled uploads go by their time, in the user's own form.
+        QString text = entry.title.isEmpty()
+                           ? QLocale().toString(entry.uploaded.toLocalTime(), QLocale::ShortFormat)
+                           : entry.title;
+        // An ampersand in a title is no mnemonic.
+        text.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = m_recentMenu->addAction(text);
+        action->setToolTip(entry.url);
+        const QString url = entry.url;
+        connect(action, &QAction::triggered, this,
+                [url] { QGuiApplication::clipboard()->setText(url, QClipboard::Clipboard); });
+    }
 }
 
 void Tray::hide()

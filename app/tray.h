@@ -8,8 +8,9 @@ class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
-// Kerbo's icon in the tray and its menu: Capture screen, Capture region, Settings, Help and
-// Quit, and the update entry once a newer version is offered. The entries say what the user
+// Kerbo's icon in the tray and its menu: Capture screen, Capture region, Settings, Help, Recent
+// uploads (the newest ten of the upload history; choosing one copies its address) and Quit,
+// and the update entry once a newer version is offered. The entries say what the user
 // chose; the shell decides what that does. Quit ends the program here.
 class Tray : public QObject
 {
@@ -40,6 +41,8 @@ signals:
     void updateChosen();
 
 private:
+    void fillRecent();
+
     QIcon m_picture;
     QSystemTrayIcon* m_icon = nullptr;
     // Without a parent: a menu is a window of its own, and the tray object is no widget.
@@ -48,6 +51,8 @@ private:
     QAction* m_captureRegionAction = nullptr;
     QAction* m_settingsAction = nullptr;
     QAction* m_helpAction = nullptr;
+    // Filled from the history each time it opens.
+    QMenu* m_recentMenu = nullptr;
     QAction* m_quitAction = nullptr;
     // Null until a newer version is offered.
     QAction* m_updateAction = nullptr;

@@ -99,7 +99,7 @@ void TestKerboLocale::startsInTheUsersLanguage()
             const auto quit = qScopeGuard([] { QCoreApplication::exit(0); });
             checkWindows(
                 {"Bildschirm aufnehmen Strg+Win+D", "Bereich aufnehmen Strg+Win+R", "Einstellungen",
-                 "Hilfe", "--", "&Beenden"},
+                 "Hilfe", "Letzte Uploads", "--", "&Beenden"},
                 "Strg+Win+D drücken, um zu beginnen",
                 {"Hochladen", "Abbrechen", "Speichern unter...", "In die Zwischenablage kopieren"},
                 "Abbrechen");
@@ -108,7 +108,7 @@ void TestKerboLocale::startsInTheUsersLanguage()
 
             QVERIFY(Translations::load(QLocale(QStringLiteral("es_ES"))));
             checkWindows({"Capturar pantalla Ctrl+Win+D", "Capturar región Ctrl+Win+R",
-                          "Configuración", "Ayuda", "--", "&Salir"},
+                          "Configuración", "Ayuda", "Subidas recientes", "--", "&Salir"},
                          "Pulse Ctrl+Win+D para empezar",
                          {"Subir", "Cancelar", "Guardar como...", "Copiar al portapapeles"},
                          "Cancelar");

@@ -136,6 +136,7 @@ void TestMainWindow::trayMenuListsItsEntriesInOrder()
                                   "Capture region Ctrl+Win+R",
                                   "Settings",
                                   "Help",
+                                  "Recent uploads",
                                   "--",
                                   "&Quit"};
     QCOMPARE(texts, expected);

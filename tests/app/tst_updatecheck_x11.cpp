@@ -299,6 +299,7 @@ void TestUpdateCheck::reactsToTheNewestVersion()
                         "Capture region Ctrl+Win+R",
                         "Settings",
                         "Help",
+                        "Recent uploads",
                         "--",
                         "&Quit"};
     if (offers)

@@ -6,6 +6,7 @@
 #include "freememory.h"
 #include "globalautorun.h"
 #include "globalkeys.h"
+#include "historywindow.h"
 #include "kerboservice.h"
 #include "kerbosettings.h"
 #include "platform.h"
@@ -15,6 +16,7 @@
 #include "tray.h"
 #include "updatecheck.h"
 #include "uploaddialog.h"
+#include "uploadhistory.h"
 #include "webbrowser.h"
 
 #include <QTimer>
@@ -29,6 +31,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_tray, &Tray::captureRegionChosen, this, &MainWindow::captureRegion);
     connect(m_tray, &Tray::settingsChosen, this, &MainWindow::showSettings);
     connect(m_tray, &Tray::helpChosen, this, &MainWindow::help);
+    connect(m_tray, &Tray::historyChosen, this, &MainWindow::showHistory);
     connect(m_tray, &Tray::updateChosen, this, &MainWindow::start_update);
     setupEditor();
     // The form names its own icon; the window shows the tray's.
@@ -69,6 +72,7 @@ MainWindow::~MainWindow()
     m_tray->hide();
     // The dialogs go first: they hold the service and the settings store, and closing the
     // modal address dialog sends events to this window, whose event filter needs the form.
+    delete m_historyWindow;
     delete m_uploadDialog;
     delete m_settingsDialog;
     delete m_tray;
@@ -137,6 +141,15 @@ void MainWindow::showSettings()
 void MainWindow::help()
 {
     WebBrowser::open(QUrl(m_service->baseUrl() + QStringLiteral("/help")));
+}
+
+void MainWindow::showHistory()
+{
+    if (!m_historyWindow)
+        m_historyWindow = new HistoryWindow(UploadHistory::instance());
+    m_historyWindow->show();
+    m_historyWindow->raise();
+    m_historyWindow->activateWindow();
 }
 
 void MainWindow::penBtn_clicked()

@@ -6,6 +6,7 @@
 #include "editorwindow.h"
 
 class CaptureCore;
+class HistoryWindow;
 class KerboService;
 class ReachNotice;
 class SettingsDialog;
@@ -39,6 +40,7 @@ protected:
 
 private slots:
     void help();
+    void showHistory();
 
     void penBtn_clicked();
     void lineBtn_clicked();
@@ -66,6 +68,8 @@ private:
 
     UploadDialog* m_uploadDialog = nullptr;
     SettingsDialog* m_settingsDialog = nullptr;
+    // Made when the user first asks for it.
+    HistoryWindow* m_historyWindow = nullptr;
     KerboService* m_service = nullptr;
     Tray* m_tray = nullptr;
     CaptureCore* m_capture = nullptr;

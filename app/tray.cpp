@@ -90,7 +90,6 @@ void Tray::fillRecent()
     if (entries.isEmpty()) {
         m_recentMenu->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "No uploads yet")))
             ->setEnabled(false);
-        return;
     }
     for (const HistoryEntry& entry : entries) {
         // Untitled uploads go by their time, in the user's own form.
@@ -105,6 +104,9 @@ void Tray::fillRecent()
         connect(action, &QAction::triggered, this,
                 [url] { QGuiApplication::clipboard()->setText(url, QClipboard::Clipboard); });
     }
+    m_recentMenu->addSeparator();
+    connect(m_recentMenu->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "All uploads..."))),
+            &QAction::triggered, this, &Tray::historyChosen);
 }
 
 void Tray::hide()

@@ -38,6 +38,8 @@ signals:
     void captureRegionChosen();
     void settingsChosen();
     void helpChosen();
+    // "All uploads..." at the end of Recent uploads.
+    void historyChosen();
     void updateChosen();
 
 private:

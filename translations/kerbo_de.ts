@@ -105,6 +105,93 @@ Mit --capture startet das Kerbo, das in dieser Sitzung schon läuft, diese Aufna
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Letzte Uploads</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>Im Dienst löschen...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>Die letzten behalten:</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>Läuft nie ab</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Abgelaufen</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Läuft ab: %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Noch keine Uploads</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>Die Adresse ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>Der Upload-Verlauf konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>Diesen Screenshot im Dienst löschen?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>Seine Adresse funktioniert sofort nicht mehr, für alle, die sie haben.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>Der Screenshot konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>Er ging an %1, und Kerbo nutzt jetzt %2. Löschen Sie ihn auf der Seite dieses Dienstes.</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>Der Screenshot wurde im Dienst gelöscht.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Etwas ist schiefgegangen</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Ungültige Anmeldedaten</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -313,6 +400,10 @@ Mit --capture startet das Kerbo, das in dieser Sitzung schon läuft, diese Aufna
     <message>
         <source>No uploads yet</source>
         <translation>Noch keine Uploads</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>Alle Uploads...</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,93 @@ Con --capture, el Kerbo que ya se ejecuta en esta sesión inicia esa captura, o 
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Subidas recientes</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>Borrar en el servicio...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>Conservar las últimas</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>No caduca nunca</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Caducada</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Caduca el %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Aún no hay subidas</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>La dirección está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>No se pudo escribir el historial de subidas</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>¿Borrar esta captura en el servicio?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>Su dirección deja de funcionar enseguida para todos los que la tengan.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>No se pudo borrar la captura</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>Se subió a %1 y Kerbo usa ahora %2. Bórrela en la página de ese servicio.</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>La captura se borró en el servicio.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Algo ha salido mal</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Datos de inicio de sesión no válidos</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -313,6 +400,10 @@ Con --capture, el Kerbo que ya se ejecuta en esta sesión inicia esa captura, o 
     <message>
         <source>No uploads yet</source>
         <translation>Aún no hay subidas</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>Todas las subidas...</translation>
     </message>
 </context>
 <context>

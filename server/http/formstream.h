@@ -25,7 +25,6 @@ public:
     bool feed(std::string_view text);
     // The text has ended.
     bool finish();
-    bool malformed() const { return m_malformed; }
 
 private:
     bool endPair();

@@ -3,7 +3,6 @@
 
 #include "globalkeys.h"
 #include "platform.h"
-#include "shortcutsnotice.h"
 
 bool CaptureHotKeys::registerAll()
 {
@@ -13,10 +12,8 @@ bool CaptureHotKeys::registerAll()
     m_keyRegion = GlobalKeys::nativeKeycode(Qt::Key_R);
     m_keyWindow = GlobalKeys::nativeKeycode(Qt::Key_W);
     const Platform* platform = Platform::instance();
-    if (platform->desktopOwnsShortcuts()) {
-        ShortcutsNotice::showOnce();
+    if (platform->desktopOwnsShortcuts())
         return false;
-    }
     const struct
     {
         quint32 key;

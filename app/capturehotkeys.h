@@ -15,8 +15,7 @@ class CaptureHotKeys
 {
 public:
     // Registers the three keys with GlobalKeys. Where the desktop binds keys itself (Wayland)
-    // it registers none and tells the user once how to bind Kerbo's commands there; it then
-    // returns false.
+    // it registers none and returns false.
     bool registerAll();
 
     // The capture a hot-key press asks for, in GlobalKeys' values; none for any other press.

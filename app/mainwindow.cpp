@@ -13,12 +13,15 @@
 #include "reachnotice.h"
 #include "servicereply.h"
 #include "settingsdialog.h"
+#include "shortcutsnotice.h"
+#include "startwindows.h"
 #include "tray.h"
 #include "updatecheck.h"
 #include "uploaddialog.h"
 #include "uploadhistory.h"
 #include "webbrowser.h"
 
+#include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 
@@ -46,15 +49,18 @@ MainWindow::MainWindow(QWidget* parent)
             &UploadDialog::resumeAfterSignIn);
     m_service = KerboService::instance();
     m_capture = new CaptureCore(this, m_uploadDialog, m_settingsDialog, this);
+    // What a start shows by itself comes one window at a time: the settings a new user fills
+    // in, then (Wayland) how to bind Kerbo's commands to keys, then how to reach Kerbo without
+    // a tray.
+    m_startWindows = new StartWindows(this);
     registerHotKeys();
     checkFirstRun();
-    m_reachNotice = new ReachNotice(this);
+    if (Platform::instance()->desktopOwnsShortcuts())
+        m_startWindows->show(ShortcutsNotice::createOnce());
+    m_reachNotice = new ReachNotice(m_startWindows, this);
     connect(m_reachNotice, &ReachNotice::settingsRequested, this, &MainWindow::showSettings);
-    // Where the desktop owns the keys (Wayland), the note on binding them says how to reach
-    // Kerbo, tray or not; elsewhere, without a tray (now or later in the run), the notice is
-    // the way to the settings.
-    if (!Platform::instance()->desktopOwnsShortcuts())
-        m_reachNotice->watch(m_hotKeys.taken(), m_hotKeys.free());
+    // Without a tray (now or later in the run), the notice is the way to the settings and out.
+    m_reachNotice->watch(m_hotKeys.taken(), m_hotKeys.free());
     m_updateCheck = new UpdateCheck(m_tray, this);
     // Asked once the event loop runs: the tray shows the icon first, and the network's set-up
     // does not hold the start back. The one answer of the run is this request's.
@@ -114,7 +120,7 @@ void MainWindow::checkFirstRun()
     // Without a keyring the password of the last run is gone: ask for it, as the settings
     // dialog told the user when the account was accepted.
     if (settings->username().isEmpty() || settings->passwordLost()) {
-        m_settingsDialog->show();
+        m_startWindows->show(m_settingsDialog);
         m_settingsDialog->selectConnectionTab();
         m_settingsDialog->setFocus(Qt::OtherFocusReason);
     }

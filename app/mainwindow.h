@@ -10,6 +10,7 @@ class HistoryWindow;
 class KerboService;
 class ReachNotice;
 class SettingsDialog;
+class StartWindows;
 class Tray;
 class UpdateCheck;
 class UploadDialog;
@@ -76,4 +77,5 @@ private:
     CaptureHotKeys m_hotKeys;
     UpdateCheck* m_updateCheck = nullptr;
     ReachNotice* m_reachNotice = nullptr;
+    StartWindows* m_startWindows = nullptr;
 };

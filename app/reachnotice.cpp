@@ -3,6 +3,7 @@
 
 #include "desktopnotification.h"
 #include "notice.h"
+#include "startwindows.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -22,9 +23,10 @@ QString joined(const QStringList& items)
 
 } // namespace
 
-ReachNotice::ReachNotice(QObject* parent)
+ReachNotice::ReachNotice(StartWindows* windows, QObject* parent)
     : QObject(parent)
     , m_notification(new DesktopNotification(this))
+    , m_windows(windows)
 {
     connect(m_notification, &DesktopNotification::actionInvoked, this,
             &ReachNotice::settingsRequested);
@@ -103,7 +105,7 @@ void ReachNotice::watch(const QList<HotKey>& taken, const QList<HotKey>& free)
     };
     look();
     // The toolkit tells no one when a tray goes away; a look now and then costs one round
-    // trip to the X server.
+    // trip to the X server or the session bus.
     auto* trayWatch = new QTimer(this);
     connect(trayWatch, &QTimer::timeout, this, look);
     trayWatch->start(10000);
@@ -122,5 +124,8 @@ void ReachNotice::showWindow(const QString& body)
     connect(quit, &QPushButton::clicked, qApp, [] { QCoreApplication::exit(0); });
     // Not modal (Kerbo takes no hot key while a modal window is open): the notice must not
     // stop the very keys it names.
-    m_window->show();
+    if (m_windows)
+        m_windows->show(m_window);
+    else
+        m_window->show();
 }

@@ -7,6 +7,7 @@
 
 class DesktopNotification;
 class QMessageBox;
+class StartWindows;
 
 // Tells the user how to reach Kerbo when the desktop leaves part of it out of reach: no tray
 // to show the icon in (stock GNOME has none), or hot keys that another program holds. Through
@@ -24,7 +25,8 @@ public:
         QString command;
     };
 
-    explicit ReachNotice(QObject* parent = nullptr);
+    // windows: where the notice's own window waits its turn; without it, it shows at once.
+    explicit ReachNotice(StartWindows* windows = nullptr, QObject* parent = nullptr);
     ~ReachNotice() override;
 
     // What is out of reach; the notice goes out when there is something new to tell.
@@ -49,5 +51,6 @@ private:
     bool m_toldNoTray = false;
     bool m_toldTaken = false;
     DesktopNotification* m_notification = nullptr;
+    QPointer<StartWindows> m_windows;
     QPointer<QMessageBox> m_window;
 };

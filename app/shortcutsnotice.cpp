@@ -45,14 +45,15 @@ QString ShortcutsNotice::text()
         .arg(kerbo.toHtmlEscaped());
 }
 
-void ShortcutsNotice::showOnce()
+QMessageBox* ShortcutsNotice::createOnce()
 {
     KerboSettings* settings = KerboSettings::instance();
     if (settings->value(shownKey()) == QLatin1String("true"))
-        return;
+        return nullptr;
     QMessageBox* box = Notice::create(QMessageBox::Information, text());
+    box->setObjectName(QStringLiteral("ShortcutsNotice"));
     box->setTextFormat(Qt::RichText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box->show();
     settings->setValue(shownKey(), QStringLiteral("true"));
+    return box;
 }

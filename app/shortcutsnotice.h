@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QMessageBox;
+
 // Where the desktop owns every key combination (Wayland), Kerbo registers no hot keys of its
 // own. This note, shown once at the first start there, tells the user which commands to bind
 // to keys in the desktop's settings.
@@ -11,8 +13,9 @@ class ShortcutsNotice
 public:
     ShortcutsNotice() = delete;
 
-    // Shows the note unless it was shown before; it does not wait for the user.
-    static void showOnce();
+    // The note, not shown yet, unless it was made before; null then. It frees itself when
+    // closed.
+    static QMessageBox* createOnce();
 
     // The note's text, naming the commands as the user can type them.
     static QString text();

@@ -29,7 +29,7 @@ class TestWaylandCapture : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void firstStartSaysHowToBindTheKeys();
+    void firstStartShowsOneWindowAtATime();
     void screenCaptureHandsOverWhatTheOutputShows();
     void windowCaptureCropsToTheWindowInFront();
 
@@ -42,6 +42,8 @@ private:
                                 const std::function<bool(const QJsonObject&)>& matches);
     static QRect rectOf(const QJsonObject& node);
     static QJsonObject kerboWindow(const QString& title = QString());
+    static QList<QJsonObject> kerboWindows();
+    static bool isKerbo(const QJsonObject& node);
     static QImage grim();
     // A rectangle of the output's logical pixels in grim's device pixels.
     static QRect device(const QRect& logical);
@@ -117,15 +119,30 @@ QRect TestWaylandCapture::rectOf(const QJsonObject& node)
                  r.value("height").toInt());
 }
 
+bool TestWaylandCapture::isKerbo(const QJsonObject& node)
+{
+    // A Wayland window names the desktop entry, an X11 one its class.
+    return node.value("app_id").toString() == QLatin1String("org.kerbo.Kerbo") ||
+           node.value("window_properties").toObject().value("class").toString() ==
+               QLatin1String("Kerbo");
+}
+
 QJsonObject TestWaylandCapture::kerboWindow(const QString& title)
 {
     return findNode(swayTree(), [&](const QJsonObject& node) {
-        // A Wayland window names the desktop entry, an X11 one its class.
-        const bool kerbo = node.value("app_id").toString() == QLatin1String("org.kerbo.Kerbo") ||
-                           node.value("window_properties").toObject().value("class").toString() ==
-                               QLatin1String("Kerbo");
-        return kerbo && (title.isEmpty() || node.value("name").toString() == title);
+        return isKerbo(node) && (title.isEmpty() || node.value("name").toString() == title);
     });
+}
+
+QList<QJsonObject> TestWaylandCapture::kerboWindows()
+{
+    QList<QJsonObject> windows;
+    findNode(swayTree(), [&](const QJsonObject& node) {
+        if (isKerbo(node))
+            windows << node;
+        return false;
+    });
+    return windows;
 }
 
 QImage TestWaylandCapture::grim()
@@ -152,9 +169,6 @@ void TestWaylandCapture::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     QVERIFY2(!qEnvironmentVariableIsEmpty("SWAYSOCK"), "run through tests/wayland/session.sh");
-    // A returning user (account and password kept): no settings dialog comes up at start.
-    KerboSettings::instance()->setUsername(QStringLiteral("someone@example.com"));
-    KerboSettings::instance()->setPassword(QStringLiteral("0cc175b9c0f1b6a831c399e269772661"));
     m_handover = qEnvironmentVariable("KERBO_TEST_TMP") + "/handover.png";
 
     m_client = new ColourWindow;
@@ -189,21 +203,50 @@ void TestWaylandCapture::startKerbo()
         QDBusConnection::sessionBus().interface()->isServiceRegistered("org.kerbo.Kerbo"), 20000);
 }
 
-void TestWaylandCapture::firstStartSaysHowToBindTheKeys()
+void TestWaylandCapture::firstStartShowsOneWindowAtATime()
 {
+    // A new user: the settings to fill in first, alone, then the note on binding the keys,
+    // then, with no tray in this session, the notice on how to reach Kerbo. Each comes once
+    // the one before is put away, none half hidden under another.
     startKerbo();
-    const QString title = "Kerbo";
-    QTRY_VERIFY_WITH_TIMEOUT(!kerboWindow(title).isEmpty(), 20000);
+    const auto showsAlone = [](const QString& title) {
+        const QList<QJsonObject> windows = kerboWindows();
+        return windows.size() == 1 && windows.first().value("name").toString() == title &&
+               windows.first().value("visible").toBool();
+    };
+    const auto putAway = [](const QString& title) {
+        run("swaymsg", {QString("[title=\"%1\"] kill").arg(title)});
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(showsAlone("Kerbo Settings"), 20000);
+    putAway("Kerbo Settings");
+    QTRY_VERIFY_WITH_TIMEOUT(showsAlone("Kerbo"), 20000);
     QCOMPARE(KerboSettings::instance()->value("WaylandShortcutsNoticeShown"),
              QStringLiteral("true"));
-    // Put away, it stays away: Kerbo says it once, not at every start.
-    run("swaymsg", {QString("[title=\"%1\"] kill").arg(title)});
-    QTRY_VERIFY(kerboWindow().isEmpty());
+    putAway("Kerbo");
+    QTRY_VERIFY_WITH_TIMEOUT(showsAlone("Kerbo"), 20000);
+    putAway("Kerbo");
+    QTRY_VERIFY_WITH_TIMEOUT(kerboWindows().isEmpty(), 20000);
+
+    // Without a tray, running kerbo again is the way to the settings.
+    int exitCode = -1;
+    run(KERBO_PROGRAM, {}, &exitCode, kerboEnvironment());
+    QCOMPARE(exitCode, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(showsAlone("Kerbo Settings"), 20000);
+    putAway("Kerbo Settings");
+    QTRY_VERIFY_WITH_TIMEOUT(kerboWindows().isEmpty(), 20000);
     m_kerbo.kill();
     m_kerbo.waitForFinished();
+
+    // A returning user (account and password kept) meets only the notice on reaching Kerbo:
+    // the note on the keys was said once, and does not follow it.
+    KerboSettings::instance()->setUsername(QStringLiteral("someone@example.com"));
+    KerboSettings::instance()->setPassword(QStringLiteral("0cc175b9c0f1b6a831c399e269772661"));
     startKerbo();
+    QTRY_VERIFY_WITH_TIMEOUT(showsAlone("Kerbo"), 20000);
+    putAway("Kerbo");
+    QTRY_VERIFY_WITH_TIMEOUT(kerboWindows().isEmpty(), 20000);
     QTest::qWait(1000);
-    QVERIFY(kerboWindow().isEmpty());
+    QVERIFY(kerboWindows().isEmpty());
 }
 
 QImage TestWaylandCapture::captureAndFinish(const QString& capture)

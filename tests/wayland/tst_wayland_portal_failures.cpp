@@ -105,8 +105,6 @@ void TestWaylandPortalFailures::setActivationPath(const QString& path)
 void TestWaylandPortalFailures::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    // A portal that never answers is given up on sooner than a user would wait.
-    PortalScreenshot::setTimeoutForTesting(3000);
     qDBusRegisterMetaType<QMap<QString, QString>>();
 }
 
@@ -188,13 +186,17 @@ void TestWaylandPortalFailures::unansweredRequestEnds()
     const QDBusReply<uint> pid = bus->servicePid(kWlrPortal);
     QVERIFY(pid.isValid());
     QCOMPARE(::kill(pid_t(pid.value()), SIGSTOP), 0);
+    // Given up on sooner than a user would wait.
+    PortalScreenshot::setTimeoutForTesting(3000);
     const std::optional<Platform::Grab> failed = grab();
+    PortalScreenshot::setTimeoutForTesting(0);
     ::kill(pid_t(pid.value()), SIGCONT);
     QVERIFY(failed);
     QVERIFY(failed->picture.isNull());
     QVERIFY(!failed->cancelled);
     QVERIFY2(failed->error.contains("gave no picture within"), qPrintable(failed->error));
-    // The request is over: the next capture is not dropped as a second one, and runs.
+    // The request is over: the next capture is not dropped as a second one, and runs (with
+    // the usual time, the backend taking the stale request first).
     const std::optional<Platform::Grab> next = grab();
     QVERIFY(next);
     QVERIFY2(next->error.isEmpty(), qPrintable(next->error));

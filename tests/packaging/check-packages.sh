@@ -46,9 +46,18 @@ grep -Eq '^drwxr-xr-x root/root .* \./usr/lib/kerbo/$' "$work/kerbo.list" ||
 [ "$(readlink -f "$root/usr/bin/kerbo")" = "$root/usr/lib/kerbo/Kerbo" ] ||
   fail "kerbo on the PATH does not lead to /usr/lib/kerbo/Kerbo"
 [ -x "$root/usr/lib/kerbo/Updater" ] || fail "no Updater beside Kerbo"
-for language in de es; do
-  [ -s "$root/usr/share/kerbo/translations/kerbo_$language.qm" ] || fail "no $language catalogue"
+# Every language complete: a compiled catalogue keeps only the finished translations, so each
+# holds as many as the sources have texts.
+texts=$(grep -c '<message' "$(dirname "$0")/../../translations/kerbo_de.ts")
+lconvert=$(command -v /usr/lib/qt6/bin/lconvert lconvert | head -n 1)
+for language in de es fr it ja ko nl pl pt_BR ru uk zh_CN; do
+  qm=$root/usr/share/kerbo/translations/kerbo_$language.qm
+  [ -s "$qm" ] || fail "no $language catalogue"
+  "$lconvert" -i "$qm" -o "$work/$language.ts"
+  translated=$(grep -c '<translation>' "$work/$language.ts" || true)
+  [ "$translated" -eq "$texts" ] || fail "the $language catalogue has $translated of $texts texts"
 done
+echo "catalogues: 12 languages with all $texts texts"
 for size in 16 22 24 32 48 64 128 256 512; do
   [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/kerbo.png" ] || fail "no ${size}px icon"
 done

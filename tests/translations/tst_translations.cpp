@@ -36,8 +36,8 @@ void TestTranslations::cleanupTestCase()
 void TestTranslations::catalogueIsComplete_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << "de";
-    QTest::newRow("Spanish") << "es";
+    for (const QString& language : QStringLiteral(KERBO_TEST_LANGUAGES).split(u','))
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // Every text that goes through translation has a translation that keeps its placeholders and
@@ -100,6 +100,16 @@ void TestTranslations::localeChoosesTheLanguage_data()
     QTest::newRow("es_MX falls back to es")
         << QLocale(QStringLiteral("es_MX")) << true << "Configuración"
         << "Cancelar";
+    QTest::newRow("fr_FR") << QLocale(QStringLiteral("fr_FR")) << true << "Paramètres"
+                           << "Annuler";
+    QTest::newRow("pt_BR, not pt") << QLocale(QStringLiteral("pt_BR")) << true << "Configurações"
+                                   << "Cancelar";
+    QTest::newRow("zh_CN") << QLocale(QStringLiteral("zh_CN")) << true << "设置"
+                           << "取消";
+    QTest::newRow("ja_JP") << QLocale(QStringLiteral("ja_JP")) << true << "設定"
+                           << "キャンセル";
+    QTest::newRow("uk_UA") << QLocale(QStringLiteral("uk_UA")) << true << "Налаштування"
+                           << "Скасувати";
     QTest::newRow("en_US keeps the source texts")
         << QLocale(QStringLiteral("en_US")) << false << "Settings"
         << "Cancel";

@@ -28,7 +28,7 @@ private_desktop=(xvfb xauth openbox trayer x11-xserver-utils dbus-x11 gnome-keyr
 # The tests and the benchmarks: desktop tools, the package checks, PostgreSQL, a Wayland session.
 test=(
   clang-format libxcb-xtest0-dev
-  xdotool xclip x11-apps libsecret-tools python3 imagemagick libqt6svg6 fonts-droid-fallback
+  xdotool xclip x11-apps libsecret-tools python3 imagemagick libqt6svg6 fonts-noto-cjk
   libglib2.0-bin x11-xkb-utils e2fsprogs sqlite3 time
   file lintian desktop-file-utils appstream systemd mandoc zsh fish
   postgresql-15

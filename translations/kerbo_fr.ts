@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>Kerbo capture l&apos;écran, une zone ou la fenêtre au premier plan, vous laisse annoter l&apos;image et l&apos;envoie.
+Avec --capture, le Kerbo qui tourne déjà dans cette session lance cette capture, ou un nouveau démarre avec elle ; les raccourcis du bureau peuvent lancer ces commandes.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>Affiche le numéro de version et quitte.</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>Capture tout l&apos;écran, une zone ou la fenêtre au premier plan.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>Un seul --capture à la fois.</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>Capture inconnue « %1 » : utilisez screen, region ou window.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>Kerbo a besoin d&apos;une session graphique et n&apos;a pas pu ouvrir l&apos;affichage du bureau (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>Kerbo a besoin d&apos;une session graphique (un bureau X11 ou Wayland) et il n&apos;y en a pas ici : ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini. Lancez Kerbo depuis le bureau, ou dans un terminal du bureau.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>Kerbo tourne déjà dans cette session : il affiche maintenant ses paramètres.</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>Kerbo tourne déjà dans cette session mais n&apos;a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>Kerbo s&apos;exécute depuis son dossier de compilation (%1) : il ne s&apos;inscrit pas pour démarrer à l&apos;ouverture de session.</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>

@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>Kerbo cattura lo schermo, un&apos;area o la finestra in primo piano, ti lascia annotare l&apos;immagine e la carica.
+Con --capture, il Kerbo già in esecuzione in questa sessione avvia quella cattura, oppure ne parte uno nuovo con essa; le scorciatoie del desktop possono eseguire questi comandi.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>Stampa il numero di versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>Cattura l&apos;intero schermo, un&apos;area o la finestra in primo piano.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>Un solo --capture alla volta.</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>Cattura sconosciuta &apos;%1&apos;: usa screen, region o window.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>Kerbo ha bisogno di una sessione grafica e non è riuscito ad aprire il display del desktop (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>Kerbo ha bisogno di una sessione grafica (un desktop X11 o Wayland) e qui non ce n&apos;è: né DISPLAY né WAYLAND_DISPLAY sono impostati. Avvia Kerbo dal desktop o in un terminale del desktop.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>Kerbo è già in esecuzione in questa sessione: ora mostra le sue impostazioni.</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>Kerbo è già in esecuzione in questa sessione ma non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>Kerbo è eseguito dalla sua cartella di compilazione (%1): non si registra per l&apos;avvio all&apos;accesso.</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>

@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>Kerbo は画面、範囲、または最前面のウィンドウをキャプチャし、画像に注釈を付けてアップロードします。
+--capture を付けると、このセッションですでに動いている Kerbo がキャプチャを始めるか、新しい Kerbo がそれとともに起動します。デスクトップのショートカットからこれらのコマンドを実行できます。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>バージョン番号を表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>画面全体、範囲、または最前面のウィンドウをキャプチャします。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数 &apos;%1&apos; です。</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>--capture は一度に一つだけです。</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>不明なキャプチャ &apos;%1&apos; です。screen、region、window のいずれかを使ってください。</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>Kerbo にはグラフィカルセッションが必要ですが、デスクトップのディスプレイを開けませんでした (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;)。</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>Kerbo にはグラフィカルセッション (X11 または Wayland のデスクトップ) が必要ですが、ここにはありません。DISPLAY も WAYLAND_DISPLAY も設定されていません。デスクトップから、またはデスクトップの端末から Kerbo を起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>Kerbo はこのセッションですでに動いています。設定を表示します。</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>Kerbo はこのセッションですでに動いていますが、応答しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>Kerbo はビルドフォルダー (%1) から動いているため、ログイン時に起動するよう登録しません。</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>

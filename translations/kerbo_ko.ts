@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>Kerbo는 화면, 영역 또는 맨 앞 창을 캡처하고 그림에 주석을 달아 업로드합니다.
+--capture를 쓰면 이 세션에서 이미 실행 중인 Kerbo가 캡처를 시작하거나, 새 Kerbo가 그 캡처와 함께 시작됩니다. 데스크톱의 단축키로 이 명령을 실행할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>이 도움말을 보여 주고 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>버전 번호를 출력하고 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>전체 화면, 영역 또는 맨 앞 창을 캡처합니다.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>예상하지 못한 인수 &apos;%1&apos; 입니다.</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>--capture는 한 번에 하나만 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>알 수 없는 캡처 &apos;%1&apos;: screen, region 또는 window를 쓰세요.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>Kerbo에는 그래픽 세션이 필요한데 데스크톱의 디스플레이를 열 수 없었습니다 (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>Kerbo에는 그래픽 세션(X11 또는 Wayland 데스크톱)이 필요한데 여기에는 없습니다. DISPLAY도 WAYLAND_DISPLAY도 설정되어 있지 않습니다. 데스크톱에서, 또는 데스크톱의 터미널에서 Kerbo를 시작하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>Kerbo가 이 세션에서 이미 실행 중입니다. 지금 설정을 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>Kerbo가 이 세션에서 이미 실행 중이지만 응답하지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>Kerbo가 빌드 폴더(%1)에서 실행 중이므로 로그인할 때 시작하도록 등록하지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>

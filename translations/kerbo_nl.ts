@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>Kerbo legt het scherm, een gebied of het voorste venster vast, laat u de afbeelding annoteren en uploadt die.
+Met --capture start de Kerbo die al in deze sessie draait die vastlegging, of start er een nieuwe mee; de sneltoetsen van het bureaublad kunnen deze opdrachten uitvoeren.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Toont deze hulp en sluit af.</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>Toont het versienummer en sluit af.</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>Legt het hele scherm, een gebied of het voorste venster vast.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>Eén --capture tegelijk.</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>Onbekende vastlegging &apos;%1&apos;: gebruik screen, region of window.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>Kerbo heeft een grafische sessie nodig en kon het scherm van het bureaublad niet openen (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>Kerbo heeft een grafische sessie nodig (een X11- of Wayland-bureaublad), en die is er hier niet: DISPLAY noch WAYLAND_DISPLAY is ingesteld. Start Kerbo vanaf het bureaublad, of in een terminal op het bureaublad.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>Kerbo draait al in deze sessie: het toont nu zijn instellingen.</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>Kerbo draait al in deze sessie maar antwoordde niet: %1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>Kerbo draait vanuit zijn buildmap (%1): het meldt zich niet aan om bij het aanmelden te starten.</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>

@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>Kerbo przechwytuje ekran, obszar lub okno na pierwszym planie, pozwala dodać adnotacje i wysyła obraz.
+Z --capture przechwytywanie rozpoczyna Kerbo działający już w tej sesji albo nowy, który z nim startuje; skróty pulpitu mogą uruchamiać te polecenia.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokazuje tę pomoc i kończy.</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>Wypisuje numer wersji i kończy.</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>Przechwytuje cały ekran, obszar lub okno na pierwszym planie.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>Tylko jedno --capture naraz.</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>Nieznane przechwytywanie „%1”: użyj screen, region lub window.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>Kerbo potrzebuje sesji graficznej i nie mógł otworzyć ekranu pulpitu (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>Kerbo potrzebuje sesji graficznej (pulpitu X11 lub Wayland), a tutaj jej nie ma: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY. Uruchom Kerbo z pulpitu albo w terminalu pulpitu.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>Kerbo już działa w tej sesji: teraz pokazuje swoje ustawienia.</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>Kerbo już działa w tej sesji, ale nie odpowiedział: %1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>Kerbo działa z folderu kompilacji (%1): nie rejestruje się do uruchamiania przy logowaniu.</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>
@@ -165,7 +224,7 @@
     </message>
     <message>
         <source>Updating Kerbo</source>
-        <translation>Aktualizowanie programu Kerbo</translation>
+        <translation>Aktualizacja Kerbo</translation>
     </message>
     <message>
         <source>Kerbo could not take a screenshot.</source>

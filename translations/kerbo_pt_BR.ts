@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>O Kerbo captura a tela, uma área ou a janela em primeiro plano, permite anotar a imagem e a envia.
+Com --capture, o Kerbo que já roda nesta sessão inicia essa captura, ou um novo começa com ela; os atalhos da área de trabalho podem executar esses comandos.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>Mostra o número da versão e sai.</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>Captura a tela inteira, uma área ou a janela em primeiro plano.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>Apenas um --capture por vez.</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>Captura desconhecida &apos;%1&apos;: use screen, region ou window.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>O Kerbo precisa de uma sessão gráfica e não conseguiu abrir a tela da área de trabalho (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>O Kerbo precisa de uma sessão gráfica (uma área de trabalho X11 ou Wayland) e aqui não há nenhuma: nem DISPLAY nem WAYLAND_DISPLAY estão definidos. Inicie o Kerbo pela área de trabalho ou em um terminal dela.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>O Kerbo já roda nesta sessão: ele mostra suas configurações agora.</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>O Kerbo já roda nesta sessão, mas não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>O Kerbo roda da pasta de compilação (%1): ele não se registra para iniciar no login.</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>

@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>Kerbo снимает экран, область или активное окно, даёт добавить пометки и загружает изображение.
+С --capture снимок делает Kerbo, уже запущенный в этом сеансе, или новый, который с ним запускается; эти команды можно вызывать сочетаниями клавиш рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>Вывести номер версии и выйти.</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>Снять весь экран, область или активное окно.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>Только один --capture за раз.</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>Неизвестный снимок «%1»: используйте screen, region или window.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>Kerbo нужен графический сеанс, а открыть дисплей рабочего стола не удалось (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>Kerbo нужен графический сеанс (рабочий стол X11 или Wayland), а здесь его нет: не заданы ни DISPLAY, ни WAYLAND_DISPLAY. Запустите Kerbo с рабочего стола или в терминале рабочего стола.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>Kerbo уже запущен в этом сеансе: сейчас он покажет настройки.</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>Kerbo уже запущен в этом сеансе, но не ответил: %1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>Kerbo запущен из папки сборки (%1): он не регистрирует себя для запуска при входе в систему.</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>

@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>Kerbo знімає екран, область або активне вікно, дає додати позначки й вивантажує зображення.
+Із --capture знімок робить Kerbo, уже запущений у цьому сеансі, або новий, що з ним запускається; ці команди можна викликати комбінаціями клавіш стільниці.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показати цю довідку й вийти.</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>Вивести номер версії й вийти.</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>Зняти весь екран, область або активне вікно.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неочікуваний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>Лише один --capture за раз.</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>Невідомий знімок «%1»: використовуйте screen, region або window.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>Kerbo потрібен графічний сеанс, а відкрити дисплей стільниці не вдалося (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>Kerbo потрібен графічний сеанс (стільниця X11 або Wayland), а тут його немає: не задано ні DISPLAY, ні WAYLAND_DISPLAY. Запустіть Kerbo зі стільниці або в терміналі стільниці.</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>Kerbo уже запущено в цьому сеансі: зараз він покаже налаштування.</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>Kerbo уже запущено в цьому сеансі, але він не відповів: %1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>Kerbo запущено з теки збирання (%1): він не реєструє себе для запуску під час входу.</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>

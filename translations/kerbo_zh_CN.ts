@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kerbo captures the screen, a region or the window in front, lets you annotate the picture and uploads it.
+With --capture, the Kerbo that already runs in this session starts that capture, or a new one starts with it; a desktop&apos;s own shortcuts can run these commands.</source>
+        <translation>Kerbo 可截取屏幕、区域或前台窗口，让您为图片添加标注并上传。
+使用 --capture 时，本会话中已运行的 Kerbo 会开始截图，否则会启动一个新的 Kerbo；桌面自己的快捷键可以运行这些命令。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Print the version number and exit.</source>
+        <translation>打印版本号并退出。</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen, a region or the window in front.</source>
+        <translation>截取整个屏幕、某个区域或前台窗口。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>Only one --capture at a time.</source>
+        <translation>一次只能使用一个 --capture。</translation>
+    </message>
+    <message>
+        <source>Unknown capture &apos;%1&apos;: use screen, region or window.</source>
+        <translation>未知的截图方式“%1”：请使用 screen、region 或 window。</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>Kerbo needs a graphical session, and it could not open the desktop&apos;s display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;).</source>
+        <translation>Kerbo 需要图形会话，但无法打开桌面的显示 (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;)。</translation>
+    </message>
+    <message>
+        <source>Kerbo needs a graphical session (an X11 or Wayland desktop), and there is none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start Kerbo from the desktop, or in a terminal of the desktop.</source>
+        <translation>Kerbo 需要图形会话（X11 或 Wayland 桌面），但这里没有：DISPLAY 和 WAYLAND_DISPLAY 都未设置。请从桌面或桌面中的终端启动 Kerbo。</translation>
+    </message>
+</context>
+<context>
+    <name>KerboApp</name>
+    <message>
+        <source>Kerbo already runs in this session: it shows its settings now.</source>
+        <translation>Kerbo 已在此会话中运行：现在显示它的设置。</translation>
+    </message>
+    <message>
+        <source>Kerbo already runs in this session but did not answer: %1</source>
+        <translation>Kerbo 已在此会话中运行，但没有响应：%1</translation>
+    </message>
+    <message>
+        <source>Kerbo runs from its build folder (%1): it does not register itself to start at log-in.</source>
+        <translation>Kerbo 从其构建文件夹 (%1) 运行：它不会将自己注册为登录时启动。</translation>
+    </message>
+</context>
+<context>
     <name>KerboRestClient</name>
     <message>
         <source>the reply is too large</source>

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -113,8 +114,19 @@ void TestDialogLayout::nothingIsCutOrTouches()
     QFETCH(bool, fixed);
     QFETCH(QString, language);
 
-    if (language != u"en")
+    if (language != u"en") {
         QVERIFY2(Translations::load(QLocale(language)), qPrintable(language));
+        // A picture of boxes in place of characters would pass every size check.
+        const QLocale::Script script = QLocale(language).script();
+        const QFontDatabase::WritingSystem writing =
+            script == QLocale::JapaneseScript        ? QFontDatabase::Japanese
+            : script == QLocale::KoreanScript        ? QFontDatabase::Korean
+            : script == QLocale::SimplifiedHanScript ? QFontDatabase::SimplifiedChinese
+            : script == QLocale::CyrillicScript      ? QFontDatabase::Cyrillic
+                                                     : QFontDatabase::Latin;
+        QVERIFY2(!QFontDatabase::families(writing).isEmpty(),
+                 qPrintable("no font for " + language + " (fonts-noto-cjk)"));
+    }
     QFont font = m_defaultFont;
     font.setPointSizeF(font.pointSizeF() * scale);
     QApplication::setFont(font);

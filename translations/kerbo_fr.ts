@@ -105,6 +105,93 @@ Avec --capture, le Kerbo qui tourne déjà dans cette session lance cette captur
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Envois récents</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>Supprimer sur le service...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>Garder les derniers</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>N&apos;expire jamais</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expirée</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Expire le %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Aucun envoi pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>L&apos;adresse est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>L&apos;historique des envois n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>Supprimer cette capture d&apos;écran sur le service ?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>Son adresse cesse aussitôt de fonctionner, pour tous ceux qui l&apos;ont.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>Impossible de supprimer la capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>Elle a été envoyée à %1, et Kerbo utilise maintenant %2. Supprimez-la sur la page de ce service.</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>La capture d&apos;écran a été supprimée sur le service.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Quelque chose s&apos;est mal passé</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Identifiants de connexion invalides</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -305,6 +392,18 @@ Avec --capture, le Kerbo qui tourne déjà dans cette session lance cette captur
     <message>
         <source>Close this window to start Kerbo again.</source>
         <translation>Fermez cette fenêtre pour relancer Kerbo.</translation>
+    </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Envois récents</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Aucun envoi pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>Tous les envois...</translation>
     </message>
 </context>
 <context>
@@ -691,6 +790,41 @@ Avec --capture, le Kerbo qui tourne déjà dans cette session lance cette captur
         <source>Nothing to send</source>
         <translation>Rien à envoyer</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>Supprimer après</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>Impossible d&apos;écrire l&apos;historique des envois : %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +843,34 @@ Avec --capture, le Kerbo qui tourne déjà dans cette session lance cette captur
     <message>
         <source>Open in browser</source>
         <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>Forme du lien</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>Copier l&apos;adresse dès qu&apos;un envoi est terminé</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Adresse de la page</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Lien direct</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

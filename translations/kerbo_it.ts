@@ -105,6 +105,93 @@ Con --capture, il Kerbo già in esecuzione in questa sessione avvia quella cattu
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Caricamenti recenti</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copia l&apos;indirizzo</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>Elimina dal servizio...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Rimuovi dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>Conserva gli ultimi</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>Non scade mai</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Scaduta</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Scade il %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Ancora nessun caricamento</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>L&apos;indirizzo è negli appunti.</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>Impossibile scrivere la cronologia dei caricamenti</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>Eliminare questa schermata dal servizio?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>Il suo indirizzo smette subito di funzionare, per chiunque lo abbia.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>Impossibile eliminare la schermata</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>È stata caricata su %1, e ora Kerbo usa %2. Eliminala dalla pagina di quel servizio.</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>La schermata è stata eliminata dal servizio.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Qualcosa è andato storto</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Dati di accesso non validi</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -305,6 +392,18 @@ Con --capture, il Kerbo già in esecuzione in questa sessione avvia quella cattu
     <message>
         <source>Close this window to start Kerbo again.</source>
         <translation>Chiudi questa finestra per riavviare Kerbo.</translation>
+    </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Caricamenti recenti</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Ancora nessun caricamento</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>Tutti i caricamenti...</translation>
     </message>
 </context>
 <context>
@@ -691,6 +790,41 @@ Con --capture, il Kerbo già in esecuzione in questa sessione avvia quella cattu
         <source>Nothing to send</source>
         <translation>Niente da inviare</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>Elimina dopo</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 settimana</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 giorni</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>Impossibile scrivere la cronologia dei caricamenti: %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +843,34 @@ Con --capture, il Kerbo già in esecuzione in questa sessione avvia quella cattu
     <message>
         <source>Open in browser</source>
         <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>Formato del link</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>Copia l&apos;indirizzo appena termina un caricamento</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Schermata</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Indirizzo della pagina</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Link diretto</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

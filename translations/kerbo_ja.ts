@@ -105,6 +105,93 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>最近のアップロード</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>ブラウザーで開く</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>サービス上で削除...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>一覧から削除</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>保持する件数</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>期限なし</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>期限切れ</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>%1 に期限切れ</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>まだアップロードはありません</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>アドレスをクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>アップロード履歴を書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>このスクリーンショットをサービス上で削除しますか?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>そのアドレスは、持っている全員にとってすぐに使えなくなります。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>スクリーンショットを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>これは %1 にアップロードされましたが、Kerbo は現在 %2 を使っています。そのサービスのページで削除してください。</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>スクリーンショットはサービス上で削除されました。</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>問題が発生しました</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>ログイン情報が正しくありません</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -305,6 +392,18 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     <message>
         <source>Close this window to start Kerbo again.</source>
         <translation>このウィンドウを閉じると Kerbo がもう一度起動します。</translation>
+    </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>最近のアップロード</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>まだアップロードはありません</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>すべてのアップロード...</translation>
     </message>
 </context>
 <context>
@@ -691,6 +790,41 @@ With --capture, the Kerbo that already runs in this session starts that capture,
         <source>Nothing to send</source>
         <translation>送信するものがありません</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>削除までの期間</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 時間</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 週間</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 日</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>アップロード履歴を書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +843,34 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     <message>
         <source>Open in browser</source>
         <translation>ブラウザーで開く</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>リンクの形式</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>アップロードが終わったらすぐにアドレスをコピー</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>ページのアドレス</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>直接リンク</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

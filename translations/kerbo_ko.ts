@@ -105,6 +105,93 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>최근 업로드</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>주소 복사</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>브라우저에서 열기</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>서비스에서 삭제...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>목록에서 제거</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>최근 항목 보관</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>만료되지 않음</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>만료됨</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>%1 에 만료</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>아직 업로드가 없습니다</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>주소가 클립보드에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>업로드 기록을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>이 스크린샷을 서비스에서 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>이 주소는 가진 모든 사람에게 즉시 작동하지 않게 됩니다.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>스크린샷을 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>이것은 %1 에 올라갔고, Kerbo는 이제 %2 을(를) 씁니다. 그 서비스의 페이지에서 삭제하세요.</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>스크린샷이 서비스에서 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>문제가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>로그인 정보가 올바르지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -305,6 +392,18 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     <message>
         <source>Close this window to start Kerbo again.</source>
         <translation>이 창을 닫으면 Kerbo가 다시 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>최근 업로드</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>아직 업로드가 없습니다</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>모든 업로드...</translation>
     </message>
 </context>
 <context>
@@ -691,6 +790,41 @@ With --capture, the Kerbo that already runs in this session starts that capture,
         <source>Nothing to send</source>
         <translation>보낼 것이 없습니다</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>삭제 시점</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1시간</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1일</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1주</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30일</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>폴더 %1 을(를) 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>업로드 기록을 쓸 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +843,34 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     <message>
         <source>Open in browser</source>
         <translation>브라우저에서 열기</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>링크 형식</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>업로드가 끝나면 바로 주소 복사</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>스크린샷</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>페이지 주소</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>직접 링크</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

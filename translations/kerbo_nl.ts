@@ -105,6 +105,93 @@ Met --capture start de Kerbo die al in deze sessie draait die vastlegging, of st
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Recente uploads</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adres kopiëren</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Openen in browser</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>Verwijderen op de dienst...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Uit de lijst verwijderen</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>De laatste bewaren</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>Verloopt nooit</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Verlopen</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Verloopt %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Zonder titel</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Nog geen uploads</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>Het adres staat op het klembord.</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>De uploadgeschiedenis kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>Deze schermafdruk op de dienst verwijderen?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>Het adres werkt meteen niet meer, voor iedereen die het heeft.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>Kan de schermafdruk niet verwijderen</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>Hij ging naar %1, en Kerbo gebruikt nu %2. Verwijder hem op de pagina van die dienst.</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>De schermafdruk is op de dienst verwijderd.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Er is iets misgegaan</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Ongeldige aanmeldgegevens</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -305,6 +392,18 @@ Met --capture start de Kerbo die al in deze sessie draait die vastlegging, of st
     <message>
         <source>Close this window to start Kerbo again.</source>
         <translation>Sluit dit venster om Kerbo opnieuw te starten.</translation>
+    </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Recente uploads</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Nog geen uploads</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>Alle uploads...</translation>
     </message>
 </context>
 <context>
@@ -691,6 +790,41 @@ Met --capture start de Kerbo die al in deze sessie draait die vastlegging, of st
         <source>Nothing to send</source>
         <translation>Niets te versturen</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>Verwijderen na</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 uur</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dagen</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Kan de map %1 niet aanmaken</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>Kan de uploadgeschiedenis niet schrijven: %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +843,34 @@ Met --capture start de Kerbo die al in deze sessie draait die vastlegging, of st
     <message>
         <source>Open in browser</source>
         <translation>Openen in browser</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>Vorm van de link</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>Het adres kopiëren zodra een upload klaar is</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Schermafdruk</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Adres van de pagina</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Directe link</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,93 @@ Z --capture przechwytywanie rozpoczyna Kerbo działający już w tej sesji albo 
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Ostatnio wysłane</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopiuj adres</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Otwórz w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>Usuń w usłudze...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Usuń z listy</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>Zachowaj ostatnie</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>Nigdy nie wygasa</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Wygasł</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Wygasa %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Jeszcze nic nie wysłano</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>Adres jest w schowku.</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>Nie można zapisać historii wysyłania</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>Usunąć ten zrzut ekranu w usłudze?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>Jego adres od razu przestaje działać dla wszystkich, którzy go mają.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>Nie można usunąć zrzutu ekranu</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>Trafił do %1, a Kerbo używa teraz %2. Usuń go na stronie tamtej usługi.</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>Zrzut ekranu został usunięty w usłudze.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Coś poszło nie tak</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Nieprawidłowe dane logowania</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -305,6 +392,18 @@ Z --capture przechwytywanie rozpoczyna Kerbo działający już w tej sesji albo 
     <message>
         <source>Close this window to start Kerbo again.</source>
         <translation>Zamknij to okno, aby ponownie uruchomić Kerbo.</translation>
+    </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Ostatnio wysłane</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Jeszcze nic nie wysłano</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>Wszystkie wysłane...</translation>
     </message>
 </context>
 <context>
@@ -691,6 +790,41 @@ Z --capture przechwytywanie rozpoczyna Kerbo działający już w tej sesji albo 
         <source>Nothing to send</source>
         <translation>Nic do wysłania</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>Usuń po</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nigdy</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 godzina</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dzień</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 tydzień</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dni</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>Nie można zapisać historii wysyłania: %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +843,34 @@ Z --capture przechwytywanie rozpoczyna Kerbo działający już w tej sesji albo 
     <message>
         <source>Open in browser</source>
         <translation>Otwórz w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>Postać odnośnika</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>Kopiuj adres zaraz po zakończeniu wysyłania</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Adres strony</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Bezpośredni odnośnik</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

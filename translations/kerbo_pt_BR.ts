@@ -105,6 +105,93 @@ Com --capture, o Kerbo que já roda nesta sessão inicia essa captura, ou um nov
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Envios recentes</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar endereço</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Abrir no navegador</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>Excluir no serviço...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Remover da lista</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>Manter os últimos</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>Nunca expira</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expirada</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Expira em %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Nenhum envio ainda</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>O endereço está na área de transferência.</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>Não foi possível gravar o histórico de envios</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>Excluir esta captura de tela no serviço?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>O endereço para de funcionar na hora, para todos que o têm.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>Não foi possível excluir a captura de tela</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>Ela foi enviada para %1, e o Kerbo agora usa %2. Exclua-a na página desse serviço.</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>A captura de tela foi excluída no serviço.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Algo deu errado</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Dados de login inválidos</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -305,6 +392,18 @@ Com --capture, o Kerbo que já roda nesta sessão inicia essa captura, ou um nov
     <message>
         <source>Close this window to start Kerbo again.</source>
         <translation>Feche esta janela para iniciar o Kerbo de novo.</translation>
+    </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Envios recentes</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Nenhum envio ainda</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>Todos os envios...</translation>
     </message>
 </context>
 <context>
@@ -691,6 +790,41 @@ Com --capture, o Kerbo que já roda nesta sessão inicia essa captura, ou um nov
         <source>Nothing to send</source>
         <translation>Nada para enviar</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>Excluir após</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dia</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semana</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dias</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>Não é possível gravar o histórico de envios: %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +843,34 @@ Com --capture, o Kerbo que já roda nesta sessão inicia essa captura, ou um nov
     <message>
         <source>Open in browser</source>
         <translation>Abrir no navegador</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>Formato do link</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>Copiar o endereço assim que um envio terminar</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura de tela</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Endereço da página</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Link direto</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,93 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Недавние загрузки</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Копировать адрес</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Открыть в браузере</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>Удалить на службе...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Убрать из списка</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>Хранить последние</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>Бессрочно</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Срок истёк</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Истекает %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без названия</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Загрузок пока нет</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>Адрес скопирован в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>Не удалось записать историю загрузок</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>Удалить этот снимок экрана на службе?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>Его адрес сразу перестанет работать для всех, у кого он есть.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>Не удалось удалить снимок экрана</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>Он был загружен на %1, а Kerbo теперь использует %2. Удалите его на странице той службы.</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>Снимок экрана удалён на службе.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Что-то пошло не так</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Неверные данные для входа</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -305,6 +392,18 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     <message>
         <source>Close this window to start Kerbo again.</source>
         <translation>Закройте это окно, чтобы снова запустить Kerbo.</translation>
+    </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Недавние загрузки</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Загрузок пока нет</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>Все загрузки...</translation>
     </message>
 </context>
 <context>
@@ -691,6 +790,41 @@ With --capture, the Kerbo that already runs in this session starts that capture,
         <source>Nothing to send</source>
         <translation>Нечего отправлять</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>Удалить через</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 час</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 день</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 неделя</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 дней</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>Не удаётся записать историю загрузок: %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +843,34 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     <message>
         <source>Open in browser</source>
         <translation>Открыть в браузере</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>Вид ссылки</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>Копировать адрес сразу после загрузки</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Адрес страницы</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Прямая ссылка</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

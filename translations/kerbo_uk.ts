@@ -105,6 +105,93 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Нещодавні вивантаження</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Копіювати адресу</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Відкрити в браузері</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>Видалити на службі...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Прибрати зі списку</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>Зберігати останні</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>Безстроково</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Термін минув</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Спливає %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без назви</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Вивантажень поки немає</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>Адресу скопійовано до буфера обміну.</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>Не вдалося записати історію вивантажень</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>Видалити цей знімок екрана на службі?</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>Його адреса одразу перестане працювати для всіх, хто її має.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>Не вдалося видалити знімок екрана</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>Його вивантажено на %1, а Kerbo тепер використовує %2. Видаліть його на сторінці тієї служби.</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>Знімок екрана видалено на службі.</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Щось пішло не так</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>Неправильні дані для входу</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -305,6 +392,18 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     <message>
         <source>Close this window to start Kerbo again.</source>
         <translation>Закрийте це вікно, щоб знову запустити Kerbo.</translation>
+    </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>Нещодавні вивантаження</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>Вивантажень поки немає</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>Усі вивантаження...</translation>
     </message>
 </context>
 <context>
@@ -691,6 +790,41 @@ With --capture, the Kerbo that already runs in this session starts that capture,
         <source>Nothing to send</source>
         <translation>Нічого надсилати</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>Видалити через</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Ніколи</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 година</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 день</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 тиждень</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 днів</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Не вдається створити теку %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>Не вдається записати історію вивантажень: %1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +843,34 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     <message>
         <source>Open in browser</source>
         <translation>Відкрити в браузері</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>Вигляд посилання</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>Копіювати адресу одразу після вивантаження</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Знімок екрана</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Адреса сторінки</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Пряме посилання</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,93 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Recent uploads</source>
+        <translation>最近上传</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>复制地址</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>在浏览器中打开</translation>
+    </message>
+    <message>
+        <source>Delete on the service...</source>
+        <translation>在服务上删除...</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>从列表中移除</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation>保留最近</translation>
+    </message>
+    <message>
+        <source>Never expires</source>
+        <translation>永不过期</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>已过期</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>%1 过期</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>还没有上传</translation>
+    </message>
+    <message>
+        <source>The address is on the clipboard.</source>
+        <translation>地址已在剪贴板中。</translation>
+    </message>
+    <message>
+        <source>The upload history could not be written</source>
+        <translation>无法写入上传历史</translation>
+    </message>
+    <message>
+        <source>Delete this screenshot on the service?</source>
+        <translation>要在服务上删除此截图吗？</translation>
+    </message>
+    <message>
+        <source>Its address stops working at once, for everyone who has it.</source>
+        <translation>它的地址会立即失效，对所有拥有它的人都是如此。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Could not delete the screenshot</source>
+        <translation>无法删除截图</translation>
+    </message>
+    <message>
+        <source>It went to %1, and Kerbo now uses %2. Delete it on that service&apos;s own page.</source>
+        <translation>它被上传到了 %1，而 Kerbo 现在使用 %2。请在那个服务自己的页面上删除它。</translation>
+    </message>
+    <message>
+        <source>The screenshot was deleted on the service.</source>
+        <translation>截图已在服务上删除。</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>出错了</translation>
+    </message>
+    <message>
+        <source>Invalid login information</source>
+        <translation>登录信息无效</translation>
+    </message>
+</context>
+<context>
     <name>KerboApp</name>
     <message>
         <source>Kerbo already runs in this session: it shows its settings now.</source>
@@ -305,6 +392,18 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     <message>
         <source>Close this window to start Kerbo again.</source>
         <translation>关闭此窗口以重新启动 Kerbo。</translation>
+    </message>
+    <message>
+        <source>Recent uploads</source>
+        <translation>最近上传</translation>
+    </message>
+    <message>
+        <source>No uploads yet</source>
+        <translation>还没有上传</translation>
+    </message>
+    <message>
+        <source>All uploads...</source>
+        <translation>所有上传...</translation>
     </message>
 </context>
 <context>
@@ -691,6 +790,41 @@ With --capture, the Kerbo that already runs in this session starts that capture,
         <source>Nothing to send</source>
         <translation>没有可发送的内容</translation>
     </message>
+    <message>
+        <source>Delete after</source>
+        <translation>删除时间</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 天</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 周</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 天</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the upload history: %1</source>
+        <translation>无法写入上传历史：%1</translation>
+    </message>
 </context>
 <context>
     <name>UrlDialog</name>
@@ -709,6 +843,34 @@ With --capture, the Kerbo that already runs in this session starts that capture,
     <message>
         <source>Open in browser</source>
         <translation>在浏览器中打开</translation>
+    </message>
+    <message>
+        <source>Link form</source>
+        <translation>链接格式</translation>
+    </message>
+    <message>
+        <source>Copy the address as soon as an upload is done</source>
+        <translation>上传完成后立即复制地址</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>页面地址</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>直接链接</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "historywindow.h"
 #include "settingsdialog.h"
 #include "translations.h"
 #include "uploaddialog.h"
+#include "uploadhistory.h"
 #include "urldialog.h"
 
 #include <QApplication>
@@ -84,8 +86,16 @@ void TestDialogLayout::nothingIsCutOrTouches_data()
             << DialogMaker([] { return new SettingsDialog; }) << scale << QSize(304, 200) << true
             << "en";
     }
+    // The upload history of a user who has not uploaded yet, in the test's own data folder.
+    const DialogMaker history = [] {
+        auto* uploads = new UploadHistory;
+        auto* window = new HistoryWindow(uploads);
+        uploads->setParent(window);
+        return window;
+    };
     for (const QString& language : QStringLiteral(KERBO_TEST_LANGUAGES).split(',')) {
         const QByteArray in = " in " + language.toLatin1();
+        QTest::newRow("history" + in) << history << 1.0 << QSize(0, 0) << false << language;
         QTest::newRow("upload" + in) << upload << 1.0 << QSize(500, 300) << true << language;
         QTest::newRow("address" + in) << address << 1.0 << QSize(400, 91) << false << language;
         for (int tab = 0; tab < 3; ++tab)

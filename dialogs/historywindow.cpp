@@ -80,11 +80,12 @@ void HistoryWindow::fill()
         item->setData(kKeyRole, entry.key);
         item->setToolTip(entry.url);
     }
-    m_ui->status->setVisible(!m_ui->status->text().isEmpty());
-    if (m_history->entries().isEmpty()) {
+    // An empty history says so; a note of the last action stays until the next one.
+    if (m_history->entries().isEmpty())
         m_ui->status->setText(tr("No uploads yet"));
-        m_ui->status->show();
-    }
+    else if (m_ui->status->text() == tr("No uploads yet"))
+        m_ui->status->clear();
+    m_ui->status->setVisible(!m_ui->status->text().isEmpty());
     select(current);
     updateButtons();
 }
@@ -161,8 +162,9 @@ void HistoryWindow::askToDelete()
     QMessageBox* box =
         Notice::create(QMessageBox::Warning, tr("Delete this screenshot on the service?"),
                        tr("Its address stops working at once, for everyone who has it."), this);
+    // Delete and Cancel only: an OK would not say which.
+    box->setStandardButtons(QMessageBox::Cancel);
     QPushButton* yes = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
-    box->addButton(QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Cancel);
     connect(box, &QMessageBox::buttonClicked, this, [this, key, yes](QAbstractButton* button) {
         if (button == yes)

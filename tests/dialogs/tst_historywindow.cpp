@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -140,8 +141,13 @@ void TestHistoryWindow::deleteOnTheServiceAfterConfirming()
     QVERIFY(!list->item(0)->icon().isNull());
     m_window->select(gone.id);
 
+    // The list has its entries, and no word of an empty one.
+    QVERIFY(!m_window->findChild<QLabel*>("status")->isVisibleTo(m_window.get()));
+
     QTest::mouseClick(button("deleteBtn"), Qt::LeftButton);
     QTRY_VERIFY(openBox());
+    // Asked with Delete and Cancel, nothing else.
+    QCOMPARE(openBox()->buttons().size(), 2);
     click(openBox(), "Delete");
     QTRY_COMPARE(m_history->entries().size(), 1);
     QCOMPARE(m_history->entries().first().key, kept.id);

@@ -7,7 +7,7 @@
 
 namespace kerbo {
 
-// How many threads of each kind the service runs (server/CONCURRENCY.md tells what each does),
+// How many threads of each kind the service runs (server/concurrency.md tells what each does),
 // and so how many database connections they can hold at once.
 struct ThreadPlan
 {

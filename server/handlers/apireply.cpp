@@ -10,6 +10,7 @@ HttpResponse apiMessage(const std::string& text)
     HttpResponse response =
         HttpResponse::xml(XmlWriter("response").element("message", text).finish());
     response.logNote = text;
+    response.refusal = true;
     return response;
 }
 

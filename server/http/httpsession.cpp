@@ -69,6 +69,11 @@ void applyHeaders(http::response<Body>& message, const HttpResponse& response, b
     message.keep_alive(keepAlive);
 }
 
+bool isRefusal(const HttpResponse& response)
+{
+    return response.refusal || response.status >= 400;
+}
+
 bool iequals(beast::string_view a, beast::string_view b)
 {
     return beast::iequals(a, b);
@@ -170,7 +175,7 @@ bool HttpSession::evict()
         return false;
     }
     asio::post(m_stream.get_executor(), [self = shared_from_this()] {
-        self->logRequest(0, 0, "closed to make room: it made no progress");
+        self->logRequest(0, 0, "closed to make room: it made no progress", true);
         self->close();
     });
     return true;
@@ -451,7 +456,7 @@ void HttpSession::onBodyPiece(beast::error_code ec)
         return;
     }
     if (ec == beast::error::timeout && m_tooSlow) {
-        logRequest(0, 0, "dropped: the body came too slowly");
+        logRequest(0, 0, "dropped: the body came too slowly", true);
         close();
         return;
     }
@@ -465,7 +470,7 @@ void HttpSession::onBodyPiece(beast::error_code ec)
     }
     if (ec) {
         // The client went away or stalled in the middle of its request: nobody to answer.
-        logRequest(0, 0, "incomplete request: " + ec.message());
+        logRequest(0, 0, "incomplete request: " + ec.message(), true);
         close();
         return;
     }
@@ -524,7 +529,7 @@ void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
         applyHeaders(*message, response, keepAlive);
         message->content_length(response.source->size());
         m_pending = message;
-        logRequest(response.status, 0, response.logNote);
+        logRequest(response.status, 0, response.logNote, isRefusal(response));
         http::async_write(m_stream, *message, std::move(done));
         return;
     }
@@ -544,7 +549,7 @@ void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
             response = std::move(refusal);
         } else {
             const std::uint64_t size = file.size();
-            logRequest(response.status, head ? 0 : size, response.logNote);
+            logRequest(response.status, head ? 0 : size, response.logNote, isRefusal(response));
             if (head) {
                 auto message = std::make_shared<http::response<http::empty_body>>(
                     http::status(response.status), 11);
@@ -576,7 +581,7 @@ void HttpSession::reply(HttpResponse response, bool keepAlive, bool bodyUnread)
         message->prepare_payload();
     }
     m_pending = message;
-    logRequest(response.status, head ? 0 : size, response.logNote);
+    logRequest(response.status, head ? 0 : size, response.logNote, isRefusal(response));
     http::async_write(m_stream, *message, std::move(done));
 }
 
@@ -597,7 +602,7 @@ void HttpSession::sendPieces(HttpResponse response, bool keepAlive)
     streamed->message.body().more = true;
     streamed->serializer.emplace(streamed->message);
     m_streamed = streamed;
-    logRequest(response.status, streamed->source->size(), response.logNote);
+    logRequest(response.status, streamed->source->size(), response.logNote, isRefusal(response));
     m_stream.expires_after(m_server.limits().writeTimeout);
     http::async_write_header(m_stream, *streamed->serializer,
                              [self = shared_from_this()](beast::error_code ec, std::size_t) {
@@ -698,7 +703,7 @@ void HttpSession::drain()
                              });
 }
 
-void HttpSession::logRequest(int status, std::uint64_t bytes, const std::string& note)
+void HttpSession::logRequest(int status, std::uint64_t bytes, const std::string& note, bool refusal)
 {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::steady_clock::now() - m_started)
@@ -710,7 +715,15 @@ void HttpSession::logRequest(int status, std::uint64_t bytes, const std::string&
     if (!note.empty()) {
         line += " " + note;
     }
-    m_server.log().write(line);
+    if (!refusal) {
+        m_server.log().write(line);
+        return;
+    }
+    // Of one kind: the same answer to the same folder of paths, whoever asks.
+    const std::string folder = m_path.substr(0, m_path.rfind('/') + 1);
+    m_server.log().writeRepeated(std::to_string(status) + " " + m_method + " " + folder +
+                                     (note.empty() ? "" : " " + note),
+                                 line);
 }
 
 } // namespace kerbo

@@ -69,7 +69,8 @@ private:
     void close();
     void releaseBody();
     char* piece();
-    void logRequest(int status, std::uint64_t bytes, const std::string& note);
+    // A refusal's line is summed up with others of its kind when they come in a flood.
+    void logRequest(int status, std::uint64_t bytes, const std::string& note, bool refusal);
 
     HttpServer& m_server;
     boost::beast::tcp_stream m_stream;

@@ -56,6 +56,9 @@ struct HttpResponse
     std::shared_ptr<BodySource> source;
     // A note for the access log (never a secret).
     std::string logNote;
+    // The request was turned away (whatever the status): a flood of them is summed up in the
+    // log rather than written line by line.
+    bool refusal = false;
 
     static HttpResponse xml(std::string document)
     {

@@ -158,6 +158,7 @@ private slots:
     void connectionsAreCappedPerAddress();
     void knownSendersLeaveTheStrangersShare();
     void earlyRefusalClosesTheConnection();
+    void refusalFloodIsSummedUpInTheLog();
     void crashLeftoversRemovedAtStart();
     void stalledClientsMakeRoomForAPromptOne();
     void connectionsAreCappedPerNetwork();
@@ -569,6 +570,34 @@ void TestServerRobustness::earlyRefusalClosesTheConnection()
     QVERIFY2(reply.contains("Your session has expired"), reply.constData());
     const QByteArray head = reply.left(reply.indexOf("\r\n\r\n")).toLower();
     QVERIFY2(head.contains("\r\nconnection: close"), head.constData());
+}
+
+void TestServerRobustness::refusalFloodIsSummedUpInTheLog()
+{
+    // A flood of refused requests writes one line a second for each kind, and the count of
+    // the others, rather than a line for each.
+    KerboServerFixture server;
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    QVERIFY(socket.waitForConnected(5000));
+    constexpr int kRequests = 300;
+    QByteArray replies;
+    for (int i = 0; i < kRequests; ++i) {
+        socket.write("GET /s/nosuchpicture" + QByteArray::number(i) +
+                     " HTTP/1.1\r\nHost: x\r\n\r\n");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT((replies += socket.readAll()).count("HTTP/1.1 404") == kRequests,
+                             60000);
+    // The count of the ones held back goes out with the next of their kind after the second.
+    const auto summedUp = [&] {
+        ServiceClient::raw(server.port(), "GET /s/nosuchpicture HTTP/1.1\r\nHost: x\r\n"
+                                          "Connection: close\r\n\r\n");
+        return server.log().contains("more like: 404 GET /s/");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(summedUp(), 20000);
+    const auto written = server.log().count(QStringLiteral("GET /s/nosuchpicture"));
+    QVERIFY2(written < kRequests / 3, qPrintable(QString::number(written)));
 }
 
 void TestServerRobustness::crashLeftoversRemovedAtStart()

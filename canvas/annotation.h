@@ -28,7 +28,9 @@ public:
     virtual void setPoints(const QPolygon& points) { m_points = points; }
 
     // Paints the annotation as it goes into the picture; `painter` works in canvas pixels.
-    virtual void paint(QPainter* painter) const = 0;
+    // With `area` (canvas pixels) only what touches that part needs painting: the pixels
+    // there come out the same.
+    virtual void paint(QPainter* painter, const QRect& area = QRect()) const = 0;
     // Every canvas pixel that paint() may touch lies in this rectangle.
     virtual QRect reach() const = 0;
     // Whether a press at `point` takes this annotation.

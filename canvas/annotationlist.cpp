@@ -125,7 +125,7 @@ void AnnotationList::refresh(const QRect& area)
         prepare(&painter, m_ratio);
         for (const Annotation* annotation : std::as_const(m_items)) {
             if (!annotation->isLive() && annotation->reach().intersects(part)) {
-                annotation->paint(&painter);
+                annotation->paint(&painter, part);
                 m_drawn |= annotation->reach().intersected(part);
             }
         }
@@ -172,12 +172,21 @@ void AnnotationList::paintWithLive(QPainter* painter, const QRect& rect,
             continue;
         }
         const QRect area = live->reach().intersected(rect);
+        if (area.isEmpty()) {
+            continue;
+        }
         painter->save();
         painter->setClipRect(area);
-        painter->drawPixmap(QPointF(0, 0), background);
+        // Only that part of the screen, in its own pixels.
+        const qreal ratio = background.devicePixelRatio();
+        const QRect device = PixelGrid::devicePixels(area, ratio).intersected(background.rect());
+        painter->save();
+        painter->scale(1 / ratio, 1 / ratio);
+        painter->drawPixmap(device.topLeft(), background, device);
+        painter->restore();
         for (const Annotation* annotation : std::as_const(m_items)) {
             if (annotation->reach().intersects(area)) {
-                annotation->paint(painter);
+                annotation->paint(painter, area);
             }
         }
         painter->restore();

@@ -32,7 +32,7 @@ int ArrowAnnotation::margin(qreal width)
     return 25 + qCeil(width);
 }
 
-void ArrowAnnotation::paint(QPainter* painter) const
+void ArrowAnnotation::paint(QPainter* painter, const QRect&) const
 {
     paintArrow(painter, line(), colour(), width());
 }

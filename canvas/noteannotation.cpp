@@ -81,7 +81,7 @@ void NoteAnnotation::setPoints(const QPolygon& points)
     m_box->updateCloseButton();
 }
 
-void NoteAnnotation::paint(QPainter* painter) const
+void NoteAnnotation::paint(QPainter* painter, const QRect&) const
 {
     // Rendered at the resolution the painter draws at, so that the text stays sharp on a
     // scaled display.

@@ -28,7 +28,7 @@ public:
 
     QPolygon points() const override;
     void setPoints(const QPolygon& points) override;
-    void paint(QPainter* painter) const override;
+    void paint(QPainter* painter, const QRect& area = QRect()) const override;
     QRect reach() const override;
     bool isHit(const QPoint& point) const override;
     bool isLive() const override { return isOpen(); }

@@ -44,12 +44,16 @@ QRect PenStroke::segmentReach(int index) const
     return QRect(from, path.point(index)).normalized().adjusted(-m, -m, m, m);
 }
 
-void PenStroke::paint(QPainter* painter) const
+void PenStroke::paint(QPainter* painter, const QRect& area) const
 {
     painter->setPen(pen());
     painter->setBrush(Qt::NoBrush);
+    // A long stroke that crosses the part drawn again paints only its segments there: each
+    // touches nothing beyond its own reach.
     for (int i = 0; i < points().size(); ++i) {
-        paintSegment(painter, i);
+        if (area.isNull() || segmentReach(i).intersects(area)) {
+            paintSegment(painter, i);
+        }
     }
 }
 

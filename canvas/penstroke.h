@@ -19,7 +19,7 @@ public:
     // The canvas pixels segment `index` touches.
     QRect segmentReach(int index) const;
 
-    void paint(QPainter* painter) const override;
+    void paint(QPainter* painter, const QRect& area = QRect()) const override;
     QRect reach() const override;
     bool isHit(const QPoint& point) const override;
 

@@ -30,7 +30,7 @@ int RectangleAnnotation::margin(qreal width)
     return qCeil(width) + 5;
 }
 
-void RectangleAnnotation::paint(QPainter* painter) const
+void RectangleAnnotation::paint(QPainter* painter, const QRect&) const
 {
     paintRectangle(painter, rect(), colour(), width());
 }

@@ -26,9 +26,10 @@ public:
                 QObject* parent = nullptr);
 
     // A capture asked for from outside the editor, by a hot key or over the session bus: dropped
-    // while the user works in the editor or a dialog.
+    // while the user works in a dialog; while the editor is open it comes to the front instead.
     void requestCapture(CaptureKind kind);
-    // A capture asked for from the tray menu or the command line: it runs whatever is open.
+    // A capture asked for from the tray menu or the command line: it runs whatever dialog is
+    // open; an open editor comes to the front as it is instead, since a grab would picture it.
     void startCapture(CaptureKind kind);
 
     // Hides the editor and gives its picture to the upload dialog on the capture's screen.

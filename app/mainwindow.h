@@ -28,7 +28,7 @@ public:
     ~MainWindow() override;
 
     // A capture asked for from outside the editor, by a hot key or over the session bus: dropped
-    // while the user works in the editor or a dialog.
+    // while the user works in a dialog; while the editor is open it comes to the front instead.
     void requestCapture(CaptureKind kind);
     // The capture this Kerbo was started for: it runs even over the first start's settings.
     void startCapture(CaptureKind kind);

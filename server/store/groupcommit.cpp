@@ -31,6 +31,12 @@ void GroupCommit::add(const ScreenshotRecord& record)
     }
 }
 
+std::size_t GroupCommit::waiting()
+{
+    std::lock_guard lock(m_mutex);
+    return m_queue.size();
+}
+
 void GroupCommit::run(const std::vector<Pending*>& batch)
 {
     std::vector<const ScreenshotRecord*> rows;

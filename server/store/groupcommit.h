@@ -25,6 +25,8 @@ public:
     {}
 
     void add(const ScreenshotRecord& record);
+    // Rows queued for the next batch now.
+    std::size_t waiting();
 
 private:
     struct Pending

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -45,6 +46,7 @@ private slots:
     void pngCheck();
     void throttleDoublesDelayAndForgets();
     void groupCommitStoresEachRowOnce();
+    void groupCommitFailsTheBadRowOnly();
     void commandLineDefaults();
     void refusalsSuitTheAsker_data();
     void refusalsSuitTheAsker();
@@ -333,6 +335,70 @@ void TestServerUnits::throttleDoublesDelayAndForgets()
     QVERIFY(throttle.admit("a", "peer", now) > 0);
     throttle.succeeded("a", "peer");
     QCOMPARE(throttle.admit("a", "peer", now), 0L);
+}
+
+void TestServerUnits::groupCommitFailsTheBadRowOnly()
+{
+    // A batch that holds one row the database refuses stores all the others: the first
+    // commit is held until every other row waits, so they all form one batch.
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    int entered = 0;
+    std::set<std::string> stored;
+    std::vector<std::size_t> batches;
+    kerbo::GroupCommit group([&](const std::vector<const kerbo::ScreenshotRecord*>& rows) {
+        std::unique_lock lock(mutex);
+        ++entered;
+        opened.wait(lock, [&] { return open; });
+        batches.push_back(rows.size());
+        for (const auto* row : rows) {
+            if (row->id == "bad") {
+                throw kerbo::StoreError("refused");
+            }
+        }
+        for (const auto* row : rows) {
+            stored.insert(row->id);
+        }
+    });
+    constexpr int kRows = 9;
+    std::vector<kerbo::ScreenshotRecord> records(kRows);
+    std::vector<int> outcome(kRows, -1);
+    const auto add = [&](int i) {
+        try {
+            group.add(records[std::size_t(i)]);
+            outcome[std::size_t(i)] = 1;
+        } catch (const kerbo::StoreError&) {
+            outcome[std::size_t(i)] = 0;
+        }
+    };
+    std::vector<std::thread> threads;
+    records[0].id = "first";
+    threads.emplace_back(add, 0);
+    const auto leading = [&] {
+        std::lock_guard lock(mutex);
+        return entered == 1;
+    };
+    QTRY_VERIFY(leading());
+    for (int i = 1; i < kRows; ++i) {
+        records[std::size_t(i)].id = i == 4 ? "bad" : "row" + std::to_string(i);
+        threads.emplace_back(add, i);
+    }
+    QTRY_COMPARE(group.waiting(), std::size_t(kRows - 1));
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+    }
+    opened.notify_all();
+    for (auto& t : threads) {
+        t.join();
+    }
+    QCOMPARE(batches.front(), std::size_t(1));
+    QCOMPARE(batches.at(1), std::size_t(kRows - 1));
+    for (int i = 0; i < kRows; ++i) {
+        QCOMPARE(outcome[std::size_t(i)], i == 4 ? 0 : 1);
+        QCOMPARE(int(stored.count(records[std::size_t(i)].id)), i == 4 ? 0 : 1);
+    }
 }
 
 void TestServerUnits::commandLineDefaults()

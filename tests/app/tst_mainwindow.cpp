@@ -8,11 +8,14 @@
 #include "kerbotextbox.h"
 #include "kplaintextedit.h"
 #include "noteannotation.h"
+#include "uploadhistory.h"
 
 #include <kerboconfig.h>
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -48,6 +51,7 @@ private slots:
 
     void startsInTheTrayOnly();
     void trayMenuListsItsEntriesInOrder();
+    void recentUploadsCopyTheChosenAddress();
     void trayIconClickStartsNothing_data();
     void trayIconClickStartsNothing();
     void buttonsShowTheirPictureByMode_data();
@@ -140,6 +144,41 @@ void TestMainWindow::trayMenuListsItsEntriesInOrder()
                                   "--",
                                   "&Quit"};
     QCOMPARE(texts, expected);
+}
+
+void TestMainWindow::recentUploadsCopyTheChosenAddress()
+{
+    UploadHistory* history = UploadHistory::instance();
+    const auto forget = qScopeGuard([history] {
+        for (const HistoryEntry& entry : history->entries())
+            history->remove(entry.key);
+    });
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
+    // Twelve uploads, the newest without a title.
+    for (int i = 0; i < 12; ++i) {
+        UploadedScreenshot shot;
+        shot.id = QStringLiteral("recent%1abcdefgh").arg(i);
+        shot.url = QStringLiteral("http://127.0.0.1:1/s/") + shot.id;
+        QVERIFY(history->add(shot, i == 11 ? QString() : QStringLiteral("Shot & %1").arg(i),
+                             QImage(), QString(), start.addSecs(i * 60)));
+    }
+    QMenu* recent = probe().trayAction("Recent uploads")->menu();
+    QVERIFY(recent);
+    emit recent->aboutToShow();
+    QStringList texts;
+    for (QAction* action : recent->actions())
+        texts << (action->isSeparator() ? QString("--") : action->text());
+    QStringList expected = {
+        QLocale().toString(start.addSecs(11 * 60).toLocalTime(), QLocale::ShortFormat)};
+    for (int i = 10; i >= 2; --i)
+        expected << QStringLiteral("Shot && %1").arg(i);
+    expected << "--"
+             << "All uploads...";
+    QCOMPARE(texts, expected);
+
+    recent->actions().at(1)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("http://127.0.0.1:1/s/recent10abcdefgh"));
 }
 
 void TestMainWindow::trayIconClickStartsNothing_data()

@@ -127,33 +127,31 @@ void CropOperation::apply(QPixmap* picture)
     *picture = kept.isEmpty() ? QPixmap() : picture->copy(kept);
 }
 
-void CropOperation::paint(QPixmap* target, QRect rect)
+void CropOperation::paint(QPainter* painter, const QRect& rect)
 {
-    const QPoint offset = rect.topLeft();
     // What counts as no rectangle leaves the whole picture dimmed.
-    const QRect crop = isChosen(m_rect) ? m_rect.translated(-offset) : QRect();
+    const QRect crop = isChosen(m_rect) ? m_rect : QRect();
 
-    QPainter painter(target);
-    const QRect whole = PixelGrid::coveredRect(*target);
-    painter.setClipRegion(QRegion(whole) - QRegion(crop));
+    painter->save();
+    painter->setClipRegion(QRegion(rect) - QRegion(crop));
     // Black, so that a dark desktop looks dimmed rather than washed grey.
-    painter.setOpacity(ShadeOpacity);
-    painter.fillRect(whole, QBrush(Qt::black, Qt::SolidPattern));
-    painter.setClipping(false);
-    painter.setOpacity(1.0);
-    if (crop.isNull()) {
-        return;
-    }
-    // The border on the rectangle's outermost pixels, under every tool, so that the user sees
-    // what will be kept.
-    painter.setPen(QPen(Qt::blue));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(crop.topLeft(), QPoint(crop.right() - 1, crop.bottom() - 1)));
-    if (isActive()) {
-        for (int h = TopLeft; h < NoHandle; ++h) {
-            Handles::paint(&painter, handlePoint(crop, Handle(h)));
+    painter->setOpacity(ShadeOpacity);
+    painter->fillRect(rect, QBrush(Qt::black, Qt::SolidPattern));
+    painter->setClipping(false);
+    painter->setOpacity(1.0);
+    if (!crop.isNull()) {
+        // The border on the rectangle's outermost pixels, under every tool, so that the user
+        // sees what will be kept.
+        painter->setPen(QPen(Qt::blue));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRect(crop.topLeft(), QPoint(crop.right() - 1, crop.bottom() - 1)));
+        if (isActive()) {
+            for (int h = TopLeft; h < NoHandle; ++h) {
+                Handles::paint(painter, handlePoint(crop, Handle(h)));
+            }
         }
     }
+    painter->restore();
 }
 
 QRect CropOperation::resized(const QPoint& pos) const

@@ -26,7 +26,7 @@ public:
     void setRect(const QRect& rect);
 
     void apply(QPixmap* picture) override;
-    void paint(QPixmap* target, QRect rect) override;
+    void paint(QPainter* painter, const QRect& rect) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

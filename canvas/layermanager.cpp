@@ -346,31 +346,28 @@ void LayerManager::paintEvent(QPaintEvent* event)
     if (!m_rootLayer) {
         return;
     }
-    const QRect r = event->rect();
-    const qreal ratio = m_rootLayer->pixelRatio();
-    QPixmap buffer(qCeil(r.width() * ratio), qCeil(r.height() * ratio));
-    buffer.setDevicePixelRatio(ratio);
-    m_backgroundLayer->paint(&buffer, r);
-    {
-        QPainter painter(&buffer);
-        painter.translate(-r.topLeft());
-        m_annotations->paint(&painter, r);
-        if (m_currentLayer && m_currentLayer != m_selectTool) {
-            m_currentLayer->paintPreview(&painter);
-        }
+    const QRect r = event->rect().intersected(rect());
+    // Straight into the window's buffer, which the toolkit keeps for the widget anyway: a
+    // picture of the part in between would cost, at the first full paint of a capture, a fresh
+    // allocation as large as the screen and one more copy of it.
+    QPainter painter(this);
+    if (!painter.isActive()) {
+        return;
+    }
+    // The grab, where it is, 1:1 in its own (device) pixels.
+    const QPixmap& background = m_backgroundLayer->pixmap();
+    const qreal ratio = background.devicePixelRatio();
+    painter.drawPixmap(QPointF(r.topLeft()), background,
+                       QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    m_annotations->paint(&painter, r);
+    if (m_currentLayer && m_currentLayer != m_selectTool) {
+        m_currentLayer->paintPreview(&painter);
     }
     // The crop dims everything outside it, the annotations included.
     if (m_cropOperation && m_cropOperation->isEnabled()) {
-        m_cropOperation->paint(&buffer, r);
+        m_cropOperation->paint(&painter, r);
     }
     if (m_selectTool && m_selectTool->selected()) {
-        QPainter painter(&buffer);
-        painter.translate(-r.topLeft());
         m_selectTool->paintPreview(&painter);
-    }
-    QPainter painter(this);
-    if (painter.isActive()) {
-        painter.setOpacity(1.0);
-        painter.drawPixmap(QPointF(r.topLeft()), buffer);
     }
 }

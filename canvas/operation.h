@@ -7,6 +7,7 @@
 #include <QSize>
 
 class QMouseEvent;
+class QPainter;
 class QPixmap;
 class QWidget;
 
@@ -22,8 +23,9 @@ public:
     ~Operation() override;
 
     virtual void apply(QPixmap* picture) = 0;
-    // `target` holds the part `rect` (canvas coordinates) of the picture painted so far.
-    virtual void paint(QPixmap* target, QRect rect) = 0;
+    // Paints over the part `rect` of what the canvas shows; `painter` works in canvas
+    // coordinates.
+    virtual void paint(QPainter* painter, const QRect& rect) = 0;
     virtual void mousePressEvent(QMouseEvent* event) = 0;
     virtual void mouseReleaseEvent(QMouseEvent* event) = 0;
     virtual void mouseMoveEvent(QMouseEvent* event) = 0;

@@ -10,6 +10,7 @@
 #include <xcb/shm.h>
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 #include <cstdlib>
@@ -124,6 +125,11 @@ QPixmap grabShared(xcb_connection_t* connection, const QRect& area)
     std::free(reply);
     if (!complete)
         return QPixmap();
+#ifdef MADV_POPULATE_READ
+    // The pages the server wrote are mapped here in one go, not one fault at a time as the
+    // first paint reads them.
+    madvise(const_cast<uchar*>(segment->data()), size, MADV_POPULATE_READ);
+#endif
 
     // The picture reads the segment in place, with no copy of the frame. The memory is
     // read-only, so anything that paints on the picture gets a copy of its own first.

@@ -4,6 +4,7 @@
 
 #include "annotationlist.h"
 #include "cropoperation.h"
+#include "freememory.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +16,19 @@
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_ui(new Ui::MainWindow)
-{}
+{
+    // The window's buffer is as large as the screen, and a fresh one costs the next capture
+    // the faulting in of every page before its first paint (the larger part of that paint's
+    // time on a large screen). A burst of captures reuses the window; in the tray it goes.
+    m_windowKept.setSingleShot(true);
+    m_windowKept.setInterval(WindowKeptMs);
+    connect(&m_windowKept, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            return;
+        destroy();
+        FreeMemory::returnToSystem();
+    });
+}
 
 EditorWindow::~EditorWindow()
 {
@@ -95,12 +108,13 @@ void EditorWindow::edit(const QPixmap& picture, QScreen* screen, Start start, co
 
 void EditorWindow::showOn(QScreen* screen)
 {
+    m_windowKept.stop();
     // Placed on the capture's screen before it shows, so the window manager makes it full
     // screen there.
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint(0, 0);
     move(origin);
-    // The editor's window is made anew for each capture: let it start in the normal state, as
-    // at the first capture, so that showFullScreen() below is a change the desktop hears of
+    // The editor's window may be made anew for this capture: let it start in the normal state,
+    // as at the first capture, so that showFullScreen() below is a change the desktop hears of
     // (sway keeps a new window tiled that merely starts out full screen).
     setWindowState(windowState() & ~Qt::WindowFullScreen);
     setVisible(true);
@@ -122,9 +136,6 @@ QPixmap EditorWindow::finish()
 {
     m_leaving.reset();
     setVisible(false);
-    // The hidden editor gives its window back: the window's buffer is as large as the screen,
-    // and the next capture makes a new one.
-    destroy();
     setCursor(Qt::ArrowCursor);
     // Flattens every annotation and applies the crop.
     return m_ui->layerManager->resultPixmap();
@@ -141,6 +152,7 @@ void EditorWindow::resume(QScreen* screen)
 void EditorWindow::release()
 {
     m_ui->layerManager->releaseLayers();
+    m_windowKept.start();
 }
 
 bool EditorWindow::hasAnnotations() const

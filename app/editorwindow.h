@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <optional>
 
@@ -29,6 +30,8 @@ public:
     // What the user asked for on leaving the editor: the upload dialog with its log-in
     // (Escape, or the finish button), or the upload at once (Shift+Escape).
     enum class Leave { Upload, QuickUpload };
+    // How long the hidden editor keeps its window after a capture, for the next one.
+    static constexpr int WindowKeptMs = 5000;
 
     explicit EditorWindow(QWidget* parent = nullptr);
     ~EditorWindow() override;
@@ -38,12 +41,13 @@ public:
     // rectangle in the canvas's logical pixels, for Start::Window only.
     void edit(const QPixmap& picture, QScreen* screen, Start start, const QRect& crop = QRect());
     // Hides the editor and gives the finished picture: every annotation flattened, the crop
-    // applied. The window lets go of its buffer; the canvas keeps the picture, its annotations
-    // and its steps until release(), so that resume() can bring them back.
+    // applied. The canvas keeps the picture, its annotations and its steps until release(), so
+    // that resume() can bring them back.
     QPixmap finish();
     // Shows the editor again over `screen` as finish() left it.
     void resume(QScreen* screen);
-    // The canvas lets go of everything the size of the screen until the next capture.
+    // The canvas lets go of everything the size of the screen until the next capture; the
+    // window lets go of its buffer a few seconds later, unless a capture comes first.
     void release();
     // Whether the picture carries annotations of the user's.
     bool hasAnnotations() const;
@@ -95,6 +99,8 @@ private:
 
     Ui::MainWindow* m_ui = nullptr;
     bool m_built = false;
+    // Gives the hidden editor's window back once no capture came for a while after the last.
+    QTimer m_windowKept;
     // Escape went down: the editor is left when it comes up, so that its repeats while it is
     // held stay in the editor rather than reaching the window below.
     std::optional<Leave> m_leaving;

@@ -122,10 +122,13 @@ void TestCaptureMemory::captureUploadAndCloseGiveTheMemoryBack()
             captureAnnotateAndUpload(editor);
         if (QTest::currentTestFailed())
             return;
-        const qint64 after = residentBytes();
+        // The hidden editor keeps its window for a few seconds, for a next capture; after
+        // that, nothing the size of the screen is left.
+        qint64 after = residentBytes();
+        QTRY_VERIFY_WITH_TIMEOUT((after = residentBytes()) - before < allowance,
+                                 EditorWindow::WindowKeptMs + 20000);
         qInfo("resident before %.1f MiB, after %d capture(s) %.1f MiB (a frame is %.1f MiB)",
               before / 1048576.0, captures, after / 1048576.0, frame / 1048576.0);
-        QVERIFY(after - before < allowance);
     }
 }
 

@@ -529,8 +529,15 @@ void kerboRun(Display& display, const std::string& kerbo, int warm, double ratio
         display.click(editor[1].x + editor[1].width / 2, editor[1].y);
         display.waitFor([&] { return !display.shows(editor[1]) && !display.allWhite(); },
                         "Kerbo's upload dialog");
-        display.closeWindow("Upload");
-        display.waitFor([&] { return display.allWhite(); }, "Kerbo's upload dialog to go");
+        // Without a service to reach, the dialog's log-in fails and says so in a box of its
+        // own, which goes the same way.
+        display.waitFor(
+            [&] {
+                display.closeWindow("Upload");
+                display.closeWindow("Kerbo");
+                return display.allWhite();
+            },
+            "Kerbo's upload dialog to go");
     };
     const auto measure = [pid] { return memoryOf(pid); };
     Memory editorMemory;
@@ -540,7 +547,8 @@ void kerboRun(Display& display, const std::string& kerbo, int warm, double ratio
     for (int i = 0; i < warm; ++i)
         figures[warmRow].push_back(
             capture(display, "Kerbo's editor", editor, press, finish, measure, nullptr));
-    sleepMs(2000);
+    // Kerbo keeps the hidden editor's window for 5 s after a capture, for the next one.
+    sleepMs(7000);
     record(figures, rssAfterRow, pssAfterRow, memoryOf(pid));
     stop(pid);
 }

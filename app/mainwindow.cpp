@@ -32,6 +32,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_tray = new Tray(this);
     connect(m_tray, &Tray::captureScreenChosen, this, &MainWindow::captureScreen);
     connect(m_tray, &Tray::captureRegionChosen, this, &MainWindow::captureRegion);
+    connect(m_tray, &Tray::captureWindowChosen, this,
+            [this] { m_capture->startCapture(CaptureKind::Window); });
     connect(m_tray, &Tray::settingsChosen, this, &MainWindow::showSettings);
     connect(m_tray, &Tray::helpChosen, this, &MainWindow::help);
     connect(m_tray, &Tray::historyChosen, this, &MainWindow::showHistory);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray.h"
 
+#include "platform.h"
+#include "traymenuwindow.h"
 #include "uploadhistory.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
@@ -36,6 +39,8 @@ Tray::Tray(QObject* parent)
     connect(m_captureScreenAction, &QAction::triggered, this, &Tray::captureScreenChosen);
     m_captureRegionAction = new QAction(this);
     connect(m_captureRegionAction, &QAction::triggered, this, &Tray::captureRegionChosen);
+    m_captureWindowAction = new QAction(this);
+    connect(m_captureWindowAction, &QAction::triggered, this, &Tray::captureWindowChosen);
     m_settingsAction = new QAction(this);
     connect(m_settingsAction, &QAction::triggered, this, &Tray::settingsChosen);
     m_helpAction = new QAction(this);
@@ -50,13 +55,16 @@ Tray::Tray(QObject* parent)
 
     m_menu->addAction(m_captureScreenAction);
     m_menu->addAction(m_captureRegionAction);
+    m_menu->addAction(m_captureWindowAction);
     m_menu->addAction(m_settingsAction);
     m_menu->addAction(m_helpAction);
     m_menu->addMenu(m_recentMenu);
     m_menu->addSeparator();
     m_menu->addAction(m_quitAction);
-    // A click on the icon starts nothing; the menu opens through the context-menu gesture.
+    // A click on the icon starts no capture: it opens the menu. (Where the tray shows the menu
+    // itself, it is open already.)
     m_icon->setContextMenu(m_menu);
+    connect(m_icon, &QSystemTrayIcon::activated, this, &Tray::openMenu);
     m_icon->show();
 }
 
@@ -65,15 +73,46 @@ Tray::~Tray()
     delete m_icon;
     delete m_menu;
     delete m_recentMenu;
+    delete m_menuWindow;
+}
+
+void Tray::openMenu(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::Context)
+        return;
+    if (m_menu->isVisible())
+        return;
+    if (Platform::instance()->canPopUpAlone()) {
+        m_menu->popup(QCursor::pos());
+        return;
+    }
+    if (!m_menuWindow)
+        m_menuWindow = new TrayMenuWindow(m_menu);
+    m_menuWindow->present();
 }
 
 void Tray::retranslate()
 {
-    m_icon->setToolTip(translated(QT_TRANSLATE_NOOP("MainWindow", "Press Ctrl+Win+D to start")));
-    m_captureScreenAction->setText(
-        translated(QT_TRANSLATE_NOOP("MainWindow", "Capture screen Ctrl+Win+D")));
-    m_captureRegionAction->setText(
-        translated(QT_TRANSLATE_NOOP("MainWindow", "Capture region Ctrl+Win+R")));
+    if (Platform::instance()->desktopOwnsShortcuts()) {
+        m_icon->setToolTip(translated(
+            QT_TRANSLATE_NOOP("MainWindow", "Kerbo: capture from this menu, or with the keys "
+                                            "you bound in your desktop's settings")));
+        m_captureScreenAction->setText(
+            translated(QT_TRANSLATE_NOOP("MainWindow", "Capture screen")));
+        m_captureRegionAction->setText(
+            translated(QT_TRANSLATE_NOOP("MainWindow", "Capture region")));
+        m_captureWindowAction->setText(
+            translated(QT_TRANSLATE_NOOP("MainWindow", "Capture window")));
+    } else {
+        m_icon->setToolTip(
+            translated(QT_TRANSLATE_NOOP("MainWindow", "Press Ctrl+Win+D to start")));
+        m_captureScreenAction->setText(
+            translated(QT_TRANSLATE_NOOP("MainWindow", "Capture screen Ctrl+Win+D")));
+        m_captureRegionAction->setText(
+            translated(QT_TRANSLATE_NOOP("MainWindow", "Capture region Ctrl+Win+R")));
+        m_captureWindowAction->setText(
+            translated(QT_TRANSLATE_NOOP("MainWindow", "Capture window Ctrl+Win+W")));
+    }
     m_settingsAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "Settings")));
     m_helpAction->setText(translated(QT_TRANSLATE_NOOP("MainWindow", "Help")));
     m_recentMenu->setTitle(translated(QT_TRANSLATE_NOOP("MainWindow", "Recent uploads")));

@@ -4,14 +4,19 @@
 #include <QIcon>
 #include <QObject>
 
+#include <QPointer>
+#include <QSystemTrayIcon>
+
 class QAction;
 class QMenu;
-class QSystemTrayIcon;
+class TrayMenuWindow;
 
-// Kerbo's icon in the tray and its menu: Capture screen, Capture region, Settings, Help, Recent
+// Kerbo's icon in the tray and its menu: Capture screen, region and window, Settings, Help, Recent
 // uploads (the newest ten of the upload history; choosing one copies its address) and Quit,
 // and the update entry once a newer version is offered. The entries say what the user
-// chose; the shell decides what that does. Quit ends the program here.
+// chose; the shell decides what that does. Quit ends the program here. A click on the icon
+// opens the menu, as does the tray's context-menu gesture; the entries name Kerbo's hot keys
+// only where they are Kerbo's (not on Wayland, where the desktop binds the keys).
 class Tray : public QObject
 {
     Q_OBJECT
@@ -36,6 +41,7 @@ public:
 signals:
     void captureScreenChosen();
     void captureRegionChosen();
+    void captureWindowChosen();
     void settingsChosen();
     void helpChosen();
     // "All uploads..." at the end of Recent uploads.
@@ -44,6 +50,9 @@ signals:
 
 private:
     void fillRecent();
+    // Opens the menu where the pointer is, or in a window of its own where a menu cannot pop
+    // up by itself.
+    void openMenu(QSystemTrayIcon::ActivationReason reason);
 
     QIcon m_picture;
     QSystemTrayIcon* m_icon = nullptr;
@@ -51,11 +60,13 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_captureScreenAction = nullptr;
     QAction* m_captureRegionAction = nullptr;
+    QAction* m_captureWindowAction = nullptr;
     QAction* m_settingsAction = nullptr;
     QAction* m_helpAction = nullptr;
     // Filled from the history each time it opens.
     QMenu* m_recentMenu = nullptr;
     QAction* m_quitAction = nullptr;
+    QPointer<TrayMenuWindow> m_menuWindow;
     // Null until a newer version is offered.
     QAction* m_updateAction = nullptr;
 };

@@ -77,6 +77,10 @@ public:
     // when it tells no better than the toolkit.
     virtual QRect deviceGeometry(const QScreen*) const { return QRect(); }
 
+    // Whether a menu can pop up by itself, with no window of Kerbo's under the pointer: not on
+    // the toolkit's Wayland platform, where a popup belongs to a window the user just clicked.
+    virtual bool canPopUpAlone() const { return true; }
+
     // Whether the desktop keeps every key combination to itself, as Wayland desktops do:
     // the user binds Kerbo's command line to keys in the desktop's own settings.
     virtual bool desktopOwnsShortcuts() const { return false; }

@@ -55,6 +55,12 @@ void WaylandPlatform::grabPickedWindow(QScreen* screen, QObject* context, Ready 
     takeFromPortal(true, screen, context, std::move(ready));
 }
 
+bool WaylandPlatform::canPopUpAlone() const
+{
+    // Through Xwayland a popup is an X window, which needs no parent.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 WId WaylandPlatform::foregroundWindow() const
 {
     return SwayWindow::foregroundWindow();

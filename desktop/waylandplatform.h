@@ -22,6 +22,7 @@ public:
     QRect windowRect(WId window) const override;
     bool cropsWholeWindow() const override { return true; }
 
+    bool canPopUpAlone() const override;
     bool desktopOwnsShortcuts() const override { return true; }
 
 private:

@@ -405,6 +405,26 @@ Mit --capture startet das Kerbo, das in dieser Sitzung schon läuft, diese Aufna
         <source>All uploads...</source>
         <translation>Alle Uploads...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo: Aufnehmen über dieses Menü oder mit den Tasten, die Sie in den Einstellungen Ihres Desktops belegt haben</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Bereich aufnehmen</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>Fenster aufnehmen</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>Fenster aufnehmen Strg+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

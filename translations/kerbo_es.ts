@@ -405,6 +405,26 @@ Con --capture, el Kerbo que ya se ejecuta en esta sesión inicia esa captura, o 
         <source>All uploads...</source>
         <translation>Todas las subidas...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo: capture desde este menú o con las teclas que asignó en la configuración de su escritorio</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Capturar pantalla</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Capturar región</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>Capturar ventana</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>Capturar ventana Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

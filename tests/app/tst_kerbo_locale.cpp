@@ -98,8 +98,9 @@ void TestKerboLocale::startsInTheUsersLanguage()
         QTimer::singleShot(0, [&] {
             const auto quit = qScopeGuard([] { QCoreApplication::exit(0); });
             checkWindows(
-                {"Bildschirm aufnehmen Strg+Win+D", "Bereich aufnehmen Strg+Win+R", "Einstellungen",
-                 "Hilfe", "Letzte Uploads", "--", "&Beenden"},
+                {"Bildschirm aufnehmen Strg+Win+D", "Bereich aufnehmen Strg+Win+R",
+                 "Fenster aufnehmen Strg+Win+W", "Einstellungen", "Hilfe", "Letzte Uploads", "--",
+                 "&Beenden"},
                 "Strg+Win+D drücken, um zu beginnen",
                 {"Hochladen", "Abbrechen", "Speichern unter...", "In die Zwischenablage kopieren"},
                 "Abbrechen");
@@ -108,7 +109,8 @@ void TestKerboLocale::startsInTheUsersLanguage()
 
             QVERIFY(Translations::load(QLocale(QStringLiteral("es_ES"))));
             checkWindows({"Capturar pantalla Ctrl+Win+D", "Capturar región Ctrl+Win+R",
-                          "Configuración", "Ayuda", "Subidas recientes", "--", "&Salir"},
+                          "Capturar ventana Ctrl+Win+W", "Configuración", "Ayuda",
+                          "Subidas recientes", "--", "&Salir"},
                          "Pulse Ctrl+Win+D para empezar",
                          {"Subir", "Cancelar", "Guardar como...", "Copiar al portapapeles"},
                          "Cancelar");

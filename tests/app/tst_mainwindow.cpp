@@ -138,6 +138,7 @@ void TestMainWindow::trayMenuListsItsEntriesInOrder()
         texts << (action->isSeparator() ? QString("--") : action->text());
     const QStringList expected = {"Capture screen Ctrl+Win+D",
                                   "Capture region Ctrl+Win+R",
+                                  "Capture window Ctrl+Win+W",
                                   "Settings",
                                   "Help",
                                   "Recent uploads",
@@ -184,19 +185,29 @@ void TestMainWindow::recentUploadsCopyTheChosenAddress()
 void TestMainWindow::trayIconClickStartsNothing_data()
 {
     QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
-    QTest::newRow("click") << QSystemTrayIcon::Trigger;
-    QTest::newRow("double click") << QSystemTrayIcon::DoubleClick;
-    QTest::newRow("middle click") << QSystemTrayIcon::MiddleClick;
-    QTest::newRow("context") << QSystemTrayIcon::Context;
+    QTest::addColumn<bool>("opensMenu");
+    // A click, and the context-menu gesture of a tray that leaves the menu to the program
+    // (swaybar calls the icon's Activate and ContextMenu), open the menu.
+    QTest::newRow("click") << QSystemTrayIcon::Trigger << true;
+    QTest::newRow("double click") << QSystemTrayIcon::DoubleClick << false;
+    QTest::newRow("middle click") << QSystemTrayIcon::MiddleClick << false;
+    QTest::newRow("context") << QSystemTrayIcon::Context << true;
 }
 
 void TestMainWindow::trayIconClickStartsNothing()
 {
     QFETCH(QSystemTrayIcon::ActivationReason, reason);
+    QFETCH(bool, opensMenu);
+    QMenu* menu = probe().trayMenu();
     emit probe().tray()->activated(reason);
     QCoreApplication::processEvents();
     QVERIFY(!m_window->isVisible());
     QVERIFY(!probe().tray()->icon().isNull());
+    QCOMPARE(menu->isVisible(), opensMenu);
+    // Open already, it stays as it is.
+    emit probe().tray()->activated(reason);
+    QCOMPARE(menu->isVisible(), opensMenu);
+    menu->hide();
 }
 
 void TestMainWindow::buttonsShowTheirPictureByMode_data()
@@ -810,7 +821,7 @@ void TestMainWindow::languageChangeSetsTheTextsAgain()
     QCoreApplication::sendEvent(m_window.get(), &change);
     QCOMPARE(editor.button("lineBtn")->toolTip(), QString("Arrow Line (Ctrl+A)"));
     QCOMPARE(m_window->windowTitle(), QString("Kerbo"));
-    QVERIFY(editor.trayMenu()->actions().at(3)->text() == "Help");
+    QVERIFY(editor.trayMenu()->actions().at(4)->text() == "Help");
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -297,6 +297,7 @@ void TestUpdateCheck::reactsToTheNewestVersion()
     const EditorProbe probe(m_window.get());
     QStringList menu = {"Capture screen Ctrl+Win+D",
                         "Capture region Ctrl+Win+R",
+                        "Capture window Ctrl+Win+W",
                         "Settings",
                         "Help",
                         "Recent uploads",

@@ -405,6 +405,26 @@ Avec --capture, le Kerbo qui tourne déjà dans cette session lance cette captur
         <source>All uploads...</source>
         <translation>Tous les envois...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo : capturez depuis ce menu ou avec les touches définies dans les paramètres de votre bureau</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Capturer l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Capturer une zone</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>Capturer une fenêtre</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>Capturer une fenêtre Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

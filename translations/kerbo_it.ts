@@ -405,6 +405,26 @@ Con --capture, il Kerbo già in esecuzione in questa sessione avvia quella cattu
         <source>All uploads...</source>
         <translation>Tutti i caricamenti...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo: cattura da questo menu o con i tasti assegnati nelle impostazioni del desktop</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Cattura lo schermo</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Cattura un&apos;area</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>Cattura una finestra</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>Cattura una finestra Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

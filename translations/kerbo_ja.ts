@@ -405,6 +405,26 @@ With --capture, the Kerbo that already runs in this session starts that capture,
         <source>All uploads...</source>
         <translation>すべてのアップロード...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo: このメニューから、またはデスクトップの設定で割り当てたキーでキャプチャします</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>画面をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>範囲をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>ウィンドウをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>ウィンドウをキャプチャ Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -405,6 +405,26 @@ With --capture, the Kerbo that already runs in this session starts that capture,
         <source>All uploads...</source>
         <translation>모든 업로드...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo: 이 메뉴에서 또는 데스크톱 설정에서 지정한 키로 캡처합니다</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>화면 캡처</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>영역 캡처</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>창 캡처</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>창 캡처 Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -405,6 +405,26 @@ Met --capture start de Kerbo die al in deze sessie draait die vastlegging, of st
         <source>All uploads...</source>
         <translation>Alle uploads...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo: leg vast via dit menu of met de toetsen die u in de instellingen van uw bureaublad hebt ingesteld</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Scherm vastleggen</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Gebied vastleggen</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>Venster vastleggen</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>Venster vastleggen Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

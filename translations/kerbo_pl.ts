@@ -405,6 +405,26 @@ Z --capture przechwytywanie rozpoczyna Kerbo działający już w tej sesji albo 
         <source>All uploads...</source>
         <translation>Wszystkie wysłane...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo: przechwytuj z tego menu lub klawiszami ustawionymi w ustawieniach pulpitu</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Przechwyć ekran</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Przechwyć obszar</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>Przechwyć okno</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>Przechwyć okno Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

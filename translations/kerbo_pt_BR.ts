@@ -405,6 +405,26 @@ Com --capture, o Kerbo que já roda nesta sessão inicia essa captura, ou um nov
         <source>All uploads...</source>
         <translation>Todos os envios...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo: capture por este menu ou com as teclas definidas nas configurações da sua área de trabalho</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Capturar a tela</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Capturar uma área</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>Capturar uma janela</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>Capturar uma janela Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -405,6 +405,26 @@ With --capture, the Kerbo that already runs in this session starts that capture,
         <source>All uploads...</source>
         <translation>Все загрузки...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo: снимки из этого меню или клавишами, назначенными в настройках рабочего стола</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Снимок области</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>Снимок окна</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>Снимок окна Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

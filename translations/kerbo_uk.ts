@@ -405,6 +405,26 @@ With --capture, the Kerbo that already runs in this session starts that capture,
         <source>All uploads...</source>
         <translation>Усі вивантаження...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo: знімки з цього меню або клавішами, призначеними в налаштуваннях робочого столу</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Знімок екрана</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Знімок області</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>Знімок вікна</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>Знімок вікна Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -405,6 +405,26 @@ With --capture, the Kerbo that already runs in this session starts that capture,
         <source>All uploads...</source>
         <translation>所有上传...</translation>
     </message>
+    <message>
+        <source>Kerbo: capture from this menu, or with the keys you bound in your desktop&apos;s settings</source>
+        <translation>Kerbo：从此菜单截取，或使用您在桌面设置中绑定的按键</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>截取屏幕</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>截取区域</translation>
+    </message>
+    <message>
+        <source>Capture window</source>
+        <translation>截取窗口</translation>
+    </message>
+    <message>
+        <source>Capture window Ctrl+Win+W</source>
+        <translation>截取窗口 Ctrl+Win+W</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -11,7 +11,10 @@
 // The service is the one in Kerbo's settings (the script sets it to the nginx in front of
 // kerbo-server); CERT.pem is the certificate the bench's nginx presents, trusted here as if a
 // public authority had signed it. Prints one line per round: "round I: N ms" and at the end
-// "first: N ms" (the first upload after the start, which logs in too) and "warm: median N ms".
+// "first: N ms" (the first upload after the start, which logs in too) and "warm: median N ms",
+// then "zlib: N ms": the yardstick of the same run, one core compressing the same screen's
+// picture (its rows of RGB bytes, each after its filter byte, as PNG holds them) with zlib at
+// level 1, the median of five.
 
 #include "kerboapp.h"
 
@@ -19,14 +22,43 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QScreen>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QWidget>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
+
+// One core's zlib level 1 over the screen's picture as PNG rows, in ms: the median of five.
+double zlibLevelOneMs()
+{
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB888);
+    std::vector<Bytef> rows;
+    rows.reserve(size_t(image.height()) * (size_t(image.width()) * 3 + 1));
+    for (int y = 0; y < image.height(); ++y) {
+        rows.push_back(0);
+        const uchar* line = image.constScanLine(y);
+        rows.insert(rows.end(), line, line + size_t(image.width()) * 3);
+    }
+    std::vector<Bytef> out(compressBound(uLong(rows.size())));
+    QList<double> times;
+    for (int i = 0; i < 5; ++i) {
+        uLongf length = uLongf(out.size());
+        QElapsedTimer clock;
+        clock.start();
+        compress2(out.data(), &length, rows.data(), uLong(rows.size()), 1);
+        times.append(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
 
 class Driver : public QObject
 {
@@ -106,6 +138,7 @@ private:
                 std::printf("warm: median %.1f ms, min %.1f, max %.1f (%lld rounds)\n",
                             warm.at(warm.size() / 2), warm.first(), warm.last(),
                             static_cast<long long>(warm.size()));
+            std::printf("zlib: %.1f ms\n", zlibLevelOneMs());
             std::fflush(stdout);
             QCoreApplication::exit(0);
             return;

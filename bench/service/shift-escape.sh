@@ -10,6 +10,9 @@
 #
 #   bench/service/shift-escape.sh [RUNS] [ROUNDS]
 #
+# KERBO_BENCH_SCREEN sets the screen's size (1920x1080 when unset), the desktop picture scaled
+# to it.
+#
 # nginx (Debian's nginx-light) is the bench's TLS front only; it is installed here when missing,
 # never for the tests. KERBO_BENCH_BUILD names the build folder (build/bench).
 set -euo pipefail
@@ -133,13 +136,14 @@ for port in "$server_port" "$tls_port" "$relay_port"; do
 done
 
 kerbo_env_start_bus
-kerbo_env_start_x 1920x1080
+screen=${KERBO_BENCH_SCREEN:-1920x1080}
+kerbo_env_start_x "$screen"
 # What the screen shows, so the picture is the size of a real screenshot (about 1.7 MB as PNG):
 # a pale gradient, a photograph-like patch and a task bar, in a window in front.
 convert -size 700x450 -seed 7 plasma:fractal -blur 0x1 "$work/photo.png"
 convert -size 1920x1080 gradient:'#dfe6ee-#f5f7fa' -fill white -draw 'rectangle 60,40 1060,1020' \
   "$work/photo.png" -geometry +1150+200 -composite -fill '#2b5797' -draw 'rectangle 0,1040 1920,1080' \
-  "$work/desktop.png"
+  -resize "$screen!" "$work/desktop.png"
 DISPLAY="$KERBO_TEST_DISPLAY" display -geometry +0+0 -backdrop "$work/desktop.png" &
 kerbo_env_pids+=($!)
 DISPLAY="$KERBO_TEST_DISPLAY" xdotool search --sync --name Backdrop >/dev/null
@@ -151,6 +155,7 @@ for row in "loopback|$tls_port" "20 ms round trip|$relay_port"; do
   IFS='|' read -r name port <<<"$row"
   firsts=()
   warms=()
+  zlibs=()
   for run in $(seq 1 "$runs"); do
     home="$kerbo_env_root/bench-home-$port-$run"
     mkdir -p "$home/config/Kerbo" "$home/runtime"
@@ -163,6 +168,7 @@ for row in "loopback|$tls_port" "20 ms round trip|$relay_port"; do
       QT_QPA_PLATFORM=xcb timeout 300 "$build/bench/service/bench_shiftescape" \
       --ca "$work/cert.pem" --rounds "$rounds")
     firsts+=("$(echo "$out" | sed -n 's/^first: \([0-9.]*\) ms$/\1/p')")
+    zlibs+=("$(echo "$out" | sed -n 's/^zlib: \([0-9.]*\) ms$/\1/p')")
     warms+=($(echo "$out" | sed -n 's/^round \([0-9]*\): \([0-9.]*\) ms$/\1 \2/p' |
       awk '$1 > 1 { print $2 }'))
   done
@@ -170,4 +176,6 @@ for row in "loopback|$tls_port" "20 ms round trip|$relay_port"; do
     "$(printf '%s\n' "${firsts[@]}" | median)" "$runs" "${firsts[*]}"
   printf '%-18s later uploads: median %s ms of %d\n' "$name" \
     "$(printf '%s\n' "${warms[@]}" | median)" "${#warms[@]}"
+  printf '%-18s zlib level 1 on one core, the same picture: median %s ms\n' "$name" \
+    "$(printf '%s\n' "${zlibs[@]}" | median)"
 done

@@ -4,6 +4,7 @@
 #include "portalscreenshot.h"
 #include "screens.h"
 #include "swaywindow.h"
+#include "windowpicture.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -36,6 +37,10 @@ void WaylandPlatform::takeFromPortal(bool interactive, QScreen* screen, QObject*
     PortalScreenshot::take(interactive, m_desktop, context,
                            [interactive, target, ready = std::move(ready)](Platform::Grab grab) {
                                if (interactive) {
+                                   // What the user picked may be a window with its shadow.
+                                   if (!grab.picture.isNull())
+                                       grab.picture = QPixmap::fromImage(
+                                           WindowPicture::withoutShadow(grab.picture.toImage()));
                                    if (target)
                                        grab.picture.setDevicePixelRatio(target->devicePixelRatio());
                                } else {

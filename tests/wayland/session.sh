@@ -91,6 +91,8 @@ stop() {
   umount "$outer" 2>/dev/null && rmdir "$outer"
 }
 trap stop EXIT
+# A run ended from outside (a timeout) takes its session down too.
+trap 'exit 143' TERM INT HUP
 
 # Only what the session needs: nothing of the caller's desktop, bus or display leaks in.
 session_env=(HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"

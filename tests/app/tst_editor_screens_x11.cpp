@@ -151,10 +151,10 @@ private slots:
         const qreal s = screen->devicePixelRatio();
         const QPoint origin = screen->geometry().topLeft();
         FrontWindow front;
-        QVERIFY(front.open(QRect(origin + QPoint(120, 60), QSize(420, 280))));
-        alignFrame(front);
+        QVERIFY(openAligned(front, QRect(origin + QPoint(120, 60), QSize(420, 280))));
         const QRect frame = front.placement().frame.translated(-origin);
-        const QImage before = devicePicture(screen);
+        QImage before;
+        QTRY_VERIFY(hasDrawn(front, before = devicePicture(screen), origin));
 
         FrontWindow::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+super+w")});
         QVERIFY(editorShownOn(screen));
@@ -192,18 +192,40 @@ private:
         QTRY_COMPARE(QGuiApplication::screenAt(QCursor::pos()), screen);
     }
 
-    // Sizes the window so that its frame's corners lie on whole logical pixels at 1.5 and 2.
-    static void alignFrame(const FrontWindow& front)
+    // Opens the window sized so that its frame's corners lie on whole logical pixels at 1.5 and
+    // 2. The frame the window manager adds is learnt from a first window; when that one's size
+    // is not aligned, a second one is opened at the aligned size rather than resized, since
+    // xlogo goes on showing its drawing for the old size until it gets round to a new one.
+    static bool openAligned(FrontWindow& front, const QRect& geometry)
     {
+        if (!front.open(geometry))
+            return false;
         const FrontWindow::Placement placed = front.placement();
         const auto align = [](int v) { return (6 - v % 6) % 6; };
-        const QSize client =
-            placed.client.size() + QSize(align(placed.frame.width()), align(placed.frame.height()));
-        FrontWindow::xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"),
-                              QString::number(front.id()), QString::number(client.width()),
-                              QString::number(client.height())});
-        QTRY_COMPARE(front.placement().frame.width() % 6, 0);
-        QTRY_COMPARE(front.placement().frame.height() % 6, 0);
+        const QSize grow(align(placed.frame.width()), align(placed.frame.height()));
+        if (grow.isNull())
+            return true;
+        front.close();
+        if (!front.open(QRect(geometry.topLeft(), geometry.size() + grow)))
+            return false;
+        const QRect frame = front.placement().frame;
+        if (frame.width() % 6 != 0 || frame.height() % 6 != 0) {
+            qWarning("window frame %dx%d is not aligned", frame.width(), frame.height());
+            return false;
+        }
+        return true;
+    }
+
+    // Whether xlogo has drawn its logo yet: until then the X server shows the window's
+    // white background alone.
+    static bool hasDrawn(const FrontWindow& front, const QImage& picture, const QPoint& origin)
+    {
+        const QRect client = front.placement().client.translated(-origin);
+        for (int y = client.top(); y <= client.bottom(); ++y)
+            for (int x = client.left(); x <= client.right(); ++x)
+                if (qGray(picture.pixel(x, y)) < 64)
+                    return true;
+        return false;
     }
 
     // Checked by the caller with QVERIFY: a capture that never came must stop the test.

@@ -52,7 +52,7 @@ openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 
   -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
 
 server="$build/server/kerbo-server"
-printf 'bench\n' | "$server" user add --create --data "$work/data" --email bench@example.org >/dev/null
+printf 'bench password\n' | "$server" user add --create --data "$work/data" --email bench@example.org >/dev/null
 "$server" serve --data "$work/data" --listen "127.0.0.1:$server_port" \
   --public-url "https://127.0.0.1:$tls_port" >"$work/server.log" 2>&1 &
 kerbo_env_pids+=($!)
@@ -162,7 +162,7 @@ for row in "loopback|$tls_port" "20 ms round trip|$relay_port"; do
     chmod 700 "$home/runtime"
     # The password digest is moved into the session's keyring at the first start.
     printf '[General]\nUsername=bench@example.org\nPassword=%s\nAutostart=false\nAutoupdate=false\nServiceUrl=https://127.0.0.1:%s\n' \
-      "$(printf 'bench' | md5sum | cut -d' ' -f1)" "$port" >"$home/config/Kerbo/Kerbo.conf"
+      "$(printf 'bench password' | md5sum | cut -d' ' -f1)" "$port" >"$home/config/Kerbo/Kerbo.conf"
     out=$(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
       DISPLAY="$KERBO_TEST_DISPLAY" DBUS_SESSION_BUS_ADDRESS="$KERBO_TEST_DBUS" \
       QT_QPA_PLATFORM=xcb timeout 300 "$build/bench/service/bench_shiftescape" \

@@ -31,8 +31,8 @@ AccountManager::Outcome AccountManager::create(const std::string& email,
     if (!isValidEmail(email)) {
         return Outcome::InvalidEmail;
     }
-    if (typedPassword.empty()) {
-        return Outcome::EmptyPassword;
+    if (const Outcome rule = checkPassword(typedPassword); rule != Outcome::Done) {
+        return rule;
     }
     if (m_store.accountByEmail(email)) {
         return Outcome::Duplicate;
@@ -48,8 +48,8 @@ AccountManager::Outcome AccountManager::create(const std::string& email,
 AccountManager::Outcome AccountManager::setPassword(const std::string& email,
                                                     const std::string& typedPassword)
 {
-    if (typedPassword.empty()) {
-        return Outcome::EmptyPassword;
+    if (const Outcome rule = checkPassword(typedPassword); rule != Outcome::Done) {
+        return rule;
     }
     const std::optional<Account> account = m_store.accountByEmail(email);
     if (!account) {
@@ -62,14 +62,36 @@ AccountManager::Outcome AccountManager::setPassword(const std::string& email,
     return m_store.setPasswordHash(account->id, hash) ? Outcome::Done : Outcome::UnknownAccount;
 }
 
-std::optional<std::int64_t> AccountManager::addGroup(const std::string& email,
-                                                     const std::string& title)
+AccountManager::Outcome AccountManager::checkPassword(const std::string& typedPassword)
 {
+    if (typedPassword.empty()) {
+        return Outcome::EmptyPassword;
+    }
+    return utf8::length(typedPassword) < kMinPasswordLength ? Outcome::ShortPassword
+                                                            : Outcome::Done;
+}
+
+AccountManager::Outcome AccountManager::addGroup(const std::string& email, const std::string& title,
+                                                 std::int64_t& id)
+{
+    const std::string clean = utf8::sanitize(title);
+    if (clean.find_first_not_of(" \t") == std::string::npos) {
+        return Outcome::NoTitle;
+    }
+    if (utf8::length(clean) > kMaxTitleLength) {
+        return Outcome::LongTitle;
+    }
     const auto account = m_store.accountByEmail(email);
     if (!account) {
-        return std::nullopt;
+        return Outcome::UnknownAccount;
     }
-    return m_store.addGroup(account->id, utf8::sanitize(title));
+    for (const UploadGroup& group : m_store.groupsOf(account->id)) {
+        if (group.title == clean) {
+            return Outcome::DuplicateTitle;
+        }
+    }
+    id = m_store.addGroup(account->id, clean);
+    return Outcome::Done;
 }
 
 std::string AccountManager::describe(Outcome outcome, const std::string& email)
@@ -81,6 +103,14 @@ std::string AccountManager::describe(Outcome outcome, const std::string& email)
         return "'" + email + "' is not a valid e-mail address";
     case Outcome::EmptyPassword:
         return "The password must not be empty";
+    case Outcome::ShortPassword:
+        return "The password must have at least 8 characters.";
+    case Outcome::NoTitle:
+        return "The group needs a title";
+    case Outcome::LongTitle:
+        return "The title is too long (500 characters at most)";
+    case Outcome::DuplicateTitle:
+        return "The account " + email + " already has a group of that title";
     case Outcome::Duplicate:
         return "An account with the e-mail " + email + " already exists";
     case Outcome::UnknownAccount:

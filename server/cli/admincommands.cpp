@@ -66,6 +66,20 @@ bool AdminCommands::readPassword(std::string& password)
     if (!password.empty() && password.back() == '\r') {
         password.pop_back();
     }
+    if (terminal && !password.empty()) {
+        // A typing error nobody sees would lock the account's owner out.
+        m_err << "Again: " << std::flush;
+        std::string again;
+        {
+            NoEcho quiet(true);
+            std::getline(m_in, again);
+        }
+        m_err << '\n';
+        if (again != password) {
+            m_err << "kerbo-server: the two passwords differ\n";
+            return false;
+        }
+    }
     if (password.empty()) {
         m_err << "kerbo-server: the password must not be empty\n";
         return false;
@@ -79,7 +93,8 @@ namespace {
 bool namesTheService(AccountManager::Outcome outcome)
 {
     return outcome == AccountManager::Outcome::Duplicate ||
-           outcome == AccountManager::Outcome::UnknownAccount;
+           outcome == AccountManager::Outcome::UnknownAccount ||
+           outcome == AccountManager::Outcome::DuplicateTitle;
 }
 
 } // namespace
@@ -169,11 +184,14 @@ int AdminCommands::run(const Invocation& inv)
             return 0;
         }
         case Invocation::Command::GroupAdd: {
-            const auto id = accounts.addGroup(inv.email, inv.title);
-            if (!id) {
-                return unknownAccount(inv.email, where);
+            std::int64_t id = 0;
+            const auto outcome = accounts.addGroup(inv.email, inv.title, id);
+            if (outcome != AccountManager::Outcome::Done) {
+                m_err << "kerbo-server: " << AccountManager::describe(outcome, inv.email)
+                      << (namesTheService(outcome) ? " " + where : std::string()) << '\n';
+                return 1;
             }
-            m_out << *id << '\n';
+            m_out << id << '\n';
             return 0;
         }
         default:

@@ -58,7 +58,7 @@ void SignupHandler::submit(const HttpRequest& request, Responder respond)
     }
     std::string email = utf8::sanitize(fields->value("email"));
     std::string password = fields->value("password");
-    if (password.size() < kMinPasswordLength) {
+    if (AccountManager::checkPassword(password) != AccountManager::Outcome::Done) {
         respond(formPage(200, email, "The password must have at least 8 characters."));
         return;
     }

@@ -18,8 +18,6 @@ class SignupLimiter;
 class SignupHandler
 {
 public:
-    static constexpr std::size_t kMinPasswordLength = 8;
-
     SignupHandler(AccountManager& accounts, WorkPool& pool, SignupLimiter& limiter, bool enabled,
                   Log& log)
         : m_accounts(accounts)

@@ -37,7 +37,7 @@ const QString annPassword = "first secret";
 const QString bob = "bob@example.org";
 const QString bobPassword = "bob's password";
 const QString carol = "carol@example.org";
-const QString carolPassword = "probe";
+const QString carolPassword = "probe password";
 
 QString md5(const QByteArray& bytes)
 {

@@ -38,7 +38,8 @@ private:
 
 void TestServerCli::initTestCase()
 {
-    QVERIFY(m_server.addUser("taken@example.com", "pw", 1));
+    QVERIFY(m_server.addUser("taken@example.com", "a long password", 1));
+    QVERIFY(m_server.addGroup("taken@example.com", "Team") > 0);
 }
 
 void TestServerCli::help_data()
@@ -102,18 +103,18 @@ void TestServerCli::wrongUse_data()
         << "the limit hash-threads needs a whole number from 1 to 1024";
     QTest::newRow("duplicate account")
         << QStringList{"user", "add", "--data", data, "--email", "TAKEN@example.com"}
-        << QByteArray("pw\n") << "already exists";
+        << QByteArray("a long password\n") << "already exists";
     QTest::newRow("bad account type")
         << QStringList{"user",    "add",           "--data",         data,
                        "--email", "n@example.com", "--account-type", "two"}
-        << QByteArray("pw\n") << "--account-type needs a number";
+        << QByteArray("a long password\n") << "--account-type needs a number";
     QTest::newRow("negative account type")
         << QStringList{"user",    "add",           "--data",         data,
                        "--email", "n@example.com", "--account-type", "-1"}
-        << QByteArray("pw\n") << "--account-type needs a number";
+        << QByteArray("a long password\n") << "--account-type needs a number";
     QTest::newRow("invalid e-mail")
-        << QStringList{"user", "add", "--data", data, "--email", "no-at-sign"} << QByteArray("pw\n")
-        << "not a valid e-mail address";
+        << QStringList{"user", "add", "--data", data, "--email", "no-at-sign"}
+        << QByteArray("a long password\n") << "not a valid e-mail address";
     QTest::newRow("no password") << QStringList{"user", "add",     "--data",
                                                 data,   "--email", "n@example.com"}
                                  << QByteArray() << "no password on standard input";
@@ -122,11 +123,33 @@ void TestServerCli::wrongUse_data()
         << QByteArray("\n") << "must not be empty";
     QTest::newRow("new password for unknown e-mail")
         << QStringList{"user", "passwd", "--data", data, "--email", "ghost@example.com"}
-        << QByteArray("pw\n") << "There is no account with the e-mail ghost@example.com";
+        << QByteArray("a long password\n")
+        << "There is no account with the e-mail ghost@example.com";
     QTest::newRow("group for unknown e-mail")
         << QStringList{"group",   "add", "--data", data, "--email", "ghost@example.com",
                        "--title", "x"}
         << QByteArray() << "There is no account";
+    // One rule for passwords and titles, the sign-up page's.
+    QTest::newRow("short password")
+        << QStringList{"user", "add", "--data", data, "--email", "n@example.com"}
+        << QByteArray("seven77\n") << "The password must have at least 8 characters.";
+    QTest::newRow("short new password")
+        << QStringList{"user", "passwd", "--data", data, "--email", "taken@example.com"}
+        << QByteArray("seven77\n") << "The password must have at least 8 characters.";
+    QTest::newRow("second group of one title")
+        << QStringList{"group",   "add", "--data", data, "--email", "taken@example.com",
+                       "--title", "Team"}
+        << QByteArray() << "The account taken@example.com already has a group of that title in";
+    QTest::newRow("group title of 5000 characters")
+        << QStringList{"group",   "add",
+                       "--data",  data,
+                       "--email", "taken@example.com",
+                       "--title", QString(5000, 'x')}
+        << QByteArray() << "The title is too long (500 characters at most)";
+    QTest::newRow("group title of spaces")
+        << QStringList{"group",   "add", "--data", data, "--email", "taken@example.com",
+                       "--title", "   "}
+        << QByteArray() << "The group needs a title";
     QTest::newRow("group without title")
         << QStringList{"group", "add", "--data", data, "--email", "taken@example.com"}
         << QByteArray() << "needs --title";
@@ -137,7 +160,7 @@ void TestServerCli::wrongUse_data()
     QTest::newRow("password in the connection string")
         << QStringList{"user",    "add",          "--database", "host=db password=secret",
                        "--email", "x@example.com"}
-        << QByteArray("pw\n") << "must not carry the password";
+        << QByteArray("a long password\n") << "must not carry the password";
     QTest::newRow("pictures without a database")
         << QStringList{"serve", "--data", data, "--pictures", "data"} << QByteArray()
         << "--pictures goes with --database";
@@ -187,11 +210,13 @@ void TestServerCli::accountsAndGroups()
              (QStringList{QString(first.out.trimmed()), QString(second.out.trimmed())}));
 
     // Changing the password works while the service runs on the same database.
-    QCOMPARE(m_server.run(withData({"user", "passwd", "--email", "demo@example.com"}), "other\n")
-                 .exitCode,
-             0);
+    QCOMPARE(
+        m_server
+            .run(withData({"user", "passwd", "--email", "demo@example.com"}), "another password\n")
+            .exitCode,
+        0);
     QVERIFY(client.login("demo@example.com", "demo password").isEmpty());
-    QVERIFY(!client.login("demo@example.com", "other").isEmpty());
+    QVERIFY(!client.login("demo@example.com", "another password").isEmpty());
     m_server.stop();
 }
 
@@ -208,12 +233,13 @@ void TestServerCli::serveRefusesBusyPort()
 void TestServerCli::newerDatabaseIsLeftAlone()
 {
     KerboServerFixture server;
-    QVERIFY(server.addUser("a@example.com", "pw"));
+    QVERIFY(server.addUser("a@example.com", "a long password"));
     QProcess sqlite;
     sqlite.start("sqlite3", {server.databasePath(), "PRAGMA user_version = 99"});
     QVERIFY(sqlite.waitForFinished(10000));
     const auto r =
-        server.run({"user", "add", "--data", server.dataDir(), "--email", "b@example.com"}, "pw\n");
+        server.run({"user", "add", "--data", server.dataDir(), "--email", "b@example.com"},
+                   "a long password\n");
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("written by a newer kerbo-server"), r.err.constData());
     QVERIFY(!server.start());

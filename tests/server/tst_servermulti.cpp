@@ -329,10 +329,11 @@ void TestServerMulti::deleteOnOneIsGoneOnTheOther()
 void TestServerMulti::newerSchemaIsLeftAlone()
 {
     KerboServerFixture server;
-    QVERIFY(server.addUser("a@example.com", "pw"));
+    QVERIFY(server.addUser("a@example.com", "a long password"));
     server.query("UPDATE kerbo_schema SET version = 99");
-    const auto r = server.run(
-        {"user", "add", "--database", server.databaseUrl(), "--email", "b@example.com"}, "pw\n");
+    const auto r =
+        server.run({"user", "add", "--database", server.databaseUrl(), "--email", "b@example.com"},
+                   "a long password\n");
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("written by a newer kerbo-server"), r.err.constData());
     QVERIFY(!server.start());
@@ -378,7 +379,7 @@ void TestServerMulti::migrateGivesTheSameAnswers()
     KerboServerFixture postgres;
     QVERIFY(!sqlite.usesPostgres() && postgres.usesPostgres());
     QVERIFY(sqlite.addUser(kAlice, kPassword, 1));
-    QVERIFY(sqlite.addUser("Bob@Example.com", "bob's", 0));
+    QVERIFY(sqlite.addUser("Bob@Example.com", "bob's password", 0));
     const int group = sqlite.addGroup(kAlice, QStringLiteral("Équipe"));
     QVERIFY(group > 0);
     QVERIFY2(sqlite.start(), qPrintable(sqlite.log()));
@@ -418,7 +419,7 @@ void TestServerMulti::migrateGivesTheSameAnswers()
     const auto groups = after.get("/api2/groups", {{"sessionId", session}}, kAlice,
                                   KerboServerFixture::passwordDigest(kPassword));
     QCOMPARE(groups.elements("title"), QStringList{QStringLiteral("Équipe")});
-    QVERIFY(!after.login("bob@example.com", "bob's").isEmpty());
+    QVERIFY(!after.login("bob@example.com", "bob's password").isEmpty());
     // New rows continue after the copied ids.
     QVERIFY(postgres.addGroup(kAlice, "second") > group);
     QVERIFY(!postgres.addUser("bob@EXAMPLE.com", "x"));

@@ -20,7 +20,7 @@ const QString kWorldTitle = QString::fromUtf8("Ωμάδα · 日本 😀");
 
 QString passwordOf(const QString& email)
 {
-    return email.section('@', 0, 0) + QStringLiteral("-pw");
+    return email.section('@', 0, 0) + QStringLiteral("-password");
 }
 
 } // namespace

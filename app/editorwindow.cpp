@@ -177,6 +177,9 @@ QPushButton* EditorWindow::toolButton(LayerManager::State state) const
     case LayerManager::Select:
         return m_ui->selectBtn;
     case LayerManager::CropCancel:
+    case LayerManager::Pixelate:
+    case LayerManager::RedactBox:
+        // The redaction tools sit on the style panel, which marks its own.
         break;
     }
     return nullptr;

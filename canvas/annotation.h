@@ -14,7 +14,7 @@ class QPainter;
 class Annotation
 {
 public:
-    enum class Kind { Pen, Arrow, Rectangle, Note };
+    enum class Kind { Pen, Arrow, Rectangle, Note, Pixelate, Box };
 
     virtual ~Annotation();
 

@@ -83,6 +83,16 @@ void AnnotationList::setPoints(Annotation* annotation, const QPolygon& points)
     }
 }
 
+void AnnotationList::restyle(Annotation* annotation, const QColor& colour, qreal width)
+{
+    const QRect before = annotation->reach();
+    annotation->setColour(colour);
+    annotation->setWidth(width);
+    if (m_items.contains(annotation)) {
+        refresh(before.united(annotation->reach()));
+    }
+}
+
 QRect AnnotationList::extendStroke(PenStroke* stroke, const QPoint& point)
 {
     stroke->append(point);

@@ -38,6 +38,8 @@ public:
     bool contains(Annotation* annotation) const { return m_items.contains(annotation); }
     // Gives an annotation new points and redraws where it was and where it is.
     void setPoints(Annotation* annotation, const QPolygon& points);
+    // Gives an annotation another colour and width and redraws where it was and where it is.
+    void restyle(Annotation* annotation, const QColor& colour, qreal width);
     // The newest stroke goes on to `point`; only its new segment is drawn. Returns the canvas
     // pixels it touched, which the caller repaints.
     QRect extendStroke(PenStroke* stroke, const QPoint& point);

@@ -8,9 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-DragLayer::DragLayer(QWidget* canvas, int margin)
+DragLayer::DragLayer(QWidget* canvas)
     : Layer(canvas)
-    , m_margin(margin)
 {}
 
 DragLayer::~DragLayer() = default;
@@ -68,5 +67,6 @@ void DragLayer::mouseReleaseEvent(QMouseEvent*)
 QRect DragLayer::reach(const QLine& line) const
 {
     const QRect spanned = QRect(line.p1(), line.p2()).normalized();
-    return spanned.adjusted(-m_margin, -m_margin, m_margin, m_margin);
+    const int m = margin();
+    return spanned.adjusted(-m, -m, m, m);
 }

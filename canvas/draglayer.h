@@ -22,10 +22,13 @@ public:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool draws() const override { return true; }
 
 protected:
-    // `margin` is how far the figure may reach beyond the rectangle spanned by its line.
-    DragLayer(QWidget* canvas, int margin);
+    explicit DragLayer(QWidget* canvas);
+
+    // How far the figure at the tool's width may reach beyond the rectangle spanned by its line.
+    virtual int margin() const = 0;
 
     virtual void drawFigure(QPainter* painter, const QLine& line) const = 0;
     virtual Annotation* createAnnotation(const QLine& line) const = 0;
@@ -34,7 +37,6 @@ protected:
 
 private:
     QLine m_line;
-    int m_margin;
     // The pointer has moved since the press: a click without a move draws nothing.
     bool m_moved = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPixmap>
@@ -60,6 +61,16 @@ public:
     qreal pixelRatio() const { return m_pixelRatio; }
     bool isDrawing() const { return m_drawing; }
 
+    // The colour and width the tool draws its next annotation with; a tool without a width
+    // (the note, the redaction) says so, and its width stays unused.
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor& colour) { m_colour = colour; }
+    qreal width() const { return m_width; }
+    void setWidth(qreal width) { m_width = width; }
+    virtual bool hasWidth() const { return false; }
+    // Whether the tool draws annotations at all (the select tool does not).
+    virtual bool draws() const { return false; }
+
 signals:
     void s_repainted(QRect rect);
     void s_commandexecuted(Command* command);
@@ -80,4 +91,6 @@ protected:
     AnnotationList* m_annotations = nullptr;
     bool m_drawing = false;
     qreal m_pixelRatio = 1.0;
+    QColor m_colour;
+    qreal m_width = 0;
 };

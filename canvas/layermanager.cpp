@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layermanager.h"
 
+#include "annotation.h"
 #include "annotationlist.h"
 #include "backgroundlayer.h"
 #include "command.h"
+#include "commandrestyle.h"
 #include "lineslayer.h"
 #include "penlayer.h"
+#include "redactlayer.h"
 #include "selecttool.h"
 #include "shapelayer.h"
 #include "textlayer.h"
@@ -13,10 +16,13 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QtMath>
 
 LayerManager::LayerManager(QWidget* parent)
@@ -44,6 +50,8 @@ void LayerManager::deleteLayers()
     delete m_annotations;
     m_annotations = nullptr;
     m_selectTool = nullptr;
+    m_pixelateLayer = nullptr;
+    m_boxLayer = nullptr;
     m_rightDrag = false;
     m_backgroundLayer = nullptr;
     m_linesLayer = nullptr;
@@ -73,13 +81,16 @@ void LayerManager::resetLayers(const QPixmap& picture)
     m_textLayer = new TextLayer(this);
     m_penLayer = new PenLayer(this);
     m_selectTool = new SelectTool(this);
+    m_pixelateLayer =
+        new RedactLayer(this, RedactLayer::Mode::Pixelate, m_backgroundLayer->pixmap());
+    m_boxLayer = new RedactLayer(this, RedactLayer::Mode::Box, m_backgroundLayer->pixmap());
     m_annotations = new AnnotationList(this, m_backgroundLayer->pixelRatio());
     connect(m_annotations, &AnnotationList::changed, this, &LayerManager::sl_repainted);
     connect(m_annotations, &AnnotationList::changed, m_selectTool,
             &SelectTool::sl_annotationsChanged);
 
-    m_layers = {m_backgroundLayer, m_penLayer,  m_linesLayer,
-                m_shapeLayer,      m_textLayer, m_selectTool};
+    m_layers = {m_backgroundLayer, m_penLayer,   m_linesLayer,    m_shapeLayer,
+                m_textLayer,       m_selectTool, m_pixelateLayer, m_boxLayer};
     for (Layer* layer : std::as_const(m_layers)) {
         layer->setPixelRatio(m_backgroundLayer->pixelRatio());
         layer->setAnnotations(m_annotations);
@@ -89,7 +100,208 @@ void LayerManager::resetLayers(const QPixmap& picture)
     }
     m_rootLayer = m_backgroundLayer;
     m_currentLayer = m_penLayer;
+    applyStyles();
     update();
+}
+
+Layer* LayerManager::layerFor(State tool) const
+{
+    switch (tool) {
+    case Pen:
+        return m_penLayer;
+    case Line:
+        return m_linesLayer;
+    case Shape:
+        return m_shapeLayer;
+    case Text:
+        return m_textLayer;
+    case Pixelate:
+        return m_pixelateLayer;
+    case RedactBox:
+        return m_boxLayer;
+    case Select:
+        return m_selectTool;
+    case Crop:
+    case CropCancel:
+        break;
+    }
+    return nullptr;
+}
+
+void LayerManager::applyStyles()
+{
+    for (auto it = m_styles.cbegin(); it != m_styles.cend(); ++it) {
+        if (Layer* layer = layerFor(State(it.key()))) {
+            layer->setColour(it.value().colour);
+            layer->setWidth(it.value().width);
+        }
+    }
+}
+
+LayerManager::ToolStyle LayerManager::toolStyle(State tool) const
+{
+    if (m_styles.contains(tool)) {
+        return m_styles.value(tool);
+    }
+    switch (tool) {
+    case Pen:
+        return {PenLayer::strokeColour(), PenLayer::StrokeWidth};
+    case Line:
+        return {LinesLayer::arrowColour(), LinesLayer::ArrowWidth};
+    case Shape:
+        return {ShapeLayer::shapeColour(), ShapeLayer::ShapeWidth};
+    case RedactBox:
+        return {RedactLayer::boxColour(), 0};
+    default:
+        return {};
+    }
+}
+
+void LayerManager::setToolStyle(State tool, const ToolStyle& style)
+{
+    ToolStyle kept = toolStyle(tool);
+    if (hasColour(tool) && style.colour.isValid()) {
+        kept.colour = style.colour;
+    }
+    if (hasWidth(tool) && style.width > 0) {
+        kept.width = style.width;
+    }
+    m_styles.insert(tool, kept);
+    if (Layer* layer = layerFor(tool)) {
+        layer->setColour(kept.colour);
+        layer->setWidth(kept.width);
+    }
+}
+
+bool LayerManager::hasColour(State tool)
+{
+    return tool == Pen || tool == Line || tool == Shape || tool == RedactBox;
+}
+
+bool LayerManager::hasWidth(State tool)
+{
+    return tool == Pen || tool == Line || tool == Shape;
+}
+
+QList<qreal> LayerManager::widths()
+{
+    return {2, 3, 5, 8, 12};
+}
+
+namespace {
+bool takesColour(Annotation::Kind kind)
+{
+    using Kind = Annotation::Kind;
+    return kind == Kind::Pen || kind == Kind::Arrow || kind == Kind::Rectangle || kind == Kind::Box;
+}
+
+bool takesWidth(Annotation::Kind kind)
+{
+    using Kind = Annotation::Kind;
+    return kind == Kind::Pen || kind == Kind::Arrow || kind == Kind::Rectangle;
+}
+} // namespace
+
+void LayerManager::setColour(const QColor& colour)
+{
+    if (!colour.isValid()) {
+        return;
+    }
+    finishGesture();
+    if (hasColour(m_state)) {
+        setToolStyle(m_state, {colour, 0});
+    }
+    Annotation* annotation = selected();
+    if (annotation && takesColour(annotation->kind()) && annotation->colour() != colour) {
+        const CommandRestyle::Style before{annotation->colour(), annotation->width()};
+        const CommandRestyle::Style after{colour, annotation->width()};
+        m_annotations->restyle(annotation, after.colour, after.width);
+        m_undoRedo->add(new CommandRestyle(m_annotations, annotation, before, after));
+    }
+    emit s_styleChanged();
+}
+
+void LayerManager::setWidth(qreal width)
+{
+    if (width <= 0) {
+        return;
+    }
+    finishGesture();
+    if (hasWidth(m_state)) {
+        setToolStyle(m_state, {QColor(), width});
+    }
+    Annotation* annotation = selected();
+    if (annotation && takesWidth(annotation->kind()) && annotation->width() != width) {
+        const CommandRestyle::Style before{annotation->colour(), annotation->width()};
+        const CommandRestyle::Style after{annotation->colour(), width};
+        m_annotations->restyle(annotation, after.colour, after.width);
+        m_undoRedo->add(new CommandRestyle(m_annotations, annotation, before, after));
+    }
+    emit s_styleChanged();
+}
+
+QColor LayerManager::currentColour() const
+{
+    if (Annotation* annotation = selected(); annotation && takesColour(annotation->kind())) {
+        return annotation->colour();
+    }
+    return hasColour(m_state) ? toolStyle(m_state).colour : QColor();
+}
+
+qreal LayerManager::currentWidth() const
+{
+    if (Annotation* annotation = selected(); annotation && takesWidth(annotation->kind())) {
+        return annotation->width();
+    }
+    return hasWidth(m_state) ? toolStyle(m_state).width : 0;
+}
+
+void LayerManager::wheelEvent(QWheelEvent* event)
+{
+    const int steps = event->angleDelta().y() / 120;
+    if (steps == 0 || !hasWidth(m_state) || cropTakesMouse()) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const QList<qreal> all = widths();
+    const qreal now = currentWidth();
+    // The offered width nearest to the current one, then as many further as the wheel turned.
+    int index = 0;
+    for (int i = 1; i < all.size(); ++i) {
+        if (std::abs(all[i] - now) < std::abs(all[index] - now)) {
+            index = i;
+        }
+    }
+    index = std::clamp(index + steps, 0, int(all.size()) - 1);
+    setWidth(all[index]);
+    showWidthReadout(event->position().toPoint());
+    event->accept();
+}
+
+void LayerManager::showWidthReadout(const QPoint& pos)
+{
+    if (!m_widthReadout) {
+        m_widthReadout = new QLabel(this);
+        m_widthReadout->setObjectName(QStringLiteral("widthReadout"));
+        m_widthReadout->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_widthReadout->setStyleSheet(QStringLiteral(
+            "QLabel { background: rgba(32, 32, 36, 220); color: white; border-radius: 4px;"
+            " padding: 3px 7px; }"));
+        m_readoutTimer = new QTimer(this);
+        m_readoutTimer->setSingleShot(true);
+        m_readoutTimer->setInterval(900);
+        connect(m_readoutTimer, &QTimer::timeout, m_widthReadout, &QWidget::hide);
+    }
+    //: The width readout beside the pointer while the mouse wheel changes a tool's width.
+    m_widthReadout->setText(tr("%1 px").arg(currentWidth()));
+    m_widthReadout->adjustSize();
+    QPoint at = pos + QPoint(16, 16);
+    at.setX(std::min(at.x(), width() - m_widthReadout->width()));
+    at.setY(std::min(at.y(), height() - m_widthReadout->height()));
+    m_widthReadout->move(at);
+    m_widthReadout->show();
+    m_widthReadout->raise();
+    m_readoutTimer->start();
 }
 
 void LayerManager::releaseLayers()
@@ -170,7 +382,16 @@ void LayerManager::setState(State state)
         setCursor(QCursor(Qt::ArrowCursor));
         m_currentLayer = m_selectTool;
         break;
+    case Pixelate:
+        setCursor(QCursor(Qt::CrossCursor));
+        m_currentLayer = m_pixelateLayer;
+        break;
+    case RedactBox:
+        setCursor(QCursor(Qt::CrossCursor));
+        m_currentLayer = m_boxLayer;
+        break;
     }
+    emit s_stateChanged(state);
     // No update() on top: the crop operation has just repainted the whole canvas at once, and
     // a second full pass would double the cost of a tool change on a large screen.
 }

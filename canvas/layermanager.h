@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
@@ -15,6 +17,9 @@ class Layer;
 class LinesLayer;
 class Operation;
 class PenLayer;
+class QLabel;
+class QTimer;
+class RedactLayer;
 class SelectTool;
 class ShapeLayer;
 class TextLayer;
@@ -30,7 +35,17 @@ class LayerManager : public QWidget
     Q_PROPERTY(State state READ state WRITE setState)
     Q_PROPERTY(CropOperation* cropOperation READ cropOperation)
 public:
-    enum State { Pen = 0, Text = 1, Crop = 2, CropCancel = 3, Line = 4, Shape = 5, Select = 6 };
+    enum State {
+        Pen = 0,
+        Text = 1,
+        Crop = 2,
+        CropCancel = 3,
+        Line = 4,
+        Shape = 5,
+        Select = 6,
+        Pixelate = 7,
+        RedactBox = 8
+    };
     Q_ENUM(State)
 
     explicit LayerManager(QWidget* parent = nullptr);
@@ -70,6 +85,32 @@ public:
     // Puts away the note being typed in (one emptied of its text is removed, as one step).
     void closeNotes();
 
+    // The colour and width a drawing tool draws with. They hold across pictures; a tool that
+    // has no width (the note, the redactions) or no colour (pixelate) ignores that part.
+    struct ToolStyle
+    {
+        QColor colour;
+        qreal width = 0;
+    };
+    ToolStyle toolStyle(State tool) const;
+    void setToolStyle(State tool, const ToolStyle& style);
+    static bool hasColour(State tool);
+    static bool hasWidth(State tool);
+    // The widths offered for the tools that have one, thinnest first.
+    static QList<qreal> widths();
+    // The colour or width of the tool in use and of the selected annotation (one step); what
+    // the tool or annotation cannot take is left alone.
+    void setColour(const QColor& colour);
+    void setWidth(qreal width);
+    // The tool in use, or with an annotation selected, that annotation: what the panel marks.
+    QColor currentColour() const;
+    qreal currentWidth() const;
+
+signals:
+    // A tool's style or the selected annotation changed: the panel follows, the choice is kept.
+    void s_styleChanged();
+    void s_stateChanged(LayerManager::State state);
+
 public slots:
     void sl_repainted(QRect rec);
     void sl_commandexecuted(Command* command);
@@ -81,6 +122,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Over a tool with a width, the wheel steps through the widths with a small readout.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void resetOperations();
@@ -92,6 +135,9 @@ private:
     bool cropTakesMouse() const;
     // The tool a mouse event of this button goes to.
     Layer* toolFor(Qt::MouseButton button) const;
+    Layer* layerFor(State tool) const;
+    void applyStyles();
+    void showWidthReadout(const QPoint& pos);
 
     State m_state = Pen;
     QPixmap m_resultPixmap;
@@ -101,6 +147,12 @@ private:
     ShapeLayer* m_shapeLayer = nullptr;
     TextLayer* m_textLayer = nullptr;
     SelectTool* m_selectTool = nullptr;
+    RedactLayer* m_pixelateLayer = nullptr;
+    RedactLayer* m_boxLayer = nullptr;
+    QHash<int, ToolStyle> m_styles;
+    // Made at the first turn of the wheel.
+    QLabel* m_widthReadout = nullptr;
+    QTimer* m_readoutTimer = nullptr;
     AnnotationList* m_annotations = nullptr;
     // The right button is held: its moves go to the select tool.
     bool m_rightDrag = false;

@@ -8,8 +8,16 @@
 #include <cmath>
 
 LinesLayer::LinesLayer(QWidget* canvas)
-    : DragLayer(canvas, ArrowAnnotation::margin(ArrowWidth))
-{}
+    : DragLayer(canvas)
+{
+    m_colour = arrowColour();
+    m_width = ArrowWidth;
+}
+
+int LinesLayer::margin() const
+{
+    return ArrowAnnotation::margin(m_width);
+}
 
 LinesLayer::~LinesLayer() = default;
 
@@ -20,7 +28,7 @@ QString LinesLayer::layerName() const
 
 void LinesLayer::drawFigure(QPainter* painter, const QLine& line) const
 {
-    ArrowAnnotation::paintArrow(painter, line, arrowColour(), ArrowWidth);
+    ArrowAnnotation::paintArrow(painter, line, m_colour, m_width);
 }
 
 QPolygon LinesLayer::arrowHead(const QLine& line)
@@ -50,5 +58,5 @@ void LinesLayer::drawArrowHead(QPainter* painter, const QLine& line, const QColo
 
 Annotation* LinesLayer::createAnnotation(const QLine& line) const
 {
-    return new ArrowAnnotation(arrowColour(), ArrowWidth, line);
+    return new ArrowAnnotation(m_colour, m_width, line);
 }

@@ -15,6 +15,7 @@ public:
     ~LinesLayer() override;
 
     QString layerName() const override;
+    bool hasWidth() const override { return true; }
 
     static void drawArrowHead(QPainter* painter, const QLine& line, const QColor& colour);
     // The arrowhead's tip and its two base corners, in this order.
@@ -24,6 +25,7 @@ public:
     static constexpr qreal ArrowWidth = 5.0;
 
 protected:
+    int margin() const override;
     void drawFigure(QPainter* painter, const QLine& line) const override;
     Annotation* createAnnotation(const QLine& line) const override;
 };

@@ -6,10 +6,14 @@
 #include "penstroke.h"
 
 #include <QMouseEvent>
+#include <QtMath>
 
 PenLayer::PenLayer(QWidget* canvas)
     : Layer(canvas)
-{}
+{
+    m_colour = strokeColour();
+    m_width = StrokeWidth;
+}
 
 PenLayer::~PenLayer() = default;
 
@@ -26,7 +30,7 @@ void PenLayer::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     m_horizontal = event->modifiers() == Qt::ShiftModifier;
     m_startPos = pos;
-    m_stroke = new PenStroke(strokeColour(), StrokeWidth, pos);
+    m_stroke = new PenStroke(m_colour, m_width, pos);
     // On top, where the stroke goes on growing; the press itself draws the dot.
     m_annotations->insert(m_stroke);
     m_drawing = true;
@@ -55,6 +59,7 @@ void PenLayer::mouseReleaseEvent(QMouseEvent*)
 
 void PenLayer::repaintAround(QPoint pos, const QRect& segment)
 {
-    const QPoint corner(RepaintRadius, RepaintRadius);
+    const int radius = std::max(RepaintRadius, qCeil(m_width));
+    const QPoint corner(radius, radius);
     emit s_repainted(QRect(pos - corner, pos + corner).united(segment));
 }

@@ -18,6 +18,8 @@ public:
     ~PenLayer() override;
 
     QString layerName() const override;
+    bool hasWidth() const override { return true; }
+    bool draws() const override { return true; }
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -6,8 +6,16 @@
 #include <algorithm>
 
 ShapeLayer::ShapeLayer(QWidget* canvas)
-    : DragLayer(canvas, RectangleAnnotation::margin(ShapeWidth))
-{}
+    : DragLayer(canvas)
+{
+    m_colour = shapeColour();
+    m_width = ShapeWidth;
+}
+
+int ShapeLayer::margin() const
+{
+    return RectangleAnnotation::margin(m_width);
+}
 
 ShapeLayer::~ShapeLayer() = default;
 
@@ -24,10 +32,10 @@ QRect ShapeLayer::shapeRect(const QLine& line)
 
 void ShapeLayer::drawFigure(QPainter* painter, const QLine& line) const
 {
-    RectangleAnnotation::paintRectangle(painter, shapeRect(line), shapeColour(), ShapeWidth);
+    RectangleAnnotation::paintRectangle(painter, shapeRect(line), m_colour, m_width);
 }
 
 Annotation* ShapeLayer::createAnnotation(const QLine& line) const
 {
-    return new RectangleAnnotation(shapeColour(), ShapeWidth, line);
+    return new RectangleAnnotation(m_colour, m_width, line);
 }

@@ -15,6 +15,7 @@ public:
     ~ShapeLayer() override;
 
     QString layerName() const override;
+    bool hasWidth() const override { return true; }
 
     // The rectangle a diagonal stands for, whichever way it was dragged.
     static QRect shapeRect(const QLine& line);
@@ -23,6 +24,7 @@ public:
     static constexpr qreal ShapeWidth = 5.0;
 
 protected:
+    int margin() const override;
     void drawFigure(QPainter* painter, const QLine& line) const override;
     Annotation* createAnnotation(const QLine& line) const override;
 };

@@ -4,7 +4,10 @@
 
 #include "annotationlist.h"
 #include "cropoperation.h"
+#include "editorstyles.h"
 #include "freememory.h"
+#include "kerbosettings.h"
+#include "stylepanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,6 +57,15 @@ void EditorWindow::buildEditor()
     // The empty status bar would sit below the screen-sized canvas and make the window taller
     // than the screen, spilling onto a monitor below.
     m_ui->statusBar->hide();
+
+    // The colours and widths below the tools, as the user left them.
+    EditorStyles::load(*KerboSettings::instance(), canvas);
+    m_stylePanel = new StylePanel(canvas, m_ui->centralWidget);
+    m_stylePanel->move(m_ui->toolsPanel->x(), m_ui->toolsPanel->geometry().bottom() + 4);
+    m_stylePanel->show();
+    connect(m_stylePanel, &StylePanel::toolChosen, this, &EditorWindow::selectTool);
+    connect(canvas, &LayerManager::s_styleChanged, this,
+            [canvas] { EditorStyles::save(*KerboSettings::instance(), *canvas); });
 
     m_ui->penBtn->setEnabled(false);
     m_ui->cropCancelBtn->hide();
@@ -252,6 +264,7 @@ void EditorWindow::togglePanel()
     for (QPushButton* button : {m_ui->penBtn, m_ui->lineBtn, m_ui->shapeBtn, m_ui->textBtn,
                                 m_ui->selectBtn, m_ui->redoBtn, m_ui->undoBtn, m_ui->cropBtn})
         button->setVisible(collapsed);
+    m_stylePanel->setVisible(collapsed);
     updateCropCancelBtn();
 }
 

@@ -10,6 +10,7 @@
 
 class QPushButton;
 class QScreen;
+class StylePanel;
 
 namespace Ui {
 class MainWindow;
@@ -98,6 +99,7 @@ private:
     void moveToolsPanel(int dy);
 
     Ui::MainWindow* m_ui = nullptr;
+    StylePanel* m_stylePanel = nullptr;
     bool m_built = false;
     // Gives the hidden editor's window back once no capture came for a while after the last.
     QTimer m_windowKept;

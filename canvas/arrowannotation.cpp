@@ -23,13 +23,13 @@ void ArrowAnnotation::paintArrow(QPainter* painter, const QLine& line, const QCo
         QPen(QBrush(colour, Qt::SolidPattern), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
     painter->setBrush(Qt::NoBrush);
     painter->drawLine(line);
-    LinesLayer::drawArrowHead(painter, line, colour);
+    LinesLayer::drawArrowHead(painter, line, colour, width);
 }
 
 int ArrowAnnotation::margin(qreal width)
 {
-    // The head reaches 15 pixels back from the tip and 10 beyond it.
-    return 25 + qCeil(width);
+    // The head reaches 15 pixels back from the tip and 10 beyond it, more on a wide arrow.
+    return qCeil(25 * LinesLayer::headScale(width)) + qCeil(width);
 }
 
 void ArrowAnnotation::paint(QPainter* painter, const QRect&) const
@@ -50,7 +50,7 @@ bool ArrowAnnotation::isHit(const QPoint& point) const
     if (distance(point, l.p1(), l.p2()) <= std::max(width() / 2, HitTolerance)) {
         return true;
     }
-    return LinesLayer::arrowHead(l).containsPoint(point, Qt::OddEvenFill);
+    return LinesLayer::arrowHead(l, width()).containsPoint(point, Qt::OddEvenFill);
 }
 
 QPolygon ArrowAnnotation::handles() const

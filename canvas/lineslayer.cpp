@@ -31,7 +31,7 @@ void LinesLayer::drawFigure(QPainter* painter, const QLine& line) const
     ArrowAnnotation::paintArrow(painter, line, m_colour, m_width);
 }
 
-QPolygon LinesLayer::arrowHead(const QLine& line)
+QPolygon LinesLayer::arrowHead(const QLine& line, qreal width)
 {
     // The angles are kept in single precision and the vertices truncated toward zero, which
     // fixes the head's pixels exactly.
@@ -40,16 +40,19 @@ QPolygon LinesLayer::arrowHead(const QLine& line)
     const float c = a + 0.42;
     const double x2 = line.x2();
     const double y2 = line.y2();
+    const double tip = 10 * headScale(width);
+    const double back = 15 * headScale(width);
     QPolygon head(3);
-    head.setPoint(0, int(x2 + 10 * std::cos(double(a))), int(y2 + 10 * std::sin(double(a))));
-    head.setPoint(1, int(x2 - 15 * std::cos(double(b))), int(y2 - 15 * std::sin(double(b))));
-    head.setPoint(2, int(x2 - 15 * std::cos(double(c))), int(y2 - 15 * std::sin(double(c))));
+    head.setPoint(0, int(x2 + tip * std::cos(double(a))), int(y2 + tip * std::sin(double(a))));
+    head.setPoint(1, int(x2 - back * std::cos(double(b))), int(y2 - back * std::sin(double(b))));
+    head.setPoint(2, int(x2 - back * std::cos(double(c))), int(y2 - back * std::sin(double(c))));
     return head;
 }
 
-void LinesLayer::drawArrowHead(QPainter* painter, const QLine& line, const QColor& colour)
+void LinesLayer::drawArrowHead(QPainter* painter, const QLine& line, const QColor& colour,
+                               qreal width)
 {
-    const QPolygon head = arrowHead(line);
+    const QPolygon head = arrowHead(line, width);
     const QPointF points[3] = {head.point(0), head.point(1), head.point(2)};
     painter->setBrush(QBrush(colour, Qt::SolidPattern));
     painter->setPen(QPen(QBrush(colour), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));

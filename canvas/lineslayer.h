@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QPolygon>
 
+#include <algorithm>
+
 // The arrow tool: straight red arrows from the tail (point 1) to the head (point 2).
 class LinesLayer : public DragLayer
 {
@@ -17,9 +19,12 @@ public:
     QString layerName() const override;
     bool hasWidth() const override { return true; }
 
-    static void drawArrowHead(QPainter* painter, const QLine& line, const QColor& colour);
-    // The arrowhead's tip and its two base corners, in this order.
-    static QPolygon arrowHead(const QLine& line);
+    static void drawArrowHead(QPainter* painter, const QLine& line, const QColor& colour,
+                              qreal width = ArrowWidth);
+    // The arrowhead's tip and its two base corners, in this order, for an arrow of `width`:
+    // the head of the default width, grown with wider arrows so that it still shows.
+    static QPolygon arrowHead(const QLine& line, qreal width = ArrowWidth);
+    static qreal headScale(qreal width) { return std::max(1.0, width / ArrowWidth); }
 
     static QColor arrowColour() { return Qt::red; }
     static constexpr qreal ArrowWidth = 5.0;

@@ -268,6 +268,14 @@ Mit --capture startet das Kerbo, das in dieser Sitzung schon läuft, diese Aufna
     </message>
 </context>
 <context>
+    <name>LayerManager</name>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The width readout beside the pointer while the mouse wheel changes a tool&apos;s width.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kerbo</source>
@@ -673,6 +681,61 @@ Mit --capture startet das Kerbo, das in dieser Sitzung schon läuft, diese Aufna
     <message>
         <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;p&gt;Capture the screen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a region:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a window:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Auf diesem Desktop (Wayland) legt nur der Desktop selbst Tastenkürzel fest, daher gehören Strg+Super+D, R und W hier nicht Kerbo. Legen Sie in den Tastatureinstellungen des Desktops für jeden Befehl, den Sie auf einer Taste haben möchten, ein eigenes Tastenkürzel an:&lt;/p&gt;&lt;p&gt;Bildschirm aufnehmen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Bereich aufnehmen:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Fenster aufnehmen:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbos README beschreibt die Schritte für GNOME, KDE Plasma und sway. Das Menü im Infobereich, wo der Desktop einen zeigt, nimmt weiter auf wie bisher.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Verpixeln</translation>
+    </message>
+    <message>
+        <source>Redaction box</source>
+        <translation>Schwärzen (Kasten)</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Custom colour…</source>
+        <translation>Eigene Farbe …</translation>
+    </message>
+    <message>
+        <source>Width %1 px (mouse wheel)</source>
+        <translation>Breite %1 px (Mausrad)</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,14 @@ Con --capture, el Kerbo que ya se ejecuta en esta sesión inicia esa captura, o 
     </message>
 </context>
 <context>
+    <name>LayerManager</name>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The width readout beside the pointer while the mouse wheel changes a tool&apos;s width.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kerbo</source>
@@ -673,6 +681,61 @@ Con --capture, el Kerbo que ya se ejecuta en esta sesión inicia esa captura, o 
     <message>
         <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;p&gt;Capture the screen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a region:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a window:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;En este escritorio (Wayland) solo el propio escritorio define los atajos de teclado, así que Ctrl+Super+D, R y W no son de Kerbo aquí. Añada un atajo personalizado en la configuración de teclado del escritorio para cada orden que quiera en una tecla:&lt;/p&gt;&lt;p&gt;Capturar la pantalla:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capturar una región:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capturar una ventana:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;El README de Kerbo explica los pasos para GNOME, KDE Plasma y sway. El menú de la bandeja, donde el escritorio muestra una, captura como siempre.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Elegir un color</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixelar</translation>
+    </message>
+    <message>
+        <source>Redaction box</source>
+        <translation>Caja de censura</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Custom colour…</source>
+        <translation>Color personalizado…</translation>
+    </message>
+    <message>
+        <source>Width %1 px (mouse wheel)</source>
+        <translation>Grosor %1 px (rueda del ratón)</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,8 @@
 // Measures, on the primary screen of the display it runs on: one pen mouse move with its
 // repaint, one arrow-drag move, resetLayers(), resultPixmap() with a few annotations, the
 // process's peak memory with the editor in use, and with 2,000 strokes on the picture: the undo
-// and redo of the newest, a selected stroke dragged with the select tool, and resultPixmap().
+// and redo of the newest, a selected stroke dragged with the select tool, and resultPixmap();
+// and a 1000x1000 area pixelated.
 
 #include "layermanager.h"
 
@@ -146,6 +147,31 @@ int main(int argc, char** argv)
     const double result = perCall(10, [&](int) { resultSize = canvas.resultPixmap().size(); });
     const long peakKiB = statusKiB("VmHWM:");
 
+    // A 1000x1000 area pixelated on a fresh picture: the first drag also reads the screen's
+    // pixels out of the grab; then a move of the drag, and a whole drag (press, move, release
+    // with its repaint), each of which must fit into one frame at 60 Hz.
+    canvas.resetLayers();
+    canvas.setCropRect(QRect());
+    canvas.setState(LayerManager::Pixelate);
+    QApplication::processEvents();
+    const QPoint corner(size.width() / 2 - 500, size.height() / 2 - 500);
+    const QPoint across = corner + QPoint(1000, 1000);
+    const double firstPixelate = perCall(1, [&](int) { drag(&canvas, corner, across); });
+    canvas.undo();
+    send(&canvas, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    const double pixelateMove = perCall(50, [&](int i) {
+        send(&canvas, QEvent::MouseMove, across - QPoint(i % 2, i % 3), Qt::LeftButton);
+    });
+    send(&canvas, QEvent::MouseButtonRelease, across, Qt::NoButton);
+    canvas.undo();
+    double pixelateDrag = 0;
+    constexpr int pixelations = 10;
+    for (int i = 0; i < pixelations; ++i) {
+        pixelateDrag += perCall(1, [&](int) { drag(&canvas, corner + QPoint(i, i), across); });
+        canvas.undo();
+    }
+    pixelateDrag /= pixelations;
+
     // A fresh picture with 2,000 short strokes all over the screen, as a long session of
     // marking up leaves; then the newest steps undone and redone, with their repaint.
     canvas.resetLayers();
@@ -190,6 +216,9 @@ int main(int argc, char** argv)
     std::printf("peak memory (VmHWM)         %8.1f MiB\n", peakKiB / 1024.0);
     std::printf("  resident after the grab   %8.1f MiB\n", resetKiB / 1024.0);
     std::printf("  resident after drawing    %8.1f MiB\n", drawnKiB / 1024.0);
+    std::printf("pixelate 1000x1000, first  %8.1f us\n", firstPixelate);
+    std::printf("pixelate 1000x1000 move    %8.1f us\n", pixelateMove);
+    std::printf("pixelate 1000x1000 drag    %8.1f us\n", pixelateDrag);
     std::printf("pen undo, %d strokes drawn %8.1f us\n", strokes, undo);
     std::printf("pen redo, %d strokes drawn %8.1f us\n", strokes, redo);
     std::printf("  resident with the strokes %8.1f MiB\n", strokesKiB / 1024.0);

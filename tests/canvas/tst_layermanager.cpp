@@ -70,7 +70,7 @@ void TestLayerManager::stackIsBuiltInPaintOrder()
         QCOMPARE(*layer->operations(), QList<Operation*>({f.canvas->cropOperation()}));
     }
     QCOMPARE(names, QStringList({"BackgroudLayer", "PenLayer", "LinesLayer", "ShapeLayer",
-                                 "TextLayer", "SelectTool"}));
+                                 "TextLayer", "SelectTool", "PixelateLayer", "RedactBoxLayer"}));
     QCOMPARE(f.canvas->currentLayer(), layers[1]);
     QVERIFY(!f.canvas->cropOperation()->isEnabled());
     QVERIFY(!f.canvas->cropOperation()->isActive());

@@ -12,6 +12,10 @@ const std::pair<LayerManager::State, const char*> Tools[] = {
     {LayerManager::Line, "Arrow"},
     {LayerManager::Shape, "Rectangle"},
     {LayerManager::RedactBox, "RedactBox"},
+    {LayerManager::StraightLine, "Line"},
+    {LayerManager::Ellipse, "Ellipse"},
+    {LayerManager::FilledRectangle, "FilledRectangle"},
+    {LayerManager::Marker, "Marker"},
 };
 
 QString key(const char* tool, const char* what)

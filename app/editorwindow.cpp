@@ -191,7 +191,11 @@ QPushButton* EditorWindow::toolButton(LayerManager::State state) const
     case LayerManager::CropCancel:
     case LayerManager::Pixelate:
     case LayerManager::RedactBox:
-        // The redaction tools sit on the style panel, which marks its own.
+    case LayerManager::StraightLine:
+    case LayerManager::Ellipse:
+    case LayerManager::FilledRectangle:
+    case LayerManager::Marker:
+        // The tools sit on the style panel, which marks its own.
         break;
     }
     return nullptr;

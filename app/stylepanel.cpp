@@ -19,7 +19,17 @@ const QColor AccentColour(53, 132, 228);
 class StyleButton : public QAbstractButton
 {
 public:
-    enum class Look { Pixelate, Box, Swatch, Custom, Width };
+    enum class Look {
+        Line,
+        Ellipse,
+        FilledRectangle,
+        Marker,
+        Pixelate,
+        Box,
+        Swatch,
+        Custom,
+        Width
+    };
 
     StyleButton(Look look, QWidget* parent)
         : QAbstractButton(parent)
@@ -96,6 +106,33 @@ protected:
             }
             break;
         }
+        case Look::Line:
+            p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c + QPointF(-7, 7), c + QPointF(7, -7));
+            break;
+        case Look::Ellipse:
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c, 8, 6);
+            break;
+        case Look::FilledRectangle:
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRectF(c - QPointF(8, 6), QSizeF(16, 12)), 1, 1);
+            break;
+        case Look::Marker: {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(c, 8, 8);
+            QFont font = p.font();
+            font.setBold(true);
+            font.setPixelSize(11);
+            p.setFont(font);
+            p.setPen(QColor(36, 36, 40));
+            p.drawText(QRectF(c - QPointF(8, 8), QSizeF(16, 16)), Qt::AlignCenter,
+                       QStringLiteral("1"));
+            break;
+        }
         case Look::Box:
             p.setPen(QPen(QColor(255, 255, 255, 200), 1));
             p.setBrush(Qt::black);
@@ -118,14 +155,21 @@ StylePanel::StylePanel(LayerManager* canvas, QWidget* parent)
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);
 
-    m_pixelate = addButton(layout, new StyleButton(StyleButton::Look::Pixelate, this));
-    m_pixelate->setObjectName(QStringLiteral("pixelateBtn"));
-    m_box = addButton(layout, new StyleButton(StyleButton::Look::Box, this));
-    m_box->setObjectName(QStringLiteral("redactBoxBtn"));
-    connect(m_pixelate, &QAbstractButton::clicked, this,
-            [this] { emit toolChosen(LayerManager::Pixelate); });
-    connect(m_box, &QAbstractButton::clicked, this,
-            [this] { emit toolChosen(LayerManager::RedactBox); });
+    const auto addTool = [this, layout](StyleButton::Look look, LayerManager::State tool,
+                                        const char* name) {
+        StyleButton* button = addButton(layout, new StyleButton(look, this));
+        button->setObjectName(QLatin1String(name));
+        connect(button, &QAbstractButton::clicked, this, [this, tool] { emit toolChosen(tool); });
+        m_tools.append({button, tool});
+    };
+    addTool(StyleButton::Look::Line, LayerManager::StraightLine, "straightLineBtn");
+    addTool(StyleButton::Look::Ellipse, LayerManager::Ellipse, "ellipseBtn");
+    addTool(StyleButton::Look::FilledRectangle, LayerManager::FilledRectangle,
+            "filledRectangleBtn");
+    addTool(StyleButton::Look::Marker, LayerManager::Marker, "markerBtn");
+    addSeparator(layout);
+    addTool(StyleButton::Look::Pixelate, LayerManager::Pixelate, "pixelateBtn");
+    addTool(StyleButton::Look::Box, LayerManager::RedactBox, "redactBoxBtn");
     addSeparator(layout);
 
     for (const QColor& colour : palette()) {
@@ -198,8 +242,8 @@ void StylePanel::chooseCustomColour()
 void StylePanel::refresh()
 {
     const LayerManager::State state = m_canvas->state();
-    m_pixelate->setChecked(state == LayerManager::Pixelate);
-    m_box->setChecked(state == LayerManager::RedactBox);
+    for (const auto& [button, tool] : std::as_const(m_tools))
+        button->setChecked(state == tool);
     const QColor colour = m_canvas->currentColour();
     bool known = false;
     for (StyleButton* swatch : std::as_const(m_swatches)) {
@@ -222,8 +266,14 @@ void StylePanel::refresh()
 
 void StylePanel::retranslate()
 {
-    m_pixelate->setToolTip(tr("Pixelate"));
-    m_box->setToolTip(tr("Redaction box"));
+    const QStringList tools = {tr("Line (Shift: 0°, 45° or 90°)"),
+                               tr("Ellipse"),
+                               tr("Filled rectangle"),
+                               tr("Numbered marker"),
+                               tr("Pixelate"),
+                               tr("Redaction box")};
+    for (int i = 0; i < m_tools.size(); ++i)
+        m_tools[i].first->setToolTip(tools.value(i));
     const QStringList names = {tr("Red"),  tr("Orange"), tr("Yellow"), tr("Green"),
                                tr("Blue"), tr("Purple"), tr("Black"),  tr("White")};
     for (int i = 0; i < m_swatches.size(); ++i)

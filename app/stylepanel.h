@@ -5,16 +5,18 @@
 #include <QList>
 #include <QWidget>
 
+#include <utility>
+
 #include "layermanager.h"
 
 class QAbstractButton;
 class QLayout;
 class StyleButton;
 
-// The editor's second panel, below the tools: the redaction tools, the colour palette (with a
-// custom colour from the colour dialog) and the widths. A choice goes to the canvas, which
-// gives it to the tool in use and to the selected annotation; the panel marks what the canvas
-// reports back, and greys out what the current tool cannot take.
+// The editor's second panel, below the tools: more drawing tools, the redaction tools, the colour
+// palette (with a custom colour from the colour dialog) and the widths. A choice goes to the
+// canvas, which gives it to the tool in use and to the selected annotation; the panel marks what
+// the canvas reports back, and greys out what the current tool cannot take.
 class StylePanel : public QWidget
 {
     Q_OBJECT
@@ -41,8 +43,8 @@ private:
     void retranslate();
 
     LayerManager* m_canvas;
-    StyleButton* m_pixelate = nullptr;
-    StyleButton* m_box = nullptr;
+    // The tools of the panel, in the order shown, each with the canvas state it chooses.
+    QList<std::pair<StyleButton*, LayerManager::State>> m_tools;
     QList<StyleButton*> m_swatches;
     StyleButton* m_custom = nullptr;
     QList<StyleButton*> m_widths;

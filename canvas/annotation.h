@@ -14,7 +14,18 @@ class QPainter;
 class Annotation
 {
 public:
-    enum class Kind { Pen, Arrow, Rectangle, Note, Pixelate, Box };
+    enum class Kind {
+        Pen,
+        Arrow,
+        Rectangle,
+        Note,
+        Pixelate,
+        Box,
+        Line,
+        Ellipse,
+        FilledRectangle,
+        Marker
+    };
 
     virtual ~Annotation();
 

@@ -44,7 +44,9 @@ void DragLayer::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QRect old = reach(m_line);
-    m_line.setP2(event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    m_line.setP2(snaps() && (event->modifiers() & Qt::ShiftModifier) ? snapped(m_line.p1(), pos)
+                                                                     : pos);
     m_moved = true;
     emit s_repainted(old.united(reach(m_line)));
 }
@@ -62,6 +64,23 @@ void DragLayer::mouseReleaseEvent(QMouseEvent*)
     // Drawn antialiased on top of the others; its repaint also takes the aliased figure away.
     m_annotations->insert(annotation);
     emit s_commandexecuted(new CommandAddAnnotation(m_annotations, annotation));
+}
+
+QPoint DragLayer::snapped(const QPoint& from, const QPoint& to)
+{
+    const QPoint d = to - from;
+    const int ax = std::abs(d.x());
+    const int ay = std::abs(d.y());
+    // tan(22.5 degrees), the border between a straight and a diagonal direction.
+    constexpr double border = 0.41421356;
+    if (ay <= ax * border) {
+        return QPoint(to.x(), from.y());
+    }
+    if (ax <= ay * border) {
+        return QPoint(from.x(), to.y());
+    }
+    const int side = (ax + ay) / 2;
+    return from + QPoint(d.x() < 0 ? -side : side, d.y() < 0 ? -side : side);
 }
 
 QRect DragLayer::reach(const QLine& line) const

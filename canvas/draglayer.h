@@ -34,6 +34,10 @@ protected:
     virtual Annotation* createAnnotation(const QLine& line) const = 0;
 
     QRect reach(const QLine& line) const;
+    // Whether Shift keeps the figure to the nearest of 0, 45 and 90 degrees.
+    virtual bool snaps() const { return false; }
+    // `to` moved so that the line from `from` lies at 0, 45 or 90 degrees, whichever is nearest.
+    static QPoint snapped(const QPoint& from, const QPoint& to);
 
 private:
     QLine m_line;

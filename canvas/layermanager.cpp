@@ -6,7 +6,9 @@
 #include "backgroundlayer.h"
 #include "command.h"
 #include "commandrestyle.h"
+#include "figurelayer.h"
 #include "lineslayer.h"
+#include "markerlayer.h"
 #include "penlayer.h"
 #include "redactlayer.h"
 #include "selecttool.h"
@@ -52,6 +54,10 @@ void LayerManager::deleteLayers()
     m_selectTool = nullptr;
     m_pixelateLayer = nullptr;
     m_boxLayer = nullptr;
+    m_straightLayer = nullptr;
+    m_ellipseLayer = nullptr;
+    m_filledLayer = nullptr;
+    m_markerLayer = nullptr;
     m_rightDrag = false;
     m_backgroundLayer = nullptr;
     m_linesLayer = nullptr;
@@ -84,13 +90,20 @@ void LayerManager::resetLayers(const QPixmap& picture)
     m_pixelateLayer =
         new RedactLayer(this, RedactLayer::Mode::Pixelate, m_backgroundLayer->pixmap());
     m_boxLayer = new RedactLayer(this, RedactLayer::Mode::Box, m_backgroundLayer->pixmap());
+    m_straightLayer =
+        new FigureLayer(this, Annotation::Kind::Line, Qt::red, ShapeLayer::ShapeWidth);
+    m_ellipseLayer =
+        new FigureLayer(this, Annotation::Kind::Ellipse, Qt::red, ShapeLayer::ShapeWidth);
+    m_filledLayer = new FigureLayer(this, Annotation::Kind::FilledRectangle, Qt::red, 0);
+    m_markerLayer = new MarkerLayer(this);
     m_annotations = new AnnotationList(this, m_backgroundLayer->pixelRatio());
     connect(m_annotations, &AnnotationList::changed, this, &LayerManager::sl_repainted);
     connect(m_annotations, &AnnotationList::changed, m_selectTool,
             &SelectTool::sl_annotationsChanged);
 
-    m_layers = {m_backgroundLayer, m_penLayer,   m_linesLayer,    m_shapeLayer,
-                m_textLayer,       m_selectTool, m_pixelateLayer, m_boxLayer};
+    m_layers = {m_backgroundLayer, m_penLayer,     m_linesLayer,    m_shapeLayer,
+                m_textLayer,       m_selectTool,   m_pixelateLayer, m_boxLayer,
+                m_straightLayer,   m_ellipseLayer, m_filledLayer,   m_markerLayer};
     for (Layer* layer : std::as_const(m_layers)) {
         layer->setPixelRatio(m_backgroundLayer->pixelRatio());
         layer->setAnnotations(m_annotations);
@@ -119,6 +132,14 @@ Layer* LayerManager::layerFor(State tool) const
         return m_pixelateLayer;
     case RedactBox:
         return m_boxLayer;
+    case StraightLine:
+        return m_straightLayer;
+    case Ellipse:
+        return m_ellipseLayer;
+    case FilledRectangle:
+        return m_filledLayer;
+    case Marker:
+        return m_markerLayer;
     case Select:
         return m_selectTool;
     case Crop:
@@ -152,6 +173,12 @@ LayerManager::ToolStyle LayerManager::toolStyle(State tool) const
         return {ShapeLayer::shapeColour(), ShapeLayer::ShapeWidth};
     case RedactBox:
         return {RedactLayer::boxColour(), 0};
+    case StraightLine:
+    case Ellipse:
+        return {Qt::red, ShapeLayer::ShapeWidth};
+    case FilledRectangle:
+    case Marker:
+        return {Qt::red, 0};
     default:
         return {};
     }
@@ -175,12 +202,13 @@ void LayerManager::setToolStyle(State tool, const ToolStyle& style)
 
 bool LayerManager::hasColour(State tool)
 {
-    return tool == Pen || tool == Line || tool == Shape || tool == RedactBox;
+    return tool == Pen || tool == Line || tool == Shape || tool == RedactBox ||
+           tool == StraightLine || tool == Ellipse || tool == FilledRectangle || tool == Marker;
 }
 
 bool LayerManager::hasWidth(State tool)
 {
-    return tool == Pen || tool == Line || tool == Shape;
+    return tool == Pen || tool == Line || tool == Shape || tool == StraightLine || tool == Ellipse;
 }
 
 QList<qreal> LayerManager::widths()
@@ -192,13 +220,16 @@ namespace {
 bool takesColour(Annotation::Kind kind)
 {
     using Kind = Annotation::Kind;
-    return kind == Kind::Pen || kind == Kind::Arrow || kind == Kind::Rectangle || kind == Kind::Box;
+    return kind == Kind::Pen || kind == Kind::Arrow || kind == Kind::Rectangle ||
+           kind == Kind::Box || kind == Kind::Line || kind == Kind::Ellipse ||
+           kind == Kind::FilledRectangle || kind == Kind::Marker;
 }
 
 bool takesWidth(Annotation::Kind kind)
 {
     using Kind = Annotation::Kind;
-    return kind == Kind::Pen || kind == Kind::Arrow || kind == Kind::Rectangle;
+    return kind == Kind::Pen || kind == Kind::Arrow || kind == Kind::Rectangle ||
+           kind == Kind::Line || kind == Kind::Ellipse;
 }
 } // namespace
 
@@ -389,6 +420,13 @@ void LayerManager::setState(State state)
     case RedactBox:
         setCursor(QCursor(Qt::CrossCursor));
         m_currentLayer = m_boxLayer;
+        break;
+    case StraightLine:
+    case Ellipse:
+    case FilledRectangle:
+    case Marker:
+        setCursor(QCursor(Qt::CrossCursor));
+        m_currentLayer = layerFor(state);
         break;
     }
     emit s_stateChanged(state);

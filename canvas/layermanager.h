@@ -14,7 +14,9 @@ class AnnotationList;
 class BackgroundLayer;
 class Command;
 class Layer;
+class FigureLayer;
 class LinesLayer;
+class MarkerLayer;
 class Operation;
 class PenLayer;
 class QLabel;
@@ -44,7 +46,11 @@ public:
         Shape = 5,
         Select = 6,
         Pixelate = 7,
-        RedactBox = 8
+        RedactBox = 8,
+        StraightLine = 9,
+        Ellipse = 10,
+        FilledRectangle = 11,
+        Marker = 12
     };
     Q_ENUM(State)
 
@@ -149,6 +155,10 @@ private:
     SelectTool* m_selectTool = nullptr;
     RedactLayer* m_pixelateLayer = nullptr;
     RedactLayer* m_boxLayer = nullptr;
+    FigureLayer* m_straightLayer = nullptr;
+    FigureLayer* m_ellipseLayer = nullptr;
+    FigureLayer* m_filledLayer = nullptr;
+    MarkerLayer* m_markerLayer = nullptr;
     QHash<int, ToolStyle> m_styles;
     // Made at the first turn of the wheel.
     QLabel* m_widthReadout = nullptr;

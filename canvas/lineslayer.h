@@ -31,6 +31,7 @@ public:
 
 protected:
     int margin() const override;
+    bool snaps() const override { return true; }
     void drawFigure(QPainter* painter, const QLine& line) const override;
     Annotation* createAnnotation(const QLine& line) const override;
 };

@@ -28,7 +28,7 @@ void PenLayer::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint pos = event->position().toPoint();
-    m_horizontal = event->modifiers() == Qt::ShiftModifier;
+    m_band = event->modifiers() == Qt::ShiftModifier ? Band::Undecided : Band::None;
     m_startPos = pos;
     m_stroke = new PenStroke(m_colour, m_width, pos);
     // On top, where the stroke goes on growing; the press itself draws the dot.
@@ -42,7 +42,19 @@ void PenLayer::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint pos = event->position().toPoint();
-    const QPoint point = m_horizontal ? QPoint(pos.x(), m_startPos.y()) : pos;
+    if (m_band == Band::Undecided && pos != m_startPos) {
+        // The first move away from the press decides the band's direction: the row, unless
+        // the move is nearer to straight down or up than to 45 degrees.
+        const QPoint d = pos - m_startPos;
+        m_band = std::abs(d.x()) <= std::abs(d.y()) * 0.41421356 ? Band::Column : Band::Row;
+    }
+    QPoint point = pos;
+    if (m_band == Band::Row || m_band == Band::Undecided) {
+        point.setY(m_startPos.y());
+    }
+    if (m_band == Band::Column || m_band == Band::Undecided) {
+        point.setX(m_startPos.x());
+    }
     repaintAround(pos, m_annotations->extendStroke(m_stroke, point));
 }
 
@@ -51,7 +63,7 @@ void PenLayer::mouseReleaseEvent(QMouseEvent*)
     if (!m_drawing) {
         return;
     }
-    m_horizontal = false;
+    m_band = Band::None;
     m_drawing = false;
     emit s_commandexecuted(
         new CommandAddAnnotation(m_annotations, std::exchange(m_stroke, nullptr)));

@@ -9,7 +9,7 @@
 class PenStroke;
 
 // The pen: freehand strokes, drawn while the left button is held. A click draws a dot of the
-// pen's width. A stroke begun with Shift alone stays on the row where it began.
+// pen's width. A stroke begun with Shift alone stays on the row or the column where it began.
 class PenLayer : public Layer
 {
     Q_OBJECT
@@ -36,5 +36,7 @@ public:
 private:
     QPoint m_startPos;
     PenStroke* m_stroke = nullptr;
-    bool m_horizontal = false;
+    // A stroke begun with Shift stays on its row or its column, whichever its first move took.
+    enum class Band { None, Undecided, Row, Column };
+    Band m_band = Band::None;
 };

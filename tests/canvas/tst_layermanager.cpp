@@ -69,8 +69,10 @@ void TestLayerManager::stackIsBuiltInPaintOrder()
         names.append(layer->layerName());
         QCOMPARE(*layer->operations(), QList<Operation*>({f.canvas->cropOperation()}));
     }
-    QCOMPARE(names, QStringList({"BackgroudLayer", "PenLayer", "LinesLayer", "ShapeLayer",
-                                 "TextLayer", "SelectTool", "PixelateLayer", "RedactBoxLayer"}));
+    QCOMPARE(names,
+             QStringList({"BackgroudLayer", "PenLayer", "LinesLayer", "ShapeLayer", "TextLayer",
+                          "SelectTool", "PixelateLayer", "RedactBoxLayer", "LineLayer",
+                          "EllipseLayer", "FilledRectangleLayer", "MarkerLayer"}));
     QCOMPARE(f.canvas->currentLayer(), layers[1]);
     QVERIFY(!f.canvas->cropOperation()->isEnabled());
     QVERIFY(!f.canvas->cropOperation()->isActive());

@@ -737,6 +737,22 @@ Mit --capture startet das Kerbo, das in dieser Sitzung schon läuft, diese Aufna
         <source>Width %1 px (mouse wheel)</source>
         <translation>Breite %1 px (Mausrad)</translation>
     </message>
+    <message>
+        <source>Line (Shift: 0°, 45° or 90°)</source>
+        <translation>Linie (Umschalt: 0°, 45° oder 90°)</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Numbered marker</source>
+        <translation>Nummerierte Markierung</translation>
+    </message>
 </context>
 <context>
     <name>UpdaterLauncher</name>

@@ -737,6 +737,22 @@ Con --capture, el Kerbo que ya se ejecuta en esta sesión inicia esa captura, o 
         <source>Width %1 px (mouse wheel)</source>
         <translation>Grosor %1 px (rueda del ratón)</translation>
     </message>
+    <message>
+        <source>Line (Shift: 0°, 45° or 90°)</source>
+        <translation>Línea (Mayús: 0°, 45° o 90°)</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Rectángulo relleno</translation>
+    </message>
+    <message>
+        <source>Numbered marker</source>
+        <translation>Marcador numerado</translation>
+    </message>
 </context>
 <context>
     <name>UpdaterLauncher</name>

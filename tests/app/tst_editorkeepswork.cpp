@@ -426,9 +426,10 @@ void TestEditorKeepsWork::strokesShowAsDrawn_data()
     QTest::newRow("band after its own undo and redo")
         << band + QStringList{"ctrl+z", "ctrl+y"} << onTheRow << QList<QPoint>{{200, 260}} << 1
         << 0;
+    // The first move takes the row; the band keeps to it however far the mouse then goes.
     QTest::newRow("band far above the mouse")
-        << QStringList{"screen", "shift-press 100 200", "move 130 350", "move 160 360",
-                       "release 160 360"}
+        << QStringList{"screen",       "shift-press 100 200", "move 115 204",
+                       "move 130 350", "move 160 360",        "release 160 360"}
         << QList<QPoint>{{115, 200}, {145, 200}} << QList<QPoint>{{145, 355}} << 1 << 0;
     QTest::newRow("fast flick") << QStringList{"screen", "press 100 300",
                                                QString("move %1 300").arg(w - 100),

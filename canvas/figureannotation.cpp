@@ -28,7 +28,7 @@ int FigureAnnotation::margin(qreal width)
     return qCeil(width / 2) + 2;
 }
 
-void FigureAnnotation::paint(QPainter* painter) const
+void FigureAnnotation::paint(QPainter* painter, const QRect&) const
 {
     painter->save();
     const QPen pen(QBrush(colour()), width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

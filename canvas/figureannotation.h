@@ -17,7 +17,7 @@ public:
     QLine line() const;
     QRect rect() const;
 
-    void paint(QPainter* painter) const override;
+    void paint(QPainter* painter, const QRect& area = QRect()) const override;
     QRect reach() const override;
     bool isHit(const QPoint& point) const override;
     QPolygon handles() const override;

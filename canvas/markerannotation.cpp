@@ -15,7 +15,7 @@ QRect MarkerAnnotation::disc() const
     return QRect(c.x() - Diameter / 2, c.y() - Diameter / 2, Diameter, Diameter);
 }
 
-void MarkerAnnotation::paint(QPainter* painter) const
+void MarkerAnnotation::paint(QPainter* painter, const QRect&) const
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

@@ -13,7 +13,7 @@ public:
     int number() const { return m_number; }
     QRect disc() const;
 
-    void paint(QPainter* painter) const override;
+    void paint(QPainter* painter, const QRect& area = QRect()) const override;
     QRect reach() const override;
     bool isHit(const QPoint& point) const override;
     // The disc's box: the marker is moved, not resized.

@@ -129,7 +129,7 @@ void RedactAnnotation::paintRedaction(QPainter* painter, const QRect& rect, cons
     painter->restore();
 }
 
-void RedactAnnotation::paint(QPainter* painter) const
+void RedactAnnotation::paint(QPainter* painter, const QRect&) const
 {
     if (kind() == Kind::Box) {
         QColor opaque = colour();

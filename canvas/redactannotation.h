@@ -20,7 +20,7 @@ public:
 
     QRect rect() const;
 
-    void paint(QPainter* painter) const override;
+    void paint(QPainter* painter, const QRect& area = QRect()) const override;
     QRect reach() const override;
     bool isHit(const QPoint& point) const override;
 

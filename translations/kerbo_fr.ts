@@ -268,6 +268,14 @@ Avec --capture, le Kerbo qui tourne déjà dans cette session lance cette captur
     </message>
 </context>
 <context>
+    <name>LayerManager</name>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The width readout beside the pointer while the mouse wheel changes a tool&apos;s width.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kerbo</source>
@@ -673,6 +681,77 @@ Avec --capture, le Kerbo qui tourne déjà dans cette session lance cette captur
     <message>
         <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;p&gt;Capture the screen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a region:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a window:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Sur ce bureau (Wayland), seul le bureau définit les raccourcis clavier : Ctrl+Super+D, R et W n&apos;appartiennent donc pas à Kerbo ici. Ajoutez un raccourci personnalisé dans les paramètres du clavier du bureau pour chaque commande que vous voulez sur une touche :&lt;/p&gt;&lt;p&gt;Capturer l&apos;écran:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capturer une zone:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capturer une fenêtre:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Le README de Kerbo donne les étapes pour GNOME, KDE Plasma et sway. Le menu de la zone de notification, là où le bureau en affiche un, capture comme avant.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+    <message>
+        <source>Line (Shift: 0°, 45° or 90°)</source>
+        <translation>Ligne (Maj : 0°, 45° ou 90°)</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Rectangle plein</translation>
+    </message>
+    <message>
+        <source>Numbered marker</source>
+        <translation>Repère numéroté</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixeliser</translation>
+    </message>
+    <message>
+        <source>Redaction box</source>
+        <translation>Cache opaque</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Custom colour…</source>
+        <translation>Couleur personnalisée…</translation>
+    </message>
+    <message>
+        <source>Width %1 px (mouse wheel)</source>
+        <translation>Épaisseur %1 px (molette)</translation>
     </message>
 </context>
 <context>

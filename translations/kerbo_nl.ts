@@ -268,6 +268,14 @@ Met --capture start de Kerbo die al in deze sessie draait die vastlegging, of st
     </message>
 </context>
 <context>
+    <name>LayerManager</name>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The width readout beside the pointer while the mouse wheel changes a tool&apos;s width.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kerbo</source>
@@ -673,6 +681,77 @@ Met --capture start de Kerbo die al in deze sessie draait die vastlegging, of st
     <message>
         <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;p&gt;Capture the screen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a region:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a window:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Op dit bureaublad (Wayland) stelt alleen het bureaublad zelf sneltoetsen in, dus Ctrl+Super+D, R en W zijn hier niet van Kerbo. Voeg in de toetsenbordinstellingen van het bureaublad een eigen sneltoets toe voor elke opdracht die u onder een toets wilt:&lt;/p&gt;&lt;p&gt;Het scherm vastleggen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Een gebied vastleggen:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Een venster vastleggen:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;De README van Kerbo beschrijft de stappen voor GNOME, KDE Plasma en sway. Het menu in het systeemvak, waar het bureaublad er een toont, legt vast zoals voorheen.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Kies een kleur</translation>
+    </message>
+    <message>
+        <source>Line (Shift: 0°, 45° or 90°)</source>
+        <translation>Lijn (Shift: 0°, 45° of 90°)</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellips</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Gevulde rechthoek</translation>
+    </message>
+    <message>
+        <source>Numbered marker</source>
+        <translation>Genummerde markering</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixeleren</translation>
+    </message>
+    <message>
+        <source>Redaction box</source>
+        <translation>Afdekvlak</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Oranje</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Geel</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Paars</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Zwart</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>Custom colour…</source>
+        <translation>Eigen kleur…</translation>
+    </message>
+    <message>
+        <source>Width %1 px (mouse wheel)</source>
+        <translation>Dikte %1 px (muiswiel)</translation>
     </message>
 </context>
 <context>

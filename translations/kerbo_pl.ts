@@ -268,6 +268,14 @@ Z --capture przechwytywanie rozpoczyna Kerbo działający już w tej sesji albo 
     </message>
 </context>
 <context>
+    <name>LayerManager</name>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The width readout beside the pointer while the mouse wheel changes a tool&apos;s width.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kerbo</source>
@@ -673,6 +681,77 @@ Z --capture przechwytywanie rozpoczyna Kerbo działający już w tej sesji albo 
     <message>
         <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;p&gt;Capture the screen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a region:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a window:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Na tym pulpicie (Wayland) tylko sam pulpit ustawia skróty klawiszowe, więc Ctrl+Super+D, R i W nie należą tu do Kerbo. Dodaj własny skrót w ustawieniach klawiatury pulpitu dla każdego polecenia, które chcesz mieć pod klawiszem:&lt;/p&gt;&lt;p&gt;Przechwyć ekran:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Przechwyć obszar:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Przechwyć okno:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;README programu Kerbo opisuje kroki dla GNOME, KDE Plasma i sway. Menu w zasobniku, tam gdzie pulpit go pokazuje, przechwytuje jak dotąd.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Wybierz kolor</translation>
+    </message>
+    <message>
+        <source>Line (Shift: 0°, 45° or 90°)</source>
+        <translation>Linia (Shift: 0°, 45° lub 90°)</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipsa</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Wypełniony prostokąt</translation>
+    </message>
+    <message>
+        <source>Numbered marker</source>
+        <translation>Numerowany znacznik</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pikselizacja</translation>
+    </message>
+    <message>
+        <source>Redaction box</source>
+        <translation>Zasłona</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Custom colour…</source>
+        <translation>Własny kolor…</translation>
+    </message>
+    <message>
+        <source>Width %1 px (mouse wheel)</source>
+        <translation>Grubość %1 px (kółko myszy)</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,14 @@ Com --capture, o Kerbo que já roda nesta sessão inicia essa captura, ou um nov
     </message>
 </context>
 <context>
+    <name>LayerManager</name>
+    <message>
+        <source>%1 px</source>
+        <extracomment>The width readout beside the pointer while the mouse wheel changes a tool&apos;s width.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kerbo</source>
@@ -673,6 +681,77 @@ Com --capture, o Kerbo que já roda nesta sessão inicia essa captura, ou um nov
     <message>
         <source>&lt;p&gt;On this desktop (Wayland) only the desktop itself sets keyboard shortcuts, so Ctrl+Super+D, R and W are not Kerbo&apos;s here. Add a custom shortcut in the desktop&apos;s keyboard settings for each command you want on a key:&lt;/p&gt;&lt;p&gt;Capture the screen:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a region:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capture a window:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Kerbo&apos;s README gives the steps for GNOME, KDE Plasma and sway. The tray menu, where the desktop shows one, captures as before.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nesta área de trabalho (Wayland), só a própria área de trabalho define atalhos de teclado, então Ctrl+Super+D, R e W não são do Kerbo aqui. Adicione um atalho personalizado nas configurações de teclado da área de trabalho para cada comando que quiser em uma tecla:&lt;/p&gt;&lt;p&gt;Capturar a tela:&lt;br&gt;&lt;tt&gt;%1 --capture screen&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capturar uma área:&lt;br&gt;&lt;tt&gt;%1 --capture region&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Capturar uma janela:&lt;br&gt;&lt;tt&gt;%1 --capture window&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;O README do Kerbo traz os passos para GNOME, KDE Plasma e sway. O menu da bandeja, onde a área de trabalho mostrar uma, captura como antes.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StylePanel</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Escolher uma cor</translation>
+    </message>
+    <message>
+        <source>Line (Shift: 0°, 45° or 90°)</source>
+        <translation>Linha (Shift: 0°, 45° ou 90°)</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Retângulo preenchido</translation>
+    </message>
+    <message>
+        <source>Numbered marker</source>
+        <translation>Marcador numerado</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixelizar</translation>
+    </message>
+    <message>
+        <source>Redaction box</source>
+        <translation>Tarja de ocultação</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Custom colour…</source>
+        <translation>Cor personalizada…</translation>
+    </message>
+    <message>
+        <source>Width %1 px (mouse wheel)</source>
+        <translation>Espessura %1 px (roda do mouse)</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,7 @@ StylePanel::StylePanel(LayerManager* canvas, QWidget* parent)
     }
     connect(m_canvas, &LayerManager::s_styleChanged, this, &StylePanel::refresh);
     connect(m_canvas, &LayerManager::s_stateChanged, this, &StylePanel::refresh);
+    connect(m_canvas, &LayerManager::s_selectionChanged, this, &StylePanel::refresh);
     retranslate();
     adjustSize();
     refresh();

@@ -482,7 +482,11 @@ Annotation* LayerManager::selected() const
 bool LayerManager::removeSelected()
 {
     finishGesture();
-    return m_selectTool && m_selectTool->removeSelected();
+    if (!m_selectTool || !m_selectTool->removeSelected()) {
+        return false;
+    }
+    emit s_selectionChanged();
+    return true;
 }
 
 QPixmap LayerManager::resultPixmap()
@@ -539,6 +543,24 @@ Layer* LayerManager::toolFor(Qt::MouseButton button) const
 
 void LayerManager::mousePressEvent(QMouseEvent* event)
 {
+    const Annotation* before = selected();
+    routePress(event);
+    if (selected() != before) {
+        emit s_selectionChanged();
+    }
+}
+
+void LayerManager::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Annotation* before = selected();
+    routeRelease(event);
+    if (selected() != before) {
+        emit s_selectionChanged();
+    }
+}
+
+void LayerManager::routePress(QMouseEvent* event)
+{
     if (cropTakesMouse()) {
         m_cropOperation->mousePressEvent(event);
         return;
@@ -557,7 +579,7 @@ void LayerManager::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void LayerManager::mouseReleaseEvent(QMouseEvent* event)
+void LayerManager::routeRelease(QMouseEvent* event)
 {
     if (cropTakesMouse()) {
         m_cropOperation->mouseReleaseEvent(event);

@@ -116,6 +116,8 @@ signals:
     // A tool's style or the selected annotation changed: the panel follows, the choice is kept.
     void s_styleChanged();
     void s_stateChanged(LayerManager::State state);
+    // Another annotation, or none, is selected now: the panel shows and takes its style.
+    void s_selectionChanged();
 
 public slots:
     void sl_repainted(QRect rec);
@@ -142,6 +144,9 @@ private:
     // The tool a mouse event of this button goes to.
     Layer* toolFor(Qt::MouseButton button) const;
     Layer* layerFor(State tool) const;
+    // A press or release, routed to the crop or to the tool it belongs to.
+    void routePress(QMouseEvent* event);
+    void routeRelease(QMouseEvent* event);
     void applyStyles();
     void showWidthReadout(const QPoint& pos);
 

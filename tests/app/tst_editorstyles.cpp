@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorprobe.h"
 
+#include "annotation.h"
 #include "kerbosettings.h"
 #include "platform.h"
 
@@ -21,6 +22,7 @@ private slots:
     void firstRunHasTheDefaults();
     void choiceHoldsAcrossARestart();
     void unreadableSettingsKeepTheDefaults();
+    void panelFollowsTheSelection();
 
 private:
     void start();
@@ -104,6 +106,33 @@ void TestEditorStyles::unreadableSettingsKeepTheDefaults()
     QCOMPARE(canvas->toolStyle(LayerManager::Pen).colour, QColor(Qt::red));
     QCOMPARE(canvas->toolStyle(LayerManager::Pen).width, 5.0);
     QCOMPARE(canvas->toolStyle(LayerManager::Line).width, 5.0);
+}
+
+void TestEditorStyles::panelFollowsTheSelection()
+{
+    start();
+    LayerManager* canvas = EditorProbe(m_window.get()).canvas();
+    QPixmap white(800, 600);
+    white.fill(Qt::white);
+    canvas->resetLayers(white);
+    canvas->setState(LayerManager::Shape);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {300, 300});
+    QTest::mouseMove(canvas, {400, 400});
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, {400, 400});
+    canvas->setState(LayerManager::Select);
+    // Nothing selected: the select tool has no colour to take.
+    QVERIFY(!panelButton("colour_1c71d8")->isEnabled());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, {300, 350});
+    QVERIFY(canvas->selected());
+    QVERIFY(panelButton("colour_ff0000")->isChecked());
+    QVERIFY(panelButton("colour_1c71d8")->isEnabled());
+    QTest::mouseClick(panelButton("colour_1c71d8"), Qt::LeftButton);
+    QCOMPARE(canvas->selected()->colour(), QColor(0x1c, 0x71, 0xd8));
+    QVERIFY(panelButton("colour_1c71d8")->isChecked());
+    // The rectangle tool keeps its own colour.
+    QCOMPARE(canvas->toolStyle(LayerManager::Shape).colour, QColor(Qt::red));
+    QVERIFY(canvas->removeSelected());
+    QVERIFY(!panelButton("colour_1c71d8")->isEnabled());
 }
 
 QTEST_MAIN(TestEditorStyles)

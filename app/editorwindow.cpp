@@ -350,6 +350,38 @@ bool EditorWindow::handleEditorKeyRelease(QKeyEvent* event)
     return true;
 }
 
+std::optional<LayerManager::State> EditorWindow::letterTool(int key)
+{
+    switch (key) {
+    case Qt::Key_P:
+        return LayerManager::Pen;
+    case Qt::Key_A:
+        return LayerManager::Line;
+    case Qt::Key_R:
+        return LayerManager::Shape;
+    case Qt::Key_T:
+        return LayerManager::Text;
+    case Qt::Key_S:
+        return LayerManager::Select;
+    case Qt::Key_C:
+        return LayerManager::Crop;
+    case Qt::Key_L:
+        return LayerManager::StraightLine;
+    case Qt::Key_E:
+        return LayerManager::Ellipse;
+    case Qt::Key_F:
+        return LayerManager::FilledRectangle;
+    case Qt::Key_N:
+        return LayerManager::Marker;
+    case Qt::Key_X:
+        return LayerManager::Pixelate;
+    case Qt::Key_B:
+        return LayerManager::RedactBox;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool EditorWindow::handleEditorKey(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers();
@@ -361,8 +393,14 @@ bool EditorWindow::handleEditorKey(QKeyEvent* event)
     } else if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z) {
         // The desktop's redo, beside Ctrl+Y.
         redo();
+    } else if (mods == Qt::NoModifier || mods == Qt::KeypadModifier) {
+        // The one-letter tool keys; a note being typed in keeps its letters (handleNoteKey).
+        const std::optional<LayerManager::State> tool = letterTool(event->key());
+        if (!tool)
+            return false;
+        selectTool(*tool);
     } else if (mods != Qt::ControlModifier) {
-        // The tool keys want Ctrl and nothing else.
+        // The Ctrl tool keys want Ctrl and nothing else.
         return false;
     } else {
         switch (event->key()) {

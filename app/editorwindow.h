@@ -93,6 +93,9 @@ private:
     // Whether a press at `pos` (panel coordinates) is on the panel's handle, the tab below it.
     static bool isOnPanelHandle(const QPoint& pos);
     QPushButton* toolButton(LayerManager::State state) const;
+    // The tool of a one-letter key (P pen, A arrow, R rectangle, T note, S select, C crop, L line,
+    // E ellipse, F filled rectangle, N marker, X pixelate, B redaction box).
+    static std::optional<LayerManager::State> letterTool(int key);
     void enableToolButtons();
     bool cropInForce() const;
     void updateCropCancelBtn();

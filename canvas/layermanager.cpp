@@ -387,7 +387,6 @@ void LayerManager::setState(State state)
     }
     switch (state) {
     case Pen:
-        setCursor(QCursor(Qt::ArrowCursor));
         m_currentLayer = m_penLayer;
         break;
     case Text:
@@ -402,32 +401,34 @@ void LayerManager::setState(State state)
         m_cropOperation->cancel();
         break;
     case Line:
-        setCursor(QCursor(Qt::ArrowCursor));
         m_currentLayer = m_linesLayer;
         break;
     case Shape:
-        setCursor(QCursor(Qt::ArrowCursor));
         m_currentLayer = m_shapeLayer;
         break;
     case Select:
-        setCursor(QCursor(Qt::ArrowCursor));
         m_currentLayer = m_selectTool;
         break;
     case Pixelate:
-        setCursor(QCursor(Qt::CrossCursor));
         m_currentLayer = m_pixelateLayer;
         break;
     case RedactBox:
-        setCursor(QCursor(Qt::CrossCursor));
         m_currentLayer = m_boxLayer;
         break;
     case StraightLine:
     case Ellipse:
     case FilledRectangle:
     case Marker:
-        setCursor(QCursor(Qt::CrossCursor));
         m_currentLayer = layerFor(state);
         break;
+    }
+    // Each tool its own pointer: a cross to draw, an I-beam for notes, the move arrows to select.
+    if (state == Text) {
+        setCursor(Qt::IBeamCursor);
+    } else if (state == Select) {
+        setCursor(Qt::SizeAllCursor);
+    } else if (state != Crop) {
+        setCursor(Qt::CrossCursor);
     }
     emit s_stateChanged(state);
     // No update() on top: the crop operation has just repainted the whole canvas at once, and

@@ -23,6 +23,8 @@ private slots:
     void choiceHoldsAcrossARestart();
     void unreadableSettingsKeepTheDefaults();
     void panelFollowsTheSelection();
+    void oneLetterKeysChooseTools_data();
+    void oneLetterKeysChooseTools();
 
 private:
     void start();
@@ -133,6 +135,45 @@ void TestEditorStyles::panelFollowsTheSelection()
     QCOMPARE(canvas->toolStyle(LayerManager::Shape).colour, QColor(Qt::red));
     QVERIFY(canvas->removeSelected());
     QVERIFY(!panelButton("colour_1c71d8")->isEnabled());
+}
+
+void TestEditorStyles::oneLetterKeysChooseTools_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<LayerManager::State>("tool");
+    QTest::addColumn<Qt::CursorShape>("cursor");
+    QTest::newRow("P") << Qt::Key_P << LayerManager::Pen << Qt::CrossCursor;
+    QTest::newRow("A") << Qt::Key_A << LayerManager::Line << Qt::CrossCursor;
+    QTest::newRow("R") << Qt::Key_R << LayerManager::Shape << Qt::CrossCursor;
+    QTest::newRow("T") << Qt::Key_T << LayerManager::Text << Qt::IBeamCursor;
+    QTest::newRow("S") << Qt::Key_S << LayerManager::Select << Qt::SizeAllCursor;
+    QTest::newRow("L") << Qt::Key_L << LayerManager::StraightLine << Qt::CrossCursor;
+    QTest::newRow("E") << Qt::Key_E << LayerManager::Ellipse << Qt::CrossCursor;
+    QTest::newRow("F") << Qt::Key_F << LayerManager::FilledRectangle << Qt::CrossCursor;
+    QTest::newRow("N") << Qt::Key_N << LayerManager::Marker << Qt::CrossCursor;
+    QTest::newRow("X") << Qt::Key_X << LayerManager::Pixelate << Qt::CrossCursor;
+    QTest::newRow("B") << Qt::Key_B << LayerManager::RedactBox << Qt::CrossCursor;
+}
+
+void TestEditorStyles::oneLetterKeysChooseTools()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(LayerManager::State, tool);
+    QFETCH(Qt::CursorShape, cursor);
+    start();
+    LayerManager* canvas = EditorProbe(m_window.get()).canvas();
+    QPixmap white(800, 600);
+    white.fill(Qt::white);
+    canvas->resetLayers(white);
+    // From a tool other than the one the key chooses.
+    canvas->setState(tool == LayerManager::Marker ? LayerManager::Pen : LayerManager::Marker);
+    QTest::keyClick(canvas, key);
+    QCOMPARE(canvas->state(), tool);
+    QCOMPARE(canvas->cursor().shape(), cursor);
+    // With Ctrl or Alt the letter is not the tool key.
+    canvas->setState(LayerManager::Marker);
+    QTest::keyClick(canvas, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(canvas->state(), LayerManager::Marker);
 }
 
 QTEST_MAIN(TestEditorStyles)

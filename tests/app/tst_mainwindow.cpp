@@ -433,7 +433,8 @@ void TestMainWindow::toolKeys_data()
     QTest::newRow("Ctrl+L is bound to nothing") << int(Qt::Key_L) << ctrl << "cropBtn";
     QTest::newRow("Ctrl+Shift+A") << int(Qt::Key_A) << (ctrl | Qt::ShiftModifier) << "cropBtn";
     QTest::newRow("Alt+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << "cropBtn";
-    QTest::newRow("A alone") << int(Qt::Key_A) << Qt::KeyboardModifiers() << "cropBtn";
+    // The one-letter key of the arrow.
+    QTest::newRow("A alone") << int(Qt::Key_A) << Qt::KeyboardModifiers() << "lineBtn";
 }
 
 void TestMainWindow::toolKeys()

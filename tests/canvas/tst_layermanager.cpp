@@ -83,12 +83,14 @@ void TestLayerManager::stateSetsTheCursor_data()
     QTest::addColumn<LayerManager::State>("state");
     QTest::addColumn<Qt::CursorShape>("cursor");
     QTest::addColumn<int>("layer");
-    QTest::newRow("pen") << LayerManager::Pen << Qt::ArrowCursor << 1;
-    QTest::newRow("text keeps the cursor") << LayerManager::Text << Qt::CrossCursor << 4;
+    // A cross to draw, an I-beam for notes, the move arrows to select; the crop keeps its own.
+    QTest::newRow("pen") << LayerManager::Pen << Qt::CrossCursor << 1;
+    QTest::newRow("text") << LayerManager::Text << Qt::IBeamCursor << 4;
     QTest::newRow("crop keeps the layer") << LayerManager::Crop << Qt::CrossCursor << 3;
-    QTest::newRow("crop cancel") << LayerManager::CropCancel << Qt::ArrowCursor << 3;
-    QTest::newRow("line") << LayerManager::Line << Qt::ArrowCursor << 2;
-    QTest::newRow("shape") << LayerManager::Shape << Qt::ArrowCursor << 3;
+    QTest::newRow("crop cancel") << LayerManager::CropCancel << Qt::CrossCursor << 3;
+    QTest::newRow("line") << LayerManager::Line << Qt::CrossCursor << 2;
+    QTest::newRow("shape") << LayerManager::Shape << Qt::CrossCursor << 3;
+    QTest::newRow("select") << LayerManager::Select << Qt::SizeAllCursor << 5;
 }
 
 void TestLayerManager::stateSetsTheCursor()
